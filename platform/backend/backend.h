@@ -1,0 +1,55 @@
+// backend.h -- the narrow seam under the Win32 subset: window, frames, events, clock, cursor.
+// Exactly one backend (sdl2/ or headless/) is linked into a program; only backends know SDL2 exists.
+// Audio has its own header, backend_audio.h.
+#pragma once
+
+#include <cstdint>
+
+// Opens the one window with a client area of width x height and a UTF-8 title.
+// False when there is no display to open it on (the caller reports the failure).
+bool Backend_OpenWindow(const char* titleUtf8, int clientWidth, int clientHeight);
+void Backend_CloseWindow();
+
+// Current client size; 0 x 0 while minimised.
+void Backend_GetClientSize(int* width, int* height);
+// Screen position of the client area's top-left corner.
+void Backend_GetClientOrigin(int* x, int* y);
+// Cursor in screen coordinates.
+void Backend_GetCursorScreen(int* x, int* y);
+
+// Hands over a finished frame (32-bit 0x00RRGGBB pixels, top row first, pitch in pixels).
+// Never blocks: the backend shows the newest frame when the display is ready for it.
+void Backend_PresentFrame(const uint32_t* pixels, int width, int height, int pitch);
+
+// Milliseconds, monotonic, wrapping at 2^32.
+uint32_t Backend_Ticks();
+
+// Shows a modal message where possible (the caller has already written it to stderr).
+void Backend_ShowMessage(const char* captionUtf8, const char* textUtf8);
+
+enum class BackendEventType {
+    KeyDown,      // vk
+    KeyUp,        // vk
+    ButtonDown,   // button: 0 left, 1 right
+    ButtonUp,     // button
+    FocusGained,
+    FocusLost,
+    Resized,      // width, height (client size, may be 0 x 0)
+    CloseRequest  // the close box or the window manager
+};
+
+struct BackendEvent {
+    BackendEventType type;
+    int vk;
+    int button;
+    int width;
+    int height;
+};
+
+// Gathers input from the system. PeekMessageA calls it once, so once per pass of the game loop:
+// the headless backend advances its virtual clock here, never on a clock query.
+void Backend_Pump();
+// Takes one gathered event without waiting; false when none is pending.
+bool Backend_PollEvent(BackendEvent* event);
+// Blocks until an event is pending (used by GetMessageA on an empty queue).
+void Backend_WaitEvent();

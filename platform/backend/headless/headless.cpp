@@ -1,0 +1,201 @@
+// headless.cpp -- the scripted backend: time moves by a fixed cost per loop pass, never per clock query.
+#include "headless.h"
+
+#include "backend.h"
+
+#include <algorithm>
+#include <deque>
+#include <map>
+
+HeadlessScript& HeadlessScript::Add(uint32_t t, Kind kind, int a, int b, const std::string& name) {
+    steps_.push_back(Step{t, kind, a, b, name});
+    return *this;
+}
+HeadlessScript& HeadlessScript::KeyDown(uint32_t t, int vk) { return Add(t, Kind::KeyDown, vk, 0); }
+HeadlessScript& HeadlessScript::KeyUp(uint32_t t, int vk) { return Add(t, Kind::KeyUp, vk, 0); }
+HeadlessScript& HeadlessScript::Key(uint32_t t, int vk, uint32_t heldMs) { return KeyDown(t, vk).KeyUp(t + heldMs, vk); }
+HeadlessScript& HeadlessScript::MouseMove(uint32_t t, int x, int y) { return Add(t, Kind::Move, x, y); }
+HeadlessScript& HeadlessScript::ButtonDown(uint32_t t, int button) { return Add(t, Kind::ButtonDown, button, 0); }
+HeadlessScript& HeadlessScript::ButtonUp(uint32_t t, int button) { return Add(t, Kind::ButtonUp, button, 0); }
+HeadlessScript& HeadlessScript::Click(uint32_t t, int x, int y) {
+    return MouseMove(t, x, y).ButtonDown(t, 0).ButtonUp(t + 10, 0);
+}
+HeadlessScript& HeadlessScript::FocusLost(uint32_t t) { return Add(t, Kind::FocusLost, 0, 0); }
+HeadlessScript& HeadlessScript::FocusGained(uint32_t t) { return Add(t, Kind::FocusGained, 0, 0); }
+HeadlessScript& HeadlessScript::Resize(uint32_t t, int w, int h) { return Add(t, Kind::Resize, w, h); }
+HeadlessScript& HeadlessScript::Close(uint32_t t) { return Add(t, Kind::Close, 0, 0); }
+HeadlessScript& HeadlessScript::Stall(uint32_t t, uint32_t ms) { return Add(t, Kind::Stall, static_cast<int>(ms), 0); }
+HeadlessScript& HeadlessScript::Capture(uint32_t t, const std::string& name) { return Add(t, Kind::Capture, 0, 0, name); }
+
+namespace {
+
+struct Run {
+    HeadlessScript script;
+    std::vector<HeadlessScript::Step> pending;  // sorted by time, stable
+    size_t next = 0;
+    uint32_t now = 0;
+    uint64_t passes = 0;
+    uint64_t frames = 0;
+    bool windowOpen = false;
+    bool closeRequested = false;
+    std::string title;
+    int clientW = 640;
+    int clientH = 480;
+    int cursorX = 0;  // client coordinates
+    int cursorY = 0;
+    std::deque<BackendEvent> events;
+    HeadlessFrame last;
+    std::vector<std::pair<uint32_t, std::string>> captureWanted;
+    std::map<std::string, HeadlessFrame> captured;
+    std::vector<std::string> messages;
+};
+
+Run& R() {
+    static Run run;
+    return run;
+}
+
+void Emit(BackendEventType type, int vk = 0, int button = 0, int w = 0, int h = 0) {
+    BackendEvent ev{};
+    ev.type = type;
+    ev.vk = vk;
+    ev.button = button;
+    ev.width = w;
+    ev.height = h;
+    R().events.push_back(ev);
+}
+
+void Fire(const HeadlessScript::Step& s) {
+    Run& r = R();
+    using K = HeadlessScript::Kind;
+    switch (s.kind) {
+        case K::KeyDown: Emit(BackendEventType::KeyDown, s.a); break;
+        case K::KeyUp: Emit(BackendEventType::KeyUp, s.a); break;
+        case K::Move:
+            r.cursorX = s.a;
+            r.cursorY = s.b;
+            break;
+        case K::ButtonDown: Emit(BackendEventType::ButtonDown, 0, s.a); break;
+        case K::ButtonUp: Emit(BackendEventType::ButtonUp, 0, s.a); break;
+        case K::FocusLost: Emit(BackendEventType::FocusLost); break;
+        case K::FocusGained: Emit(BackendEventType::FocusGained); break;
+        case K::Resize:
+            r.clientW = s.a;
+            r.clientH = s.b;
+            Emit(BackendEventType::Resized, 0, 0, s.a, s.b);
+            break;
+        case K::Close: Emit(BackendEventType::CloseRequest); break;
+        case K::Stall: r.now += static_cast<uint32_t>(s.a); break;
+        case K::Capture: r.captureWanted.emplace_back(s.t, s.name); break;
+    }
+}
+
+}  // namespace
+
+void Headless_Start(const HeadlessScript& script) {
+    R() = Run();
+    Run& r = R();
+    r.script = script;
+    r.pending = script.Steps();
+    std::stable_sort(r.pending.begin(), r.pending.end(),
+                     [](const HeadlessScript::Step& a, const HeadlessScript::Step& b) { return a.t < b.t; });
+    r.clientW = script.clientWidth;
+    r.clientH = script.clientHeight;
+}
+
+uint32_t Headless_Now() { return R().now; }
+uint64_t Headless_Passes() { return R().passes; }
+uint64_t Headless_FramesPresented() { return R().frames; }
+const HeadlessFrame& Headless_LastFrame() { return R().last; }
+const HeadlessFrame* Headless_Captured(const std::string& name) {
+    auto it = R().captured.find(name);
+    return it == R().captured.end() ? nullptr : &it->second;
+}
+const std::vector<std::string>& Headless_Messages() { return R().messages; }
+const std::string& Headless_WindowTitle() { return R().title; }
+bool Headless_WindowOpen() { return R().windowOpen; }
+
+bool Backend_OpenWindow(const char* titleUtf8, int clientWidth, int clientHeight) {
+    Run& r = R();
+    if (!r.script.display) return false;
+    r.windowOpen = true;
+    r.title = titleUtf8 ? titleUtf8 : "";
+    // The script's client size stands for what the window manager gave the window.
+    return true;
+}
+
+void Backend_CloseWindow() { R().windowOpen = false; }
+
+void Backend_GetClientSize(int* width, int* height) {
+    *width = R().clientW;
+    *height = R().clientH;
+}
+
+void Backend_GetClientOrigin(int* x, int* y) {
+    *x = R().script.originX;
+    *y = R().script.originY;
+}
+
+void Backend_GetCursorScreen(int* x, int* y) {
+    *x = R().script.originX + R().cursorX;
+    *y = R().script.originY + R().cursorY;
+}
+
+void Backend_PresentFrame(const uint32_t* pixels, int width, int height, int pitch) {
+    Run& r = R();
+    ++r.frames;
+    r.last.width = width;
+    r.last.height = height;
+    r.last.time = r.now;
+    r.last.pixels.resize(static_cast<size_t>(width) * height);
+    for (int y = 0; y < height; ++y) {
+        std::copy(pixels + static_cast<size_t>(y) * pitch, pixels + static_cast<size_t>(y) * pitch + width,
+                  r.last.pixels.begin() + static_cast<size_t>(y) * width);
+    }
+    for (auto it = r.captureWanted.begin(); it != r.captureWanted.end();) {
+        if (it->first <= r.now) {
+            r.captured[it->second] = r.last;
+            it = r.captureWanted.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+uint32_t Backend_Ticks() { return R().script.clockStart + R().now; }
+
+void Backend_ShowMessage(const char* captionUtf8, const char* textUtf8) {
+    R().messages.push_back(std::string(captionUtf8) + ": " + textUtf8);
+}
+
+void Backend_Pump() {
+    Run& r = R();
+    if (r.passes > 0) r.now += r.script.passCost;
+    ++r.passes;
+    while (r.next < r.pending.size() && r.pending[r.next].t <= r.now) Fire(r.pending[r.next++]);
+    if (!r.closeRequested && r.now >= r.script.timeLimit) {
+        r.closeRequested = true;
+        Emit(BackendEventType::CloseRequest);
+    }
+}
+
+bool Backend_PollEvent(BackendEvent* event) {
+    Run& r = R();
+    if (r.events.empty()) return false;
+    *event = r.events.front();
+    r.events.pop_front();
+    return true;
+}
+
+void Backend_WaitEvent() {
+    // Waiting costs virtual time: jump to the next scripted step, or to the time limit.
+    Run& r = R();
+    uint32_t target = r.script.timeLimit;
+    if (r.next < r.pending.size()) target = std::min(target, r.pending[r.next].t);
+    if (target > r.now) r.now = target;
+    while (r.next < r.pending.size() && r.pending[r.next].t <= r.now) Fire(r.pending[r.next++]);
+    if (!r.closeRequested && r.now >= r.script.timeLimit) {
+        r.closeRequested = true;
+        Emit(BackendEventType::CloseRequest);
+    }
+}

@@ -1,0 +1,119 @@
+// sdl2_events.cpp -- SDL2 events turned into backend events, with SDL keys mapped to virtual-key codes.
+#include "backend.h"
+#include "sdl2_state.h"
+
+#include <SDL.h>
+
+#include <deque>
+
+namespace {
+
+std::deque<BackendEvent>& Events() {
+    static std::deque<BackendEvent> events;
+    return events;
+}
+
+void Emit(BackendEventType type, int vk = 0, int button = 0, int w = 0, int h = 0) {
+    BackendEvent ev{};
+    ev.type = type;
+    ev.vk = vk;
+    ev.button = button;
+    ev.width = w;
+    ev.height = h;
+    Events().push_back(ev);
+}
+
+// Virtual-key codes of the keys a player may press; letters and digits share their ASCII codes.
+int VirtualKey(SDL_Keycode key) {
+    if (key >= SDLK_a && key <= SDLK_z) return 'A' + (key - SDLK_a);
+    if (key >= SDLK_0 && key <= SDLK_9) return '0' + (key - SDLK_0);
+    if (key >= SDLK_F1 && key <= SDLK_F12) return 0x70 + (key - SDLK_F1);
+    switch (key) {
+        case SDLK_UP: return 0x26;
+        case SDLK_DOWN: return 0x28;
+        case SDLK_LEFT: return 0x25;
+        case SDLK_RIGHT: return 0x27;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return 0x0D;
+        case SDLK_ESCAPE: return 0x1B;
+        case SDLK_SPACE: return 0x20;
+        case SDLK_BACKSPACE: return 0x08;
+        case SDLK_TAB: return 0x09;
+        case SDLK_LSHIFT:
+        case SDLK_RSHIFT: return 0x10;
+        case SDLK_LCTRL:
+        case SDLK_RCTRL: return 0x11;
+        case SDLK_LALT:
+        case SDLK_RALT: return 0x12;
+        default: return 0;
+    }
+}
+
+void Translate(const SDL_Event& e) {
+    auto& v = sdl2::V();
+    switch (e.type) {
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            const int vk = VirtualKey(e.key.keysym.sym);
+            if (vk != 0) Emit(e.type == SDL_KEYDOWN ? BackendEventType::KeyDown : BackendEventType::KeyUp, vk);
+            break;
+        }
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            int button = -1;
+            if (e.button.button == SDL_BUTTON_LEFT) button = 0;
+            if (e.button.button == SDL_BUTTON_RIGHT) button = 1;
+            if (button >= 0) {
+                Emit(e.type == SDL_MOUSEBUTTONDOWN ? BackendEventType::ButtonDown : BackendEventType::ButtonUp, 0,
+                     button);
+            }
+            break;
+        }
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_FOCUS_GAINED: Emit(BackendEventType::FocusGained); break;
+                case SDL_WINDOWEVENT_FOCUS_LOST: Emit(BackendEventType::FocusLost); break;
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    v.minimised = true;
+                    Emit(BackendEventType::Resized, 0, 0, 0, 0);
+                    break;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                case SDL_WINDOWEVENT_SIZE_CHANGED: {
+                    v.minimised = false;
+                    int w = 0, h = 0;
+                    if (v.window) SDL_GetWindowSize(v.window, &w, &h);
+                    Emit(BackendEventType::Resized, 0, 0, w, h);
+                    break;
+                }
+                case SDL_WINDOWEVENT_EXPOSED: v.lastPresentMs = 0; break;
+                case SDL_WINDOWEVENT_CLOSE: Emit(BackendEventType::CloseRequest); break;
+                default: break;
+            }
+            break;
+        case SDL_QUIT: Emit(BackendEventType::CloseRequest); break;
+        default: break;
+    }
+}
+
+}  // namespace
+
+void Backend_Pump() {
+    if (!(SDL_WasInit(SDL_INIT_EVENTS) & SDL_INIT_EVENTS)) return;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) Translate(e);
+    sdl2::PresentPending();
+}
+
+bool Backend_PollEvent(BackendEvent* event) {
+    if (Events().empty()) return false;
+    *event = Events().front();
+    Events().pop_front();
+    return true;
+}
+
+void Backend_WaitEvent() {
+    if (!(SDL_WasInit(SDL_INIT_EVENTS) & SDL_INIT_EVENTS)) return;
+    SDL_Event e;
+    if (SDL_WaitEventTimeout(&e, 10)) Translate(e);
+}

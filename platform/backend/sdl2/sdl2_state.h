@@ -1,0 +1,29 @@
+// sdl2_state.h -- what the SDL2 backend's units share: the window, its renderer and the pending frame.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace sdl2 {
+
+struct Video {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* texture = nullptr;
+    int texW = 0;
+    int texH = 0;
+    std::vector<uint32_t> frame;  // the newest frame handed over, shown when the display is ready
+    int frameW = 0;
+    int frameH = 0;
+    bool framePending = false;
+    uint64_t lastPresentMs = 0;
+    uint64_t refreshMs = 16;
+    bool minimised = false;
+};
+
+Video& V();
+void PresentPending();
+
+}  // namespace sdl2

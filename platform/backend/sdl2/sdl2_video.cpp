@@ -1,0 +1,143 @@
+// sdl2_video.cpp -- the real window over SDL2: opening, presenting frames at the display's pace, the clock.
+#include "backend.h"
+#include "sdl2_state.h"
+
+#include <SDL.h>
+
+#include <cstring>
+#include <vector>
+
+namespace sdl2 {
+
+Video& V() {
+    static Video video;
+    return video;
+}
+
+}  // namespace sdl2
+
+using sdl2::V;
+
+namespace {
+
+// SDL falls back to drivers that open no visible window when there is no display: those count as none.
+bool IsRealDisplayDriver(const char* name) {
+    return name != nullptr && std::strcmp(name, "offscreen") != 0 && std::strcmp(name, "dummy") != 0 &&
+           std::strcmp(name, "evdev") != 0;
+}
+
+void EnsureTimer() {
+    if (!(SDL_WasInit(SDL_INIT_TIMER) & SDL_INIT_TIMER)) SDL_InitSubSystem(SDL_INIT_TIMER);
+}
+
+// Shows the pending frame if the display is ready for another one; never waits for it.
+void PresentIfDue() {
+    auto& v = V();
+    if (!v.framePending || v.renderer == nullptr) return;
+    const uint64_t now = SDL_GetTicks64();
+    if (now - v.lastPresentMs < v.refreshMs) return;
+    if (v.texture == nullptr || v.texW != v.frameW || v.texH != v.frameH) {
+        if (v.texture) SDL_DestroyTexture(v.texture);
+        v.texture = SDL_CreateTexture(v.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, v.frameW,
+                                      v.frameH);
+        v.texW = v.frameW;
+        v.texH = v.frameH;
+    }
+    if (v.texture) {
+        SDL_UpdateTexture(v.texture, nullptr, v.frame.data(), v.frameW * 4);
+        SDL_RenderClear(v.renderer);
+        SDL_RenderCopy(v.renderer, v.texture, nullptr, nullptr);
+        SDL_RenderPresent(v.renderer);
+    }
+    v.framePending = false;
+    v.lastPresentMs = now;
+}
+
+}  // namespace
+
+namespace sdl2 {
+void PresentPending() { PresentIfDue(); }
+}  // namespace sdl2
+
+bool Backend_OpenWindow(const char* titleUtf8, int clientWidth, int clientHeight) {
+    auto& v = V();
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
+    if (!IsRealDisplayDriver(SDL_GetCurrentVideoDriver())) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return false;
+    }
+    EnsureTimer();
+    v.window = SDL_CreateWindow(titleUtf8, SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, clientWidth,
+                                clientHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
+    if (v.window == nullptr) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return false;
+    }
+    // No vsync: the game loop must never block on the display; PresentIfDue paces the frames instead.
+    v.renderer = SDL_CreateRenderer(v.window, -1, SDL_RENDERER_ACCELERATED);
+    if (v.renderer == nullptr) v.renderer = SDL_CreateRenderer(v.window, -1, SDL_RENDERER_SOFTWARE);
+    SDL_DisplayMode mode;
+    const int display = SDL_GetWindowDisplayIndex(v.window);
+    v.refreshMs = 16;
+    if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0) {
+        v.refreshMs = static_cast<uint64_t>(1000 / mode.refresh_rate);
+    }
+    v.minimised = false;
+    return true;
+}
+
+void Backend_CloseWindow() {
+    auto& v = V();
+    if (v.texture) SDL_DestroyTexture(v.texture);
+    if (v.renderer) SDL_DestroyRenderer(v.renderer);
+    if (v.window) SDL_DestroyWindow(v.window);
+    v.texture = nullptr;
+    v.renderer = nullptr;
+    v.window = nullptr;
+    v.framePending = false;
+}
+
+void Backend_GetClientSize(int* width, int* height) {
+    auto& v = V();
+    *width = 0;
+    *height = 0;
+    if (v.window == nullptr || v.minimised || (SDL_GetWindowFlags(v.window) & SDL_WINDOW_MINIMIZED)) return;
+    SDL_GetWindowSize(v.window, width, height);
+}
+
+void Backend_GetClientOrigin(int* x, int* y) {
+    *x = 0;
+    *y = 0;
+    if (V().window) SDL_GetWindowPosition(V().window, x, y);
+}
+
+void Backend_GetCursorScreen(int* x, int* y) {
+    *x = 0;
+    *y = 0;
+    if (V().window) SDL_GetGlobalMouseState(x, y);
+}
+
+void Backend_PresentFrame(const uint32_t* pixels, int width, int height, int pitch) {
+    auto& v = V();
+    if (v.window == nullptr || width <= 0 || height <= 0) return;
+    v.frame.resize(static_cast<size_t>(width) * height);
+    for (int y = 0; y < height; ++y) {
+        std::memcpy(&v.frame[static_cast<size_t>(y) * width], pixels + static_cast<size_t>(y) * pitch,
+                    static_cast<size_t>(width) * 4);
+    }
+    v.frameW = width;
+    v.frameH = height;
+    v.framePending = true;
+    PresentIfDue();
+}
+
+uint32_t Backend_Ticks() {
+    EnsureTimer();
+    return static_cast<uint32_t>(SDL_GetTicks64());
+}
+
+void Backend_ShowMessage(const char* captionUtf8, const char* textUtf8) {
+    // Without a display there is nobody to show it to; the text is already on stderr.
+    if (V().window == nullptr && !(SDL_WasInit(SDL_INIT_VIDEO) & SDL_INIT_VIDEO)) return;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, captionUtf8, textUtf8, V().window);
+}

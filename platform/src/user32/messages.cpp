@@ -1,0 +1,140 @@
+// messages.cpp -- the polled message queue: backend events become posted or sent messages.
+#include "backend.h"
+#include "user32_state.h"
+
+using namespace user32;
+
+namespace {
+
+void Post(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    MSG m{};
+    m.hwnd = hwnd;
+    m.message = msg;
+    m.wParam = wParam;
+    m.lParam = lParam;
+    m.time = Backend_Ticks();
+    St().queue.push_back(m);
+}
+
+LPARAM CursorClientLParam() {
+    int sx = 0, sy = 0, ox = 0, oy = 0;
+    Backend_GetCursorScreen(&sx, &sy);
+    Backend_GetClientOrigin(&ox, &oy);
+    return MAKELPARAM(sx - ox, sy - oy);
+}
+
+void SetKey(int vk, bool down) {
+    if (vk <= 0 || vk > 255) return;
+    if (down && !St().keyDown[vk]) St().keyPressedSinceQuery[vk] = 1;
+    St().keyDown[vk] = down ? 1 : 0;
+}
+
+// Turns everything the backend gathered into messages. Input messages are posted; activation and sizing
+// are sent at once, as the system does while a thread retrieves its messages.
+void PumpBackend() {
+    Backend_Pump();
+    BackendEvent ev{};
+    while (Backend_PollEvent(&ev)) {
+        HWND hwnd = LiveWindow();
+        switch (ev.type) {
+            case BackendEventType::KeyDown:
+                SetKey(ev.vk, true);
+                if (hwnd) Post(hwnd, WM_KEYDOWN, static_cast<WPARAM>(ev.vk), 0);
+                break;
+            case BackendEventType::KeyUp:
+                SetKey(ev.vk, false);
+                if (hwnd) Post(hwnd, WM_KEYUP, static_cast<WPARAM>(ev.vk), 0);
+                break;
+            case BackendEventType::ButtonDown:
+                SetKey(ev.button == 0 ? VK_LBUTTON : VK_RBUTTON, true);
+                if (hwnd) Post(hwnd, ev.button == 0 ? WM_LBUTTONDOWN : WM_RBUTTONDOWN, 0, CursorClientLParam());
+                break;
+            case BackendEventType::ButtonUp:
+                SetKey(ev.button == 0 ? VK_LBUTTON : VK_RBUTTON, false);
+                if (hwnd) Post(hwnd, ev.button == 0 ? WM_LBUTTONUP : WM_RBUTTONUP, 0, CursorClientLParam());
+                break;
+            case BackendEventType::FocusGained:
+                if (hwnd) SendInternal(hwnd, WM_ACTIVATE, WA_ACTIVE, 0);
+                break;
+            case BackendEventType::FocusLost:
+                if (hwnd) SendInternal(hwnd, WM_ACTIVATE, WA_INACTIVE, 0);
+                break;
+            case BackendEventType::Resized:
+                if (hwnd) {
+                    const WPARAM kind = (ev.width == 0 && ev.height == 0) ? SIZE_MINIMIZED : SIZE_RESTORED;
+                    SendInternal(hwnd, WM_SIZE, kind, MAKELPARAM(ev.width, ev.height));
+                }
+                break;
+            case BackendEventType::CloseRequest:
+                if (hwnd) Post(hwnd, WM_CLOSE, 0, 0);
+                break;
+        }
+    }
+}
+
+bool Matches(const MSG& m, HWND hwnd, UINT lo, UINT hi) {
+    if (hwnd != nullptr && m.hwnd != hwnd) return false;
+    if (lo == 0 && hi == 0) return true;
+    return m.message >= lo && m.message <= hi;
+}
+
+// Finds the next message; WM_QUIT comes only once nothing else is waiting.
+bool Take(LPMSG msg, HWND hwnd, UINT lo, UINT hi, bool remove) {
+    auto& q = St().queue;
+    for (auto it = q.begin(); it != q.end(); ++it) {
+        if (!Matches(*it, hwnd, lo, hi)) continue;
+        *msg = *it;
+        if (remove) q.erase(it);
+        return true;
+    }
+    if (St().quitPosted) {
+        MSG m{};
+        m.message = WM_QUIT;
+        m.wParam = static_cast<WPARAM>(St().quitCode);
+        m.time = Backend_Ticks();
+        *msg = m;
+        if (remove) St().quitPosted = false;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void WINAPI PostQuitMessage(int exitCode) {
+    St().quitPosted = true;
+    St().quitCode = exitCode;
+}
+
+BOOL WINAPI PeekMessageA(LPMSG msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT removeMsg) {
+    if (msg == nullptr) return FALSE;
+    PumpBackend();
+    return Take(msg, hwnd, filterMin, filterMax, (removeMsg & PM_REMOVE) != 0) ? TRUE : FALSE;
+}
+
+BOOL WINAPI GetMessageA(LPMSG msg, HWND hwnd, UINT filterMin, UINT filterMax) {
+    if (msg == nullptr) return -1;
+    if (hwnd != nullptr && (FindWindowRecord(hwnd) == nullptr || FindWindowRecord(hwnd)->destroyed)) return -1;
+    for (;;) {
+        PumpBackend();
+        if (Take(msg, hwnd, filterMin, filterMax, true)) return msg->message == WM_QUIT ? 0 : 1;
+        Backend_WaitEvent();
+    }
+}
+
+BOOL WINAPI TranslateMessage(const MSG* msg) { return FALSE; }
+
+LRESULT WINAPI DispatchMessageA(const MSG* msg) {
+    if (msg == nullptr || msg->hwnd == nullptr) return 0;
+    return SendInternal(msg->hwnd, msg->message, msg->wParam, msg->lParam);
+}
+
+SHORT WINAPI GetAsyncKeyState(int vKey) {
+    if (vKey <= 0 || vKey > 255) return 0;
+    unsigned result = St().keyDown[vKey] ? 0x8000u : 0u;
+    if (St().keyPressedSinceQuery[vKey]) result |= 1u;
+    St().keyPressedSinceQuery[vKey] = 0;
+    return static_cast<SHORT>(result);
+}
+
+DWORD WINAPI timeGetTime(void) { return Backend_Ticks(); }

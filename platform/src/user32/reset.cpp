@@ -1,0 +1,5 @@
+// reset.cpp -- returns the USER32 state to that of a fresh process, so one test program can run the game again.
+#include "qv_test_reset.h"
+#include "user32_state.h"
+
+void QvUser32_ResetForTests() { user32::St() = user32::State(); }

@@ -1,0 +1,45 @@
+// user32_state.h -- state shared by the USER32 units: the classes, the one window, the queue and the keys.
+#pragma once
+
+#include <windows.h>
+
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace user32 {
+
+struct WindowRecord {
+    WNDPROC proc = nullptr;
+    bool visible = false;
+    bool destroyed = false;
+    bool activated = false;  // the first show activates the window
+};
+
+struct ClassRecord {
+    std::string name;
+    WNDCLASSEXA wc{};
+};
+
+struct State {
+    std::vector<ClassRecord> classes;
+    std::vector<WindowRecord> windows;  // indexed by handle; destroyed windows stay so stale handles stay harmless
+    std::deque<MSG> queue;
+    bool quitPosted = false;
+    int quitCode = 0;
+    unsigned char keyDown[256] = {};
+    unsigned char keyPressedSinceQuery[256] = {};
+};
+
+State& St();
+
+// The record of a live or destroyed window, or nullptr for a handle the layer never made.
+WindowRecord* FindWindowRecord(HWND hwnd);
+// The one live window, or nullptr.
+HWND LiveWindow();
+// Destroys a window: WM_DESTROY is sent first, then the backend window closes and its posted messages go.
+void DestroyWindowInternal(HWND hwnd);
+// Calls a window's procedure directly, as a sent message.
+LRESULT SendInternal(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+
+}  // namespace user32

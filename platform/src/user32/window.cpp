@@ -1,0 +1,196 @@
+// window.cpp -- window classes, the one game window and its geometry.
+#include "codepage.h"
+#include "backend.h"
+#include "user32_state.h"
+
+#include <strings.h>
+
+#include <cstdio>
+#include <cstring>
+
+namespace user32 {
+
+namespace {
+
+// The layer's frame metrics: an outer size gives a client area 20 pixels narrower and 43 pixels lower.
+constexpr int kFrameWidth = 20;
+constexpr int kFrameHeight = 43;
+constexpr uintptr_t kHandleBase = 0x10000;
+
+ClassRecord* FindClass(LPCSTR name) {
+    if (name == nullptr || IS_INTRESOURCE(name)) return nullptr;
+    for (ClassRecord& c : St().classes) {
+        if (strcasecmp(c.name.c_str(), name) == 0) return &c;
+    }
+    return nullptr;
+}
+
+size_t HandleIndex(HWND hwnd) { return (reinterpret_cast<uintptr_t>(hwnd) - kHandleBase) / 4; }
+
+}  // namespace
+
+State& St() {
+    static State state;
+    return state;
+}
+
+WindowRecord* FindWindowRecord(HWND hwnd) {
+    const uintptr_t v = reinterpret_cast<uintptr_t>(hwnd);
+    if (v < kHandleBase || (v - kHandleBase) % 4 != 0) return nullptr;
+    const size_t i = HandleIndex(hwnd);
+    return i < St().windows.size() ? &St().windows[i] : nullptr;
+}
+
+HWND LiveWindow() {
+    for (size_t i = 0; i < St().windows.size(); ++i) {
+        if (!St().windows[i].destroyed) return reinterpret_cast<HWND>(kHandleBase + 4 * i);
+    }
+    return nullptr;
+}
+
+LRESULT SendInternal(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    WindowRecord* w = FindWindowRecord(hwnd);
+    if (w == nullptr || w->destroyed || w->proc == nullptr) return 0;
+    return w->proc(hwnd, msg, wParam, lParam);
+}
+
+void DestroyWindowInternal(HWND hwnd) {
+    WindowRecord* w = FindWindowRecord(hwnd);
+    if (w == nullptr || w->destroyed) return;
+    SendInternal(hwnd, WM_DESTROY, 0, 0);
+    w = FindWindowRecord(hwnd);  // the procedure may have touched the layer
+    w->destroyed = true;
+    w->visible = false;
+    Backend_CloseWindow();
+    auto& q = St().queue;
+    for (auto it = q.begin(); it != q.end();) {
+        it = (it->hwnd == hwnd) ? q.erase(it) : it + 1;
+    }
+}
+
+}  // namespace user32
+
+using namespace user32;
+
+ATOM WINAPI RegisterClassExA(const WNDCLASSEXA* wc) {
+    if (wc == nullptr || wc->cbSize != sizeof(WNDCLASSEXA) || wc->lpfnWndProc == nullptr ||
+        wc->lpszClassName == nullptr || IS_INTRESOURCE(wc->lpszClassName) || wc->lpszClassName[0] == '\0') {
+        return 0;
+    }
+    if (FindClass(wc->lpszClassName) != nullptr) return 0;
+    ClassRecord rec;
+    rec.name = wc->lpszClassName;
+    rec.wc = *wc;
+    rec.wc.lpszClassName = nullptr;  // the caller's string need not outlive the call
+    rec.wc.lpszMenuName = nullptr;
+    St().classes.push_back(rec);
+    return static_cast<ATOM>(0xC000 + St().classes.size() - 1);
+}
+
+HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x, int y,
+                            int width, int height, HWND parent, HMENU menu, HINSTANCE instance, LPVOID param) {
+    const ClassRecord* cls = FindClass(className);
+    if (cls == nullptr || LiveWindow() != nullptr) return nullptr;
+
+    int clientW = (width == CW_USEDEFAULT) ? 640 : width - kFrameWidth;
+    int clientH = (width == CW_USEDEFAULT) ? 480 : height - kFrameHeight;
+    if (clientW < 0) clientW = 0;
+    if (clientH < 0) clientH = 0;
+    const std::string title = windowName ? Cp949ToUtf8(windowName, std::strlen(windowName)) : std::string();
+    if (!Backend_OpenWindow(title.c_str(), clientW, clientH)) return nullptr;
+
+    WindowRecord rec;
+    rec.proc = cls->wc.lpfnWndProc;
+    St().windows.push_back(rec);
+    HWND hwnd = reinterpret_cast<HWND>(kHandleBase + 4 * (St().windows.size() - 1));
+
+    if (SendInternal(hwnd, WM_CREATE, 0, 0) == -1) {
+        DestroyWindowInternal(hwnd);
+        return nullptr;
+    }
+    if (style & WS_VISIBLE) ShowWindow(hwnd, SW_SHOW);
+    return hwnd;
+}
+
+BOOL WINAPI ShowWindow(HWND hwnd, int cmdShow) {
+    WindowRecord* w = FindWindowRecord(hwnd);
+    if (w == nullptr || w->destroyed) return FALSE;
+    const BOOL wasVisible = w->visible;
+    if (cmdShow == SW_HIDE) {
+        w->visible = false;
+        return wasVisible;
+    }
+    w->visible = true;
+    if (!w->activated) {
+        w->activated = true;
+        SendInternal(hwnd, WM_ACTIVATE, WA_ACTIVE, 0);
+    }
+    return wasVisible;
+}
+
+LRESULT WINAPI DefWindowProcA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (msg == WM_CLOSE) DestroyWindowInternal(hwnd);
+    return 0;
+}
+
+BOOL WINAPI GetClientRect(HWND hwnd, LPRECT rect) {
+    WindowRecord* w = FindWindowRecord(hwnd);
+    if (w == nullptr || w->destroyed || rect == nullptr) return FALSE;
+    int cw = 0, ch = 0;
+    Backend_GetClientSize(&cw, &ch);
+    rect->left = 0;
+    rect->top = 0;
+    rect->right = cw;
+    rect->bottom = ch;
+    return TRUE;
+}
+
+BOOL WINAPI ScreenToClient(HWND hwnd, LPPOINT point) {
+    WindowRecord* w = FindWindowRecord(hwnd);
+    if (w == nullptr || w->destroyed || point == nullptr) return FALSE;
+    int ox = 0, oy = 0;
+    Backend_GetClientOrigin(&ox, &oy);
+    point->x -= ox;
+    point->y -= oy;
+    return TRUE;
+}
+
+BOOL WINAPI GetCursorPos(LPPOINT point) {
+    if (point == nullptr) return FALSE;
+    int x = 0, y = 0;
+    Backend_GetCursorScreen(&x, &y);
+    point->x = x;
+    point->y = y;
+    return TRUE;
+}
+
+BOOL WINAPI InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase) {
+    WindowRecord* w = FindWindowRecord(hwnd);
+    return (w != nullptr && !w->destroyed) ? TRUE : FALSE;
+}
+
+// Stand-ins for the system's own icon and cursor: distinct non-null handles that nothing dereferences.
+struct HICON__ {
+    int unused;
+};
+namespace {
+HICON__ g_systemIcon;
+HICON__ g_systemCursor;
+}  // namespace
+
+HICON WINAPI LoadIconA(HINSTANCE instance, LPCSTR name) {
+    return (instance == nullptr && name == IDI_APPLICATION) ? &g_systemIcon : nullptr;
+}
+
+HCURSOR WINAPI LoadCursorA(HINSTANCE instance, LPCSTR name) {
+    return (instance == nullptr && name == IDC_ARROW) ? &g_systemCursor : nullptr;
+}
+
+int WINAPI MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
+    const std::string t = text ? Cp949ToUtf8(text, std::strlen(text)) : std::string();
+    const std::string c = caption ? Cp949ToUtf8(caption, std::strlen(caption)) : std::string("Error");
+    std::fprintf(stderr, "%s: %s\n", c.c_str(), t.c_str());
+    std::fflush(stderr);
+    Backend_ShowMessage(c.c_str(), t.c_str());
+    return IDOK;
+}

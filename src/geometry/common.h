@@ -1,0 +1,11 @@
+// common.h -- small convenience macros shared by the game units.
+#pragma once
+
+#include <cstdlib>
+
+#include "Coord2D.h"
+
+#define PosRelative(obj, std) ((obj) - (std))
+#define RANDOM(i) (rand() % (i))
+#define MAX(a, b) ((a) > (b) ? a : b)
+#define MIN(a, b) ((a) < (b) ? a : b)
