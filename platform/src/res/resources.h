@@ -1,7 +1,7 @@
 // resources.h -- the executable's embedded resources, looked up as FindResource/LoadResource would.
 #pragma once
 
-#include <windows.h>
+#include <win32/types.h>
 
 #include <cstddef>
 
