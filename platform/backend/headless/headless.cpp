@@ -39,6 +39,8 @@ struct Run {
     bool windowOpen = false;
     bool closeRequested = false;
     std::string title;
+    int requestedW = 0;
+    int requestedH = 0;
     int clientW = 640;
     int clientH = 480;
     int cursorX = 0;  // client coordinates
@@ -114,12 +116,18 @@ const HeadlessFrame* Headless_Captured(const std::string& name) {
 const std::vector<std::string>& Headless_Messages() { return R().messages; }
 const std::string& Headless_WindowTitle() { return R().title; }
 bool Headless_WindowOpen() { return R().windowOpen; }
+void Headless_RequestedClientSize(int* width, int* height) {
+    *width = R().requestedW;
+    *height = R().requestedH;
+}
 
 bool Backend_OpenWindow(const char* titleUtf8, int clientWidth, int clientHeight) {
     Run& r = R();
     if (!r.script.display) return false;
     r.windowOpen = true;
     r.title = titleUtf8 ? titleUtf8 : "";
+    r.requestedW = clientWidth;
+    r.requestedH = clientHeight;
     // The script's client size stands for what the window manager gave the window.
     return true;
 }

@@ -71,4 +71,6 @@ const HeadlessFrame* Headless_Captured(const std::string& name);
 const std::vector<std::string>& Headless_Messages();
 // The window title as the backend received it (UTF-8), and whether a window is open now.
 const std::string& Headless_WindowTitle();
+// The client size the program asked for when it opened its window.
+void Headless_RequestedClientSize(int* width, int* height);
 bool Headless_WindowOpen();

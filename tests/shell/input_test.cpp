@@ -1,0 +1,179 @@
+// input_test.cpp -- buttons from the asynchronous key state, the mouse latches and the logical-pixel scaling.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include "game.h"
+#include "headless.h"
+#include "input.h"
+#include "qv_test_reset.h"
+
+LRESULT CALLBACK WindowProc(HWND hwnd, UINT Message, WPARAM wParam, LPARAM lParam);
+
+namespace {
+
+// A game window on a fresh layer, driven by a headless script one pump (1 virtual ms) at a time.
+class InputTest : public ::testing::Test {
+protected:
+    void Open(const HeadlessScript& s) {
+        QvUser32_ResetForTests();
+        Headless_Start(s);
+        WNDCLASSEXA wc = {};
+        wc.cbSize = sizeof(wc);
+        wc.lpfnWndProc = WindowProc;
+        wc.lpszClassName = "InputTest";
+        ASSERT_NE(RegisterClassExA(&wc), 0);
+        HWND hwnd = CreateWindowExA(0, "InputTest", "t", WS_VISIBLE, CW_USEDEFAULT, CW_USEDEFAULT, 660, 523,
+                                    nullptr, nullptr, nullptr, nullptr);
+        ASSERT_NE(hwnd, nullptr);
+        InitInput();
+        mouseLBtemp = mouseLBclick = mouseLBpress = FALSE;
+        mouseRBtemp = mouseRBclick = mouseRBpress = FALSE;
+        mouse = Coord2{0, 0};
+    }
+    // One pass of the message step: pumps the backend and handles every queued message.
+    void Pump() {
+        MSG msg;
+        PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE);
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+    }
+    void Send(UINT m) { WindowProc(m_hwnd, m, 0, 0); }
+};
+
+TEST_F(InputTest, KeyHeldForManyTicksGivesAPressInEachAndOneClick) {
+    HeadlessScript s;
+    s.KeyDown(0, VK_RIGHT);
+    Open(s);
+    Pump();
+    int clicks = 0, presses = 0;
+    for (int tick = 0; tick < 20; ++tick) {
+        GetInput();
+        presses += BT_PRESS(RIGHT) ? 1 : 0;
+        clicks += BT_CLICK(RIGHT) ? 1 : 0;
+    }
+    EXPECT_EQ(presses, 20);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(BT_PRESS(LEFT));
+}
+
+TEST_F(InputTest, ATapBetweenTwoSamplesIsNotSeen) {
+    HeadlessScript s;
+    s.Key(1, VK_ESCAPE, 0);
+    Open(s);
+    GetInput();
+    Pump();
+    Pump();
+    GetInput();
+    EXPECT_FALSE(BT_PRESS(ESC));
+    EXPECT_FALSE(BT_CLICK(ESC));
+}
+
+TEST_F(InputTest, DefaultTableBindsTheSixButtons) {
+    Open(HeadlessScript());
+    const struct {
+        int index;
+        const char* name;
+        int key;
+    } cases[] = {{BT_UP, "UP", VK_UP},          {BT_DOWN, "DOWN", VK_DOWN},       {BT_LEFT, "LEFT", VK_LEFT},
+                 {BT_RIGHT, "RIGHT", VK_RIGHT}, {BT_ENTER, "ENTER", VK_RETURN}, {BT_ESC, "ESC", VK_ESCAPE}};
+    for (const auto& c : cases) {
+        EXPECT_STREQ(button[c.index].name, c.name);
+        EXPECT_EQ(button[c.index].key[0], c.key);
+        EXPECT_FALSE(button[c.index].press);
+    }
+}
+
+// The latch as a state table: D is a button-down message, U a button-up, S a sample (one tick).
+TEST_F(InputTest, LeftButtonLatchFollowsItsStateTable) {
+    Open(HeadlessScript());
+    const struct {
+        const char* steps;
+        BOOL latch;
+        BOOL click;
+        BOOL press;
+    } cases[] = {
+        {"S", FALSE, FALSE, FALSE},     // idle stays idle
+        {"D", TRUE, FALSE, TRUE},       // pending
+        {"DS", FALSE, TRUE, TRUE},      // clicked
+        {"DSS", FALSE, FALSE, TRUE},    // a held button clicks once
+        {"DUS", FALSE, TRUE, FALSE},    // press and release between ticks still click
+        {"DDDS", FALSE, TRUE, TRUE},    // several downs: one click
+        {"DDDSS", FALSE, FALSE, TRUE},
+        {"DSDS", FALSE, TRUE, TRUE},    // a down after the click's sample: clicks again next tick
+        {"DSD", TRUE, TRUE, TRUE},      // pending while clicked
+    };
+    for (const auto& c : cases) {
+        mouseLBtemp = mouseLBclick = mouseLBpress = FALSE;
+        for (const char* p = c.steps; *p; ++p) {
+            if (*p == 'D') Send(WM_LBUTTONDOWN);
+            if (*p == 'U') Send(WM_LBUTTONUP);
+            if (*p == 'S') GetMouseInput();
+        }
+        EXPECT_EQ(mouseLBtemp, c.latch) << c.steps;
+        EXPECT_EQ(mouseLBclick, c.click) << c.steps;
+        EXPECT_EQ(mouseLBpress, c.press) << c.steps;
+    }
+}
+
+TEST_F(InputTest, RightButtonHasItsOwnLatch) {
+    Open(HeadlessScript());
+    Send(WM_RBUTTONDOWN);
+    GetMouseInput();
+    EXPECT_TRUE(mouseRBclick);
+    EXPECT_FALSE(mouseLBclick);
+    Send(WM_RBUTTONUP);
+    EXPECT_FALSE(mouseRBpress);
+}
+
+TEST_F(InputTest, ButtonMessagesFromTheBackendReachTheLatch) {
+    HeadlessScript s;
+    s.Click(0, 10, 10);
+    Open(s);
+    Pump();
+    GetMouseInput();
+    EXPECT_TRUE(mouseLBclick);
+}
+
+TEST_F(InputTest, CursorIsScaledToTheLogicalScreen) {
+    const struct {
+        int w, h, x, y, lx, ly;
+    } cases[] = {
+        {640, 480, 100, 50, 100, 50},      // one to one
+        {640, 480, 639, 479, 639, 479},
+        {1280, 960, 101, 51, 50, 25},      // half, truncated
+        {1280, 960, 1280, 960, 640, 480},  // the far edge gives exactly 640 x 480
+        {1280, 960, -10, -4, -5, -2},      // left of and above the client area: negative, not clamped
+        {1280, 960, -1, -1, 0, 0},         // between -1 and 0 truncates to 0
+        {640, 480, 700, 500, 700, 500},    // right of and below it
+        {1000, 700, 999, 699, 639, 479},
+        {333, 111, 332, 110, 638, 475},
+    };
+    for (const auto& c : cases) {
+        HeadlessScript s;
+        s.clientWidth = c.w;
+        s.clientHeight = c.h;
+        s.MouseMove(0, c.x, c.y);
+        Open(s);
+        Pump();
+        GetMouseInput();
+        EXPECT_EQ(mouse.x, c.lx) << c.w << "x" << c.h << " at " << c.x;
+        EXPECT_EQ(mouse.y, c.ly) << c.w << "x" << c.h << " at " << c.y;
+        EXPECT_EQ(windowsize.x, c.w);
+        EXPECT_EQ(windowsize.y, c.h);
+    }
+}
+
+TEST_F(InputTest, MinimisedClientKeepsTheLastPosition) {
+    HeadlessScript s;
+    s.MouseMove(0, 320, 240).Resize(1, 0, 0).MouseMove(1, 5, 5);
+    Open(s);
+    Pump();
+    GetMouseInput();
+    ASSERT_EQ(mouse.x, 320);
+    Pump();
+    GetMouseInput();
+    EXPECT_EQ(mouse.x, 320);
+    EXPECT_EQ(mouse.y, 240);
+}
+
+}  // namespace

@@ -1,0 +1,147 @@
+// loop_test.cpp -- the fixed-rate game loop and scene switching, timed by the headless clock.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <numeric>
+
+#include "game.h"
+#include "scene_probe.h"
+
+namespace {
+
+class LoopTest : public ::testing::Test {
+protected:
+    void SetUp() override { ResetProbe(); }
+};
+
+int Ticks() { return Probe().testTicks + Probe().playTicks; }
+
+TEST_F(LoopTest, TenSecondsAtSixtyGive625Ticks) {
+    HeadlessScript s;
+    s.Close(10000);
+    EXPECT_EQ(RunGame(s), 0);
+    EXPECT_EQ(Probe().testTicks, 625);  // 16 ms ticks: 62.5 a second, not 60
+}
+
+TEST_F(LoopTest, TicksKeepComingAcrossTheClockWrap) {
+    HeadlessScript s;
+    s.clockStart = 0xFFFFFFFFu - 4000u;  // wraps 4 s into the run
+    s.Close(10000);
+    RunGame(s);
+    EXPECT_EQ(Probe().testTicks, 625);
+}
+
+TEST_F(LoopTest, StallRunsEveryDueTickAtMostFourAPassOneDrawEach) {
+    HeadlessScript s;
+    s.Stall(3000, 1000).Close(10000);
+    RunGame(s);
+    EXPECT_EQ(Probe().testTicks, 625) << "no tick is lost";
+    const auto& per = Probe().ticksPerPass;
+    EXPECT_EQ(*std::max_element(per.begin(), per.end()), 4);
+    const long fullPasses = std::count(per.begin(), per.end(), 4);
+    EXPECT_GE(fullPasses, 15);  // the 62 or 63 ticks that fell due during the stall
+    EXPECT_LE(fullPasses, 16);
+    EXPECT_EQ(std::accumulate(per.begin(), per.end(), 0) + Probe().ticksSinceDraw, 625);
+}
+
+TEST_F(LoopTest, TitleInitRunsOnceBeforeTheFirstPass) {
+    HeadlessScript s;
+    s.Close(100);
+    RunGame(s);
+    ASSERT_FALSE(Probe().calls.empty());
+    EXPECT_EQ(Probe().calls.front(), "TestInit");
+    EXPECT_EQ(Probe().Count("TestInit"), 1);
+}
+
+TEST_F(LoopTest, InitGameSpeedInsideMainTakesEffectAtOnce) {
+    Probe().onTestProc = [](int tick) {
+        if (tick == 100) InitGameSpeed(10, 4);
+    };
+    HeadlessScript s;
+    s.Close(20000);
+    RunGame(s);
+    // Tick 100 runs after 1600 ms; then one tick every 100 ms starting one period after the call.
+    const int slowTicks = Probe().testTicks - 100;
+    EXPECT_GE(slowTicks, 183);
+    EXPECT_LE(slowTicks, 184);
+}
+
+TEST_F(LoopTest, NonPositiveRateDoesNotDivideByZero) {
+    Probe().onTestProc = [](int tick) {
+        if (tick == 1) InitGameSpeed(0, 4);
+    };
+    HeadlessScript s;
+    s.Close(5000);
+    RunGame(s);
+    EXPECT_GE(maxFPS, 1);
+    EXPECT_EQ(skipTicks, 1000 / maxFPS);
+}
+
+TEST_F(LoopTest, SceneSwitchInMainIsFollowedByTheNewScenesDrawInTheSamePass) {
+    Probe().onTestProc = [](int tick) {
+        if (tick == 5) ProcChange(2);
+    };
+    HeadlessScript s;
+    s.Close(1000);
+    RunGame(s);
+    const auto& c = Probe().calls;
+    auto quit = std::find(c.begin(), c.end(), "TestQuit");
+    ASSERT_NE(quit, c.end());
+    ASSERT_LT(quit + 2, c.end());
+    EXPECT_EQ(*(quit + 1), "InitPlay");
+    EXPECT_EQ(*(quit + 2), "PlayDraw") << "no other tick was due in that pass";
+    EXPECT_EQ(std::count(quit, c.end(), "TestDraw"), 0);
+}
+
+TEST_F(LoopTest, ProcChangeToTheRunningSceneRestartsIt) {
+    Probe().onTestProc = [](int tick) {
+        if (tick == 3) ProcChange(1);
+    };
+    HeadlessScript s;
+    s.Close(500);
+    RunGame(s);
+    const auto& c = Probe().calls;
+    auto quit = std::find(c.begin(), c.end(), "TestQuit");
+    ASSERT_NE(quit, c.end());
+    EXPECT_EQ(*(quit + 1), "TestInit");
+    EXPECT_EQ(Probe().Count("TestInit"), 2);
+}
+
+TEST_F(LoopTest, ClosingTheWindowRunsTheScenesQuitOnceAndEnds) {
+    Probe().onTestProc = [](int tick) {
+        if (tick == 2) ProcChange(2);
+    };
+    HeadlessScript s;
+    s.Close(800);
+    EXPECT_EQ(RunGame(s), 0);
+    const auto& c = Probe().calls;
+    EXPECT_EQ(Probe().Count("QuitPlay"), 1);
+    EXPECT_EQ(c.back(), "QuitPlay") << "after the quit only the empty callbacks of scene 0 run";
+    EXPECT_EQ(procSelecter, 0);
+    EXPECT_FALSE(Headless_WindowOpen());
+}
+
+TEST_F(LoopTest, UnknownSceneIndexEndsTheProgramInsteadOfCallingThroughGarbage) {
+    Probe().onTestProc = [](int tick) {
+        if (tick == 2) ProcChange(7);
+    };
+    HeadlessScript s;
+    s.Close(800);
+    RunGame(s);
+    EXPECT_EQ(procSelecter, 0);
+    EXPECT_EQ(Probe().Count("TestQuit"), 1);
+}
+
+TEST_F(LoopTest, SameScriptGivesTheSameRun) {
+    HeadlessScript s;
+    s.Stall(500, 300).KeyDown(700, VK_RIGHT).Close(2000);
+    RunGame(s);
+    const auto first = Probe().ticksPerPass;
+    const uint64_t passes = Headless_Passes();
+    ResetProbe();
+    RunGame(s);
+    EXPECT_EQ(Probe().ticksPerPass, first);
+    EXPECT_EQ(Headless_Passes(), passes);
+}
+
+}  // namespace
