@@ -1,0 +1,104 @@
+// dib_alloc_test.cpp -- refused pictures allocate nothing: the test replaces operator new to watch every allocation.
+#include "bmp_builder.h"
+#include "dib.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <new>
+#include <string>
+
+namespace {
+
+bool g_watching = false;
+size_t g_largest = 0;
+size_t g_count = 0;
+
+// Allocations made by one decode call.
+struct Watch {
+    Watch()
+    {
+        g_largest = 0;
+        g_count = 0;
+        g_watching = true;
+    }
+    ~Watch() { g_watching = false; }
+};
+
+}  // namespace
+
+void* operator new(std::size_t n)
+{
+    if (g_watching) {
+        ++g_count;
+        g_largest = std::max(g_largest, n);
+    }
+    if (void* p = std::malloc(n ? n : 1))
+        return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t n) { return operator new(n); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+using namespace bmptest;
+
+TEST(DibAllocation, ReallyBigIsRefusedWithoutAllocating)
+{
+    std::ifstream in(std::string(QV_TESTDATA_DIR) + "/bmpsuite/b/reallybig.bmp", std::ios::binary);
+    const Bytes file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(file.empty());
+    DecodedImage img;
+    {
+        Watch w;
+        EXPECT_FALSE(Dib_DecodeFile(file.data(), file.size(), &img));
+    }
+    EXPECT_EQ(g_count, 0u);
+}
+
+// A header inside every limit (64 Mpixels) over a few bytes of data: refused before the pixels are allocated.
+TEST(DibAllocation, TruncatedLargePictureIsRefusedWithoutAllocating)
+{
+    for (uint16_t bpp : {1, 8, 24, 32}) {
+        Dib d;
+        d.width = 32768;
+        d.height = 2048;
+        d.bpp = bpp;
+        d.bits.assign(64, 0);
+        const Bytes file = BuildFile(d);
+        DecodedImage img;
+        {
+            Watch w;
+            EXPECT_FALSE(Dib_DecodeFile(file.data(), file.size(), &img)) << bpp;
+            EXPECT_FALSE(Dib_DecodePacked(file.data() + 14, file.size() - 14, &img)) << bpp;
+        }
+        EXPECT_EQ(g_count, 0u) << bpp;
+    }
+}
+
+// A successful decode makes one allocation: the pixels.
+TEST(DibAllocation, DecodeAllocatesOnlyThePixels)
+{
+    Dib d;
+    d.width = 100;
+    d.height = 30;
+    d.bpp = 24;
+    d.bits.assign(size_t(300 * 30), 0x7F);
+    const Bytes file = BuildFile(d);
+    DecodedImage img;
+    {
+        Watch w;
+        ASSERT_TRUE(Dib_DecodeFile(file.data(), file.size(), &img));
+    }
+    EXPECT_EQ(g_count, 1u);
+    EXPECT_EQ(g_largest, size_t(100 * 30 * 4));
+}
+
+}  // namespace
