@@ -9,6 +9,7 @@
 #include <iterator>
 #include <random>
 #include <sstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,9 @@ struct GoodCase {
     int tolerance;  // narrow channels are widened to 8 bits in slightly different ways; we round
 };
 
+// gtest prints a case by its name rather than its bytes.
+void PrintTo(const GoodCase& c, std::ostream* os) { *os << c.name; }
+
 const GoodCase kGood[] = {
     {"pal1", 1, 0},          {"pal1bg", 1, 0},       {"pal1wb", 1, 0},        {"pal4", 4, 0},
     {"pal4gs", 4, 0},        {"pal4rle", 4, 0},      {"pal8-0", 8, 0},        {"pal8", 8, 0},
@@ -153,6 +157,8 @@ struct OddCase {
     const char* sameAs;  // a good file's reference it must match, or nullptr
     int tolerance;
 };
+
+void PrintTo(const OddCase& c, std::ostream* os) { *os << c.path; }
 
 // Where a file only stores the common picture in an unusual container, it must decode to that picture.
 const OddCase kOdd[] = {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,9 @@ struct BadCase {
     const char* name;
     std::function<Bytes()> build;
 };
+
+// gtest prints a case by its name rather than its bytes.
+void PrintTo(const BadCase& c, std::ostream* os) { *os << c.name; }
 
 const BadCase kRefused[] = {
     {"Empty", [] { return Bytes{}; }},
@@ -167,6 +171,8 @@ struct LoadCase {
     std::vector<uint32_t> pixels;  // top row first
 };
 
+void PrintTo(const LoadCase& c, std::ostream* os) { *os << c.name; }
+
 const LoadCase kLoaded[] = {
     {"Plain", [] { return BuildFile(Pal8()); }, 4, 2, {C0, C1, C2, C3, C3, C2, C1, C0}},
     {"TopDown", [] { return FileWith(Pal8(), [](Dib& d) { d.height = -2; d.bits = PackRows(4, 2, 8, {0, 1, 2, 3, 3, 2, 1, 0}, true); }); },
@@ -223,8 +229,9 @@ const LoadCase kLoaded[] = {
     // A run past the right edge is clipped; it does not wrap onto the next row.
     {"Rle8RunPastRowClipped", [] { return BuildFile(Rle(8, {9, 1, 0, 0, 2, 2, 0, 1})); }, 4, 2,
      {C2, C2, K, K, C1, C1, C1, C1}},
-    {"Rle8AbsolutePastRowClipped", [] { return BuildFile(Rle(8, {0, 6, 1, 2, 3, 1, 2, 3, 0, 1})); }, 4, 2,
-     {K, K, K, K, C1, C2, C3, C1}},
+    {"Rle8TopRowRunClipped", [] { return BuildFile(Rle(8, {0, 0, 9, 1, 0, 1})); }, 4, 2, {C1, C1, C1, C1, K, K, K, K}},
+    {"Rle8AbsolutePastRowClipped", [] { return BuildFile(Rle(8, {0, 0, 0, 6, 1, 2, 3, 1, 2, 3, 0, 1})); }, 4, 2,
+     {C1, C2, C3, C1, K, K, K, K}},
     {"Rle8DeltaPastTopEnds", [] { return BuildFile(Rle(8, {1, 3, 0, 2, 0, 9, 4, 1})); }, 4, 2,
      {K, K, K, K, C3, K, K, K}},
     {"Rle8DeltaPastRightDropsRest", [] { return BuildFile(Rle(8, {0, 2, 200, 0, 3, 1, 0, 0, 1, 2, 0, 1})); }, 4, 2,
@@ -237,7 +244,7 @@ const LoadCase kLoaded[] = {
     {"Rle4Runs", [] { return BuildFile(Rle(4, {3, 0x12, 0, 0, 4, 0x33, 0, 1})); }, 4, 2, {C3, C3, C3, C3, C1, C2, C1, K}},
     {"Rle4AbsoluteOddPadded", [] { return BuildFile(Rle(4, {0, 3, 0x12, 0x30, 0, 0, 0, 5, 0x01, 0x23, 0x10, 0, 0, 1})); },
      4, 2, {C0, C1, C2, C3, C1, C2, C3, K}},
-    {"Rle4RunPastRowClipped", [] { return BuildFile(Rle(4, {7, 0x21, 0, 1})); }, 4, 2, {K, K, K, K, C2, C1, C2, C1}},
+    {"Rle4RunPastRowClipped", [] { return BuildFile(Rle(4, {0, 0, 7, 0x21, 0, 1})); }, 4, 2, {C2, C1, C2, C1, K, K, K, K}},
 };
 
 class Loaded : public testing::TestWithParam<LoadCase> {};

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,9 @@ struct DepthCase {
     int height;
     bool topDown;
 };
+
+// gtest prints a case by its name rather than its bytes.
+void PrintTo(const DepthCase& c, std::ostream* os) { *os << c.name; }
 
 const DepthCase kDepths[] = {
     {"Mono_Width13", 1, 13, 5, false},   {"Mono_Width32", 1, 32, 3, false},  {"Pal4_Width7", 4, 7, 4, false},
