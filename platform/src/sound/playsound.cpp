@@ -1,0 +1,115 @@
+// playsound.cpp -- PlaySoundA: finds and decodes a wave resource or file and hands it to the audio backend.
+#include <windows.h>
+
+#include "backend_audio.h"
+#include "default_sound.h"
+#include "res/resources.h"
+#include "wave.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <new>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A wave file larger than this is refused before it is read: a short sound is a few hundred kilobytes.
+constexpr size_t kMaxFileBytes = size_t{64} << 20;
+
+// Flags that may accompany a named sound (SND_RESOURCE is taken out first, as it includes the SND_MEMORY bit).
+constexpr DWORD kNamedFlags = SND_ASYNC | SND_NODEFAULT | SND_NOSTOP | SND_FILENAME;
+
+std::string NameOf(LPCSTR sound) {
+    if (IS_INTRESOURCE(sound)) return "#" + std::to_string(static_cast<unsigned>(reinterpret_cast<uintptr_t>(sound)));
+    return sound;
+}
+
+// Each returns nullptr when *out holds the sound, otherwise why it could not.
+const char* DecodeInto(const unsigned char* data, size_t size, PcmSound* out) {
+    const WaveStatus status = Wave_Read(data, size, out);
+    return status == WaveStatus::Ok ? nullptr : WaveStatusText(status);
+}
+
+const char* LoadResource(LPCSTR name, PcmSound* out) {
+    const unsigned char* data = nullptr;
+    size_t size = 0;
+    if (!Res_Find("WAVE", name, &data, &size)) return "no such WAVE resource";
+    return DecodeInto(data, size, out);
+}
+
+const char* LoadFile(const char* path, PcmSound* out) {
+    // O_NONBLOCK: opening a FIFO must not wait for a writer; regular files ignore it.
+    const int fd = open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return "cannot open the file";
+    const char* why = nullptr;
+    struct stat st {};
+    std::vector<unsigned char> bytes;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        why = "not a regular file";
+    } else if (static_cast<uint64_t>(st.st_size) > kMaxFileBytes) {
+        why = "file larger than 64 MB";
+    } else {
+        bytes.resize(static_cast<size_t>(st.st_size));
+        size_t got = 0;
+        while (got < bytes.size()) {
+            const ssize_t n = read(fd, bytes.data() + got, bytes.size() - got);
+            if (n < 0) {
+                why = "read error";
+                break;
+            }
+            if (n == 0) break;  // the file shrank meanwhile: decode what there is
+            got += static_cast<size_t>(n);
+        }
+        bytes.resize(got);
+    }
+    close(fd);
+    return why ? why : DecodeInto(bytes.data(), bytes.size(), out);
+}
+
+BOOL Refuse(LPCSTR sound, DWORD flags, const char* why) {
+    std::fprintf(stderr, "PlaySoundA(%s, 0x%X): %s\n", NameOf(sound).c_str(), static_cast<unsigned>(flags), why);
+    return FALSE;
+}
+
+BOOL Play(LPCSTR sound, DWORD flags) {
+    const bool resource = (flags & SND_RESOURCE) == SND_RESOURCE;
+    const DWORD rest = resource ? flags & ~static_cast<DWORD>(SND_RESOURCE) : flags;
+    if (rest & ~kNamedFlags) return Refuse(sound, flags, "unsupported flags (SND_LOOP, SND_MEMORY, SND_PURGE...)");
+    if (!(flags & SND_ASYNC)) return Refuse(sound, flags, "SND_SYNC is not supported: add SND_ASYNC");
+    if (resource && (flags & SND_FILENAME)) return Refuse(sound, flags, "SND_RESOURCE and SND_FILENAME together");
+    if (!resource && IS_INTRESOURCE(sound)) return Refuse(sound, flags, "an integer name needs SND_RESOURCE");
+
+    if ((flags & SND_NOSTOP) && BackendAudio_IsPlaying()) return FALSE;
+
+    // Without a type flag the name would go to the registry first; there is none here, so it is a file name.
+    PcmSound pcm;
+    const char* why = resource ? LoadResource(sound, &pcm) : LoadFile(sound, &pcm);
+    if (!why) {
+        if (BackendAudio_Play(pcm.samples.data(), pcm.Frames(), pcm.channels, pcm.rate)) return TRUE;
+        why = "the audio output cannot take it";
+    }
+    if (flags & SND_NODEFAULT) return Refuse(sound, flags, why);
+    std::fprintf(stderr, "PlaySoundA(%s): %s; playing the default sound\n", NameOf(sound).c_str(), why);
+    const PcmSound& beep = DefaultSound();
+    return BackendAudio_Play(beep.samples.data(), beep.Frames(), beep.channels, beep.rate) ? TRUE : FALSE;
+}
+
+}  // namespace
+
+BOOL WINAPI PlaySoundA(LPCSTR pszSound, HMODULE hmod, DWORD fdwSound) {
+    // The program has a single module, so a NULL or non-NULL hmod both mean its own resources.
+    (void)hmod;
+    if (pszSound == nullptr) {
+        BackendAudio_Stop();
+        return TRUE;
+    }
+    try {
+        return Play(pszSound, fdwSound);
+    } catch (const std::bad_alloc&) {
+        return Refuse(pszSound, fdwSound, "out of memory");
+    }
+}
