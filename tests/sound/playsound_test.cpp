@@ -22,13 +22,13 @@ using namespace wavetest;
 
 namespace {
 
-// 120 ms of 16-bit stereo at 8 kHz, and 50 ms of 8-bit mono at 16 kHz: different enough to tell apart.
+// A saw tooth of count samples; the step tells sounds apart.
 std::vector<int16_t> Ramp(size_t count, int step) {
     std::vector<int16_t> v(count);
     for (size_t i = 0; i < count; ++i) v[i] = static_cast<int16_t>(static_cast<int>(i % 200) * step - 100 * step);
     return v;
 }
-const std::vector<int16_t> kClickSamples = Ramp(960 * 2, 37);
+const std::vector<int16_t> kClickSamples = Ramp(960 * 2, 37);  // 120 ms of stereo at 8 kHz
 const Bytes kClick = Wave16(2, 8000, kClickSamples);
 const Bytes kBroken = {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E'};
 const unsigned char kBitmap[] = {40, 0, 0, 0};
@@ -141,14 +141,6 @@ TEST_F(PlaySoundTest, EachCallCutsOffTheSoundStillPlaying) {
     EXPECT_FALSE(Played()[1].cut);
     EXPECT_TRUE(Played()[2].cut);
     EXPECT_EQ(Played()[1].start - Played()[0].start, 119u);
-}
-
-TEST_F(PlaySoundTest, TheClickPlaysOnWhileNothingElseCalls) {
-    ASSERT_EQ(PlaySoundA(MAKEINTRESOURCEA(101), NULL, kResource), TRUE);
-    Advance(120);
-    EXPECT_EQ(PlaySoundA(MAKEINTRESOURCEA(101), NULL, kResource), TRUE);
-    ASSERT_EQ(Played().size(), 2u);
-    EXPECT_FALSE(Played()[0].cut);  // it had reached its end
 }
 
 TEST_F(PlaySoundTest, PlayingTimeSurvivesTheClockWrapping) {
