@@ -65,7 +65,7 @@ public:
             return size;
         }
         BITMAP bm = {};
-        GetObjectA(bitmap, sizeof(BITMAP), &bm);
+        GetObjectA(bitmap, static_cast<int>(sizeof(BITMAP)), &bm);
         size = Coord2{static_cast<int>(bm.bmWidth), static_cast<int>(bm.bmHeight)};
         return size;
     }

@@ -1,6 +1,8 @@
 // graphicGDI.cpp -- bitmap copies, box outlines, anchored text and the back-buffer frame protocol.
 #include "graphicGDI.h"
 
+#include <cstring>
+
 #include "common.h"
 #include "settings.h"
 
@@ -51,9 +53,7 @@ void GDIDrawText(HDC dc, Coord2 pos, const char* str, COLORREF color, int _align
     SetTextAlign(dc, TextAlignFor(_align));
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, color);
-    int length = 0;
-    while (str[length] != '\0') ++length;
-    TextOutA(dc, pos.x, pos.y, str, length);
+    TextOutA(dc, pos.x, pos.y, str, static_cast<int>(std::strlen(str)));
 }
 
 void BeginFrame(bool readClientFirst) {
