@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <new>
 #include <string>
@@ -57,6 +58,7 @@ const char* LoadFile(const char* path, PcmSound* out) {
         size_t got = 0;
         while (got < bytes.size()) {
             const ssize_t n = read(fd, bytes.data() + got, bytes.size() - got);
+            if (n < 0 && errno == EINTR) continue;
             if (n < 0) {
                 why = "read error";
                 break;
@@ -90,7 +92,7 @@ BOOL Play(LPCSTR sound, DWORD flags) {
     const char* why = resource ? LoadResource(sound, &pcm) : LoadFile(sound, &pcm);
     if (!why) {
         if (BackendAudio_Play(pcm.samples.data(), pcm.Frames(), pcm.channels, pcm.rate)) return TRUE;
-        why = "the audio output cannot take it";
+        why = "the audio output did not take it";
     }
     if (flags & SND_NODEFAULT) return Refuse(sound, flags, why);
     std::fprintf(stderr, "PlaySoundA(%s): %s; playing the default sound\n", NameOf(sound).c_str(), why);
