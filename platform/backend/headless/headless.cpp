@@ -2,6 +2,7 @@
 #include "headless.h"
 
 #include "backend.h"
+#include "headless_audio.h"
 
 #include <algorithm>
 #include <deque>
@@ -96,6 +97,7 @@ void Fire(const HeadlessScript::Step& s) {
 
 void Headless_Start(const HeadlessScript& script) {
     R() = Run();
+    HeadlessAudio_Clear();
     Run& r = R();
     r.script = script;
     r.pending = script.Steps();

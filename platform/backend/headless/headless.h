@@ -55,7 +55,8 @@ struct HeadlessFrame {
     uint32_t At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
 };
 
-// Installs a script and resets the backend (not the layer above it). The next program run follows it.
+// Installs a script and resets the backend, sound record included (not the layer above it).
+// The next program run follows it.
 void Headless_Start(const HeadlessScript& script);
 // Virtual milliseconds since the start.
 uint32_t Headless_Now();
