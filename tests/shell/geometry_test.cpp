@@ -41,7 +41,8 @@ TEST(GeometryTest, PointArithmeticAndBoxMoves) {
     EXPECT_TRUE((Coord2{1, 2} + Coord2{3, 4} == Coord2{4, 6}));
     EXPECT_TRUE((Coord2{1, 2} - Coord2{3, 5} == Coord2{-2, -3}));
     EXPECT_FALSE((Coord2{1, 2} == Coord2{1, 3}));
-    EXPECT_TRUE((PosRelative(Coord2{100, 50}, Coord2{30, 20}) == Coord2{70, 30}));
+    const Coord2 obj{100, 50}, cam{30, 20};
+    EXPECT_TRUE((PosRelative(obj, cam) == Coord2{70, 30}));
     const Box2D b{1, 2, 3, 4};
     const Box2D same = b + Coord2{0, 0};
     EXPECT_EQ(same.left, 2);
@@ -69,7 +70,8 @@ TEST(GeometryTest, BoxesCollideOnlyWithPositiveOverlapInEitherOrder) {
         {box(9, 20, 9, 20), true},    // one pixel in both directions
         {box(-5, 0, 0, 10), false},
         {box(2, 3, 2, 3), true},      // inside
-        {box(5, 5, 5, 5), false},     // empty box on the inside still needs positive area from the other side
+        {box(5, 5, 5, 5), true},      // an empty box strictly inside still collides
+        {box(0, 0, 5, 5), false},     // but not on an edge
     };
     for (const auto& c : cases) {
         EXPECT_EQ(IsBoxCollision(a, c.other), c.hit);

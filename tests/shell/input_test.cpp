@@ -165,13 +165,14 @@ TEST_F(InputTest, CursorIsScaledToTheLogicalScreen) {
 
 TEST_F(InputTest, MinimisedClientKeepsTheLastPosition) {
     HeadlessScript s;
-    s.MouseMove(0, 320, 240).Resize(1, 0, 0).MouseMove(1, 5, 5);
+    s.MouseMove(0, 320, 240).Resize(10, 0, 0).MouseMove(10, 5, 5);
     Open(s);
     Pump();
     GetMouseInput();
     ASSERT_EQ(mouse.x, 320);
-    Pump();
+    for (int i = 0; i < 10; ++i) Pump();
     GetMouseInput();
+    ASSERT_EQ(windowsize.x, 0);
     EXPECT_EQ(mouse.x, 320);
     EXPECT_EQ(mouse.y, 240);
 }

@@ -14,8 +14,6 @@ protected:
     void SetUp() override { ResetProbe(); }
 };
 
-int Ticks() { return Probe().testTicks + Probe().playTicks; }
-
 TEST_F(LoopTest, TenSecondsAtSixtyGive625Ticks) {
     HeadlessScript s;
     s.Close(10000);
