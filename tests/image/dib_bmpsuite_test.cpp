@@ -48,7 +48,10 @@ bool ReadPpm(const std::string& path, DecodedImage* out)
     return true;
 }
 
-int ChannelDiff(uint32_t a, uint32_t b, int shift) { return std::abs(int((a >> shift) & 255) - int((b >> shift) & 255)); }
+int ChannelDiff(uint32_t a, uint32_t b, int shift)
+{
+    return std::abs(int((a >> shift) & 255) - int((b >> shift) & 255));
+}
 
 // Compares with the reference; reports the first mismatch and how many pixels are off.
 void ExpectMatches(const DecodedImage& got, const DecodedImage& ref, int tolerance)

@@ -44,6 +44,17 @@ Dib Rgb565()
     return d;
 }
 
+// 3 x 2 BI_RGB pixels of 16, 24 or 32 bits, given top row first.
+Dib TrueColour(uint16_t bpp, std::vector<uint32_t> values)
+{
+    Dib d;
+    d.width = 3;
+    d.height = 2;
+    d.bpp = bpp;
+    d.bits = PackRows(3, 2, bpp, values);
+    return d;
+}
+
 // 4 x 2 RLE, four colours, from a stream given as bytes.
 Dib Rle(uint16_t bpp, Bytes stream)
 {
@@ -97,7 +108,7 @@ const BadCase kRefused[] = {
     {"HeaderSize11", [] { return Patch32(BuildFile(Pal8()), 14, 11); }},
     {"HeaderSize41", [] { return Patch32(BuildFile(Pal8()), 14, 41); }},
     {"HeaderSizeHuge", [] { return Patch32(BuildFile(Pal8()), 14, 0xFFFFFFF0u); }},
-    {"V5HeaderPastEnd", [] { return Cut(FileWith(Pal8(), [](Dib& d) { d.headerSize = 124; d.palette.clear(); d.bits.clear(); }), 14 + 100); }},
+    {"V5HeaderPastEnd", [] { return Cut(FileWith(Pal8(), [](Dib& d) { d.headerSize = 124; }), 14 + 100); }},
     {"WidthZero", [] { return FileWith(Pal8(), [](Dib& d) { d.width = 0; }); }},
     {"WidthNegative", [] { return FileWith(Pal8(), [](Dib& d) { d.width = -4; }); }},
     {"WidthTooLarge", [] { return FileWith(Pal8(), [](Dib& d) { d.width = 32769; d.height = 1; }); }},
@@ -175,7 +186,12 @@ void PrintTo(const LoadCase& c, std::ostream* os) { *os << c.name; }
 
 const LoadCase kLoaded[] = {
     {"Plain", [] { return BuildFile(Pal8()); }, 4, 2, {C0, C1, C2, C3, C3, C2, C1, C0}},
-    {"TopDown", [] { return FileWith(Pal8(), [](Dib& d) { d.height = -2; d.bits = PackRows(4, 2, 8, {0, 1, 2, 3, 3, 2, 1, 0}, true); }); },
+    {"TopDown", [] {
+         return FileWith(Pal8(), [](Dib& d) {
+             d.height = -2;
+             d.bits = PackRows(4, 2, 8, {0, 1, 2, 3, 3, 2, 1, 0}, true);
+         });
+     },
      4, 2, {C0, C1, C2, C3, C3, C2, C1, C0}},
     {"HugeSizeImageIgnored", [] { return FileWith(Pal8(), [](Dib& d) { d.sizeImage = 0xFFFFFFF0u; }); }, 4, 2,
      {C0, C1, C2, C3, C3, C2, C1, C0}},
@@ -184,18 +200,17 @@ const LoadCase kLoaded[] = {
      {C0, C1, C2, C3, C3, C2, C1, C0}},
     // bfOffBits points past a gap: the gap is skipped.
     {"OffBitsAfterGap", [] { return BuildFile(Pal8(), 10); }, 4, 2, {C0, C1, C2, C3, C3, C2, C1, C0}},
-    // bfOffBits points into the colour table: the table ends there, indices past it are black.
-    {"OffBitsInsideTable", [] {
-         Dib d = Pal8();
-         Bytes b = BuildFile(d);
-         // Move the pixels 8 bytes earlier, over palette entries 2 and 3.
-         const size_t table = 14 + 40;
-         b.erase(b.begin() + table + 8, b.begin() + table + 16);
-         return Patch32(b, 10, uint32_t(table + 8));
-     }, 4, 2, {C0, C1, K, K, K, K, C1, C0}},
+    // bfOffBits comes before the 4 declared entries are complete: the table ends there, indices past it are black.
+    {"OffBitsInsideTable", [] { return FileWith(Pal8(), [](Dib& d) { d.palette.resize(2); }); }, 4, 2,
+     {C0, C1, K, K, K, K, C1, C0}},
     {"IndexPastPalette", [] { return FileWith(Pal8(), [](Dib& d) { d.colorsUsed = 2; d.palette.resize(2); }); }, 4, 2,
      {C0, C1, K, K, K, K, C1, C0}},
-    {"Depth2", [] { return FileWith(Pal8(), [](Dib& d) { d.bpp = 2; d.bits = PackRows(4, 2, 2, {0, 1, 2, 3, 3, 2, 1, 0}); }); },
+    {"Depth2", [] {
+         return FileWith(Pal8(), [](Dib& d) {
+             d.bpp = 2;
+             d.bits = PackRows(4, 2, 2, {0, 1, 2, 3, 3, 2, 1, 0});
+         });
+     },
      4, 2, {C0, C1, C2, C3, C3, C2, C1, C0}},
     // Masks whose channels are 1, 2 and 10 bits wide are all scaled to 0..255.
     {"OddMaskWidths", [] {
@@ -206,15 +221,15 @@ const LoadCase kLoaded[] = {
          });
      }, 3, 2, {0xFF0000, 0x005500, 0x0000FF, 0x000080, 0xFFFFFF, 0}},
     {"Rgb565Extremes", [] { return BuildFile(Rgb565()); }, 3, 2, {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF, 0, 0x848284}},
-    {"Rgb16DefaultIs555", [] { return FileWith(Rgb565(), [](Dib& d) { d.compression = 0; d.masks.clear(); d.bits = PackRows(3, 2, 16, {0x7C00, 0x03E0, 0x001F, 0x7FFF, 0x8000, 0x4210}); }); },
+    {"Rgb16DefaultIs555", [] { return BuildFile(TrueColour(16, {0x7C00, 0x03E0, 0x001F, 0x7FFF, 0x8000, 0x4210})); },
      3, 2, {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF, 0, 0x848484}},
     // A V5 header with BI_BITFIELDS carries its masks inside the header.
     {"V5Bitfields", [] { return FileWith(Rgb565(), [](Dib& d) { d.headerSize = 124; }); }, 3, 2,
      {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF, 0, 0x848284}},
     // 32-bit BI_RGB ignores the top byte.
-    {"Rgb32TopByteIgnored", [] { return FileWith(Rgb565(), [](Dib& d) { d.bpp = 32; d.compression = 0; d.masks.clear(); d.bits = PackRows(3, 2, 32, {0xFF123456u, 0x00ABCDEF, 0x7F000000, 1, 2, 3}); }); },
+    {"Rgb32TopByteIgnored", [] { return BuildFile(TrueColour(32, {0xFF123456u, 0xABCDEF, 0x7F000000, 1, 2, 3})); },
      3, 2, {0x123456, 0xABCDEF, 0, 1, 2, 3}},
-    {"Rgb24", [] { return FileWith(Rgb565(), [](Dib& d) { d.bpp = 24; d.compression = 0; d.masks.clear(); d.bits = PackRows(3, 2, 24, {0x123456, 0xABCDEF, 0x010203, 4, 5, 6}); }); },
+    {"Rgb24", [] { return BuildFile(TrueColour(24, {0x123456, 0xABCDEF, 0x010203, 4, 5, 6})); },
      3, 2, {0x123456, 0xABCDEF, 0x010203, 4, 5, 6}},
     {"CoreHeader", [] { return FileWith(Pal8(), [](Dib& d) { d.headerSize = 12; }); }, 4, 2,
      {C0, C1, C2, C3, C3, C2, C1, C0}},
@@ -241,10 +256,13 @@ const LoadCase kLoaded[] = {
      {C2, C2, C2, C2, C1, C1, C1, C1}},
     {"Rle8IndexPastPalette", [] { return BuildFile(Rle(8, {2, 200, 2, 3, 0, 1})); }, 4, 2, {K, K, K, K, K, K, C3, C3}},
     // --- RLE4: runs alternate high and low nibble ---
-    {"Rle4Runs", [] { return BuildFile(Rle(4, {3, 0x12, 0, 0, 4, 0x33, 0, 1})); }, 4, 2, {C3, C3, C3, C3, C1, C2, C1, K}},
-    {"Rle4AbsoluteOddPadded", [] { return BuildFile(Rle(4, {0, 3, 0x12, 0x30, 0, 0, 0, 5, 0x01, 0x23, 0x10, 0, 0, 1})); },
+    {"Rle4Runs", [] { return BuildFile(Rle(4, {3, 0x12, 0, 0, 4, 0x33, 0, 1})); }, 4, 2,
+     {C3, C3, C3, C3, C1, C2, C1, K}},
+    {"Rle4AbsoluteOddPadded",
+     [] { return BuildFile(Rle(4, {0, 3, 0x12, 0x30, 0, 0, 0, 5, 0x01, 0x23, 0x10, 0, 0, 1})); },
      4, 2, {C0, C1, C2, C3, C1, C2, C3, K}},
-    {"Rle4RunPastRowClipped", [] { return BuildFile(Rle(4, {0, 0, 7, 0x21, 0, 1})); }, 4, 2, {C2, C1, C2, C1, K, K, K, K}},
+    {"Rle4RunPastRowClipped", [] { return BuildFile(Rle(4, {0, 0, 7, 0x21, 0, 1})); }, 4, 2,
+     {C2, C1, C2, C1, K, K, K, K}},
 };
 
 class Loaded : public testing::TestWithParam<LoadCase> {};

@@ -29,8 +29,9 @@ bool DecodeRle(const Layout& l, uint32_t* pixels)
         const unsigned value = p[1];
         p += 2;
         uint32_t* row = pixels + (height - 1 - y) * width;
-        // Pixels of this run that land inside the row.
-        const unsigned visible = x < width ? static_cast<unsigned>(std::min<uint64_t>(count ? count : value, width - x)) : 0;
+        // Pixels of this run (or absolute run) that land inside the row.
+        const uint64_t length = count != 0 ? count : value;
+        const unsigned visible = x < width ? static_cast<unsigned>(std::min(length, width - x)) : 0;
         if (count != 0) {
             for (unsigned k = 0; k < visible; ++k)
                 row[x + k] = l.palette[RunIndex(rle8, value, k)];
