@@ -1,0 +1,435 @@
+// play_rules_test.cpp -- the play scene's rules driven tick by tick: the clear window, the goal's reactions,
+// the end sequences with their rates, Enter and Escape per state, and the drawn texts.
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <memory>
+#include <string>
+
+#include "gameclass.h"
+#include "keyboard.h"
+#include "object.h"
+#include "play.h"
+#include "scene_fixture.h"
+#include "test.h"
+
+using scenetest::Cp949;
+
+namespace {
+
+// A flat floor along y 300 of a white 1280 x 720 stage; the goal stands on it at x 600.
+const int kFloorY = 300;
+const Coord2 kGoalAt = {600, kFloorY - 32};
+const int kStandY = kFloorY - 32;
+
+struct FlatStage {
+    std::unique_ptr<qvtest::BmpFile> picture;
+    std::unique_ptr<qvtest::BmpFile> collision;
+
+    FlatStage() {
+        qvtest::Canvas white(1280, 720, 0xFFFFFF);
+        qvtest::Canvas ground(1280, 720, 0xFFFFFF);
+        ground.HLine(0, 1279, kFloorY);
+        picture.reset(new qvtest::BmpFile(white));
+        collision.reset(new qvtest::BmpFile(ground));
+    }
+};
+
+class PlayRules : public ::testing::Test {
+protected:
+    void SetUp() override {
+        scenetest::OpenGameWindow();
+        InitInput();
+        is_focused = TRUE;
+        gdiBefore_ = qvtest::GdiObjects();
+        stageSelect = 1;
+        ProcChange(2);
+        ASSERT_EQ(procSelecter, 2);
+        UseFlatStage();
+    }
+
+    void TearDown() override {
+        ProcChange(QUIT_PROC);
+        EXPECT_EQ(player, nullptr);
+        EXPECT_EQ(map, nullptr);
+        EXPECT_EQ(resultBG, nullptr);
+        EXPECT_EQ(qvtest::GdiObjects(), gdiBefore_) << "the scenes left GDI objects behind";
+    }
+
+    // The scene's own stage is swapped for the flat one; the scene still owns and deletes it.
+    void UseFlatStage() {
+        static FlatStage files;
+        delete map;
+        delete BG;
+        delete BGcol;
+        BG = new Image(files.picture->path());
+        BGcol = new Image(files.collision->path());
+        map = new Map_Bit(BG, BGcol);
+        goal->SetPosition(kGoalAt);
+        player->spawn(Coord2{100, kStandY});
+    }
+
+    // One update tick with exactly these buttons held, sampled as the input module samples them.
+    void Tick(std::initializer_list<ButtonName> held = {}) {
+        for (int b = 0; b < BUTTON_MAX; ++b) {
+            button[b].press_last = button[b].press;
+            button[b].press = FALSE;
+            for (ButtonName h : held)
+                if (h == b) button[b].press = TRUE;
+        }
+        PlayMain();
+    }
+
+    // The character on the floor, its box over the goal's (x 590 is left of the goal, 600 and more right
+    // of it), and the clock one tick before `clock`: the next tick sees the touch at `clock`.
+    void TouchNextTickAt(int clock, int x) {
+        gametime = clock - 1;
+        gametick = clock - 1;
+        player->spawn(Coord2{x, kStandY});
+    }
+
+    bool OnTitle() const { return procSelecter == 1; }
+    int GoalMotion() const { return goal->image->motion_num; }
+
+
+private:
+    DWORD gdiBefore_ = 0;
+};
+
+TEST_F(PlayRules, TheGoalClearsOnlyInsideTheWindowAndReactsBySide) {
+    struct Case {
+        int clock;
+        int x;
+        bool clears;
+        int goalMotion;
+    } cases[] = {
+        {599, 590, false, 1}, {599, 600, false, 2}, {600, 590, true, 3}, {600, 600, true, 4},
+        {659, 610, true, 4},  {660, 590, false, 1}, {660, 610, false, 2}, {1, 600, false, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("clock " + std::to_string(c.clock) + ", x " + std::to_string(c.x));
+        ProcChange(2);  // a fresh scene each time
+        UseFlatStage();
+        TouchNextTickAt(c.clock, c.x);
+        Tick();
+        EXPECT_EQ(fResult, c.clears);
+        EXPECT_EQ(fFail, !c.clears);
+        EXPECT_EQ(GoalMotion(), c.goalMotion);
+        EXPECT_EQ(goal->alive, !c.clears);
+        EXPECT_EQ(player->is_dead, c.clears ? FALSE : TRUE);
+        EXPECT_EQ(player->image->motion_num, c.clears ? 0 : 4);
+        EXPECT_EQ(maxFPS, 5);
+        EXPECT_EQ(result.time, c.clock);
+        EXPECT_EQ(gametime, c.clock);
+        EXPECT_TRUE(fPlaying);
+    }
+}
+
+TEST_F(PlayRules, NoTouchNoEnd) {
+    for (int i = 0; i < 700; ++i) Tick();
+    EXPECT_FALSE(fFail);
+    EXPECT_FALSE(fResult);
+    EXPECT_EQ(gametime, 700);
+    EXPECT_EQ(GoalMotion(), 0);
+    EXPECT_EQ(maxFPS, 60);
+}
+
+TEST_F(PlayRules, DeathAndTouchInOneTickDeathWins) {
+    TouchNextTickAt(600, 600);
+    player->hp = 0;
+    Tick();
+    EXPECT_TRUE(fFail);
+    EXPECT_FALSE(fResult);
+    EXPECT_EQ(GoalMotion(), 0) << "the goal test did not run";
+    EXPECT_TRUE(goal->alive);
+    EXPECT_EQ(player->image->motion_num, 4);
+}
+
+TEST_F(PlayRules, FallingOffTheStageFails) {
+    player->spawn(Coord2{100, 700});  // below the floor, nothing under it
+    int ticks = 0;
+    while (!fFail && ticks < 100) {
+        Tick();
+        ++ticks;
+    }
+    EXPECT_TRUE(fFail);
+    EXPECT_EQ(player->pos.y, 720);
+    EXPECT_EQ(result.time, ticks);
+}
+
+TEST_F(PlayRules, FailingRunsTwelveSlowTicksThenWaitsForEnter) {
+    TouchNextTickAt(300, 590);
+    const int endTick = 300;
+    // The tick of the touch is the sequence's first: the camera drifts, the character 24 pixels from the left
+    // edge and 8 further right on each tick, in slow motion.
+    for (int e = 1; e <= 12; ++e) {
+        SCOPED_TRACE("sequence tick " + std::to_string(e));
+        Tick();
+        ASSERT_TRUE(fFail);
+        EXPECT_EQ(camera.x, player->pos.x - (e + 2) * 8);
+        EXPECT_EQ(camera.y, player->pos.y - 240);
+        EXPECT_EQ(fPlaying, e < 12);
+        EXPECT_EQ(maxFPS, e < 12 ? 5 : 60);
+    }
+    EXPECT_EQ(endproctime, 0);
+    EXPECT_EQ(gametime, 300) << "the clock stopped at the end";
+    EXPECT_EQ(gametick, endTick + 11);
+    EXPECT_EQ(result.time, endTick);
+
+    // Failed: frozen, Escape does nothing, Enter (even without focus) returns.
+    const Coord2 frozenCamera = camera;
+    const Coord2 frozenPlayer = player->pos;
+    Tick({BT_ESC});
+    Tick();
+    EXPECT_FALSE(OnTitle());
+    EXPECT_EQ(camera.x, frozenCamera.x);
+    EXPECT_EQ(player->pos.x, frozenPlayer.x);
+    EXPECT_EQ(player->pos.y, frozenPlayer.y);
+    EXPECT_EQ(gametick, endTick + 13);
+    EXPECT_EQ(gametime, 300);
+    is_focused = FALSE;
+    Tick({BT_ENTER});
+    EXPECT_TRUE(OnTitle());
+    EXPECT_EQ(player, nullptr);
+    EXPECT_EQ(maxFPS, 60);
+}
+
+TEST_F(PlayRules, EnterHeldThroughTheFailureReturnsOnTheTwelfthTick) {
+    TouchNextTickAt(300, 590);
+    for (int e = 1; e < 12; ++e) {
+        Tick({BT_ENTER});
+        ASSERT_TRUE(fFail);
+        ASSERT_FALSE(OnTitle()) << "returned on sequence tick " << e;
+    }
+    Tick({BT_ENTER});
+    EXPECT_TRUE(OnTitle());
+}
+
+TEST_F(PlayRules, EscapeLeavesWhileLiveOrEndingButNotOnceFrozen) {
+    // Running.
+    Tick({BT_ESC});
+    EXPECT_TRUE(OnTitle());
+
+    // Failing.
+    ProcChange(2);
+    UseFlatStage();
+    TouchNextTickAt(10, 590);
+    Tick();
+    ASSERT_TRUE(fFail);
+    Tick();
+    Tick({BT_ESC});
+    EXPECT_TRUE(OnTitle());
+
+    // Clearing.
+    ProcChange(2);
+    UseFlatStage();
+    TouchNextTickAt(620, 600);
+    Tick();
+    ASSERT_TRUE(fResult);
+    Tick({BT_ESC});
+    EXPECT_TRUE(OnTitle());
+
+    // Cleared: held down from the sequence on, a press edge in the Cleared state does nothing either.
+    ProcChange(2);
+    UseFlatStage();
+    TouchNextTickAt(620, 600);
+    Tick();
+    for (int i = 0; i < 9; ++i) Tick();
+    ASSERT_FALSE(fPlaying);
+    Tick({BT_ESC});
+    Tick();
+    EXPECT_FALSE(OnTitle());
+}
+
+TEST_F(PlayRules, ClearingRunsNineSlowTicksThenThePanelSlidesInAtTen) {
+    TouchNextTickAt(640, 600);
+    for (int e = 1; e <= 9; ++e) {
+        SCOPED_TRACE("sequence tick " + std::to_string(e));
+        Tick();
+        ASSERT_TRUE(fResult);
+        EXPECT_EQ(camera.x, player->pos.x - (e + 2) * 8);
+        EXPECT_EQ(fPlaying, e < 9);
+        EXPECT_EQ(maxFPS, e < 9 ? 5 : 10);
+        EXPECT_EQ(resultBG->pos.x, e < 9 ? 640 : 320) << "the first halving comes in the tick that ends the run";
+    }
+    const int slide[] = {160, 80, 40, 20, 10, 5, 2, 1, 0, 0};
+    for (int x : slide) {
+        Tick();
+        EXPECT_EQ(resultBG->pos.x, x);
+        EXPECT_EQ(resultBG->box.left, x);
+    }
+    EXPECT_EQ(gametime, 640);
+    EXPECT_EQ(result.time, 640);
+    EXPECT_FALSE(OnTitle());
+    Tick({BT_ENTER});
+    EXPECT_TRUE(OnTitle());
+}
+
+TEST_F(PlayRules, EnterHeldThroughTheResultReturnsWhenThePanelArrives) {
+    TouchNextTickAt(600, 600);
+    int ticks = 0;
+    int panelBefore = 640;
+    while (!OnTitle() && ticks < 100) {
+        panelBefore = resultBG->pos.x;
+        Tick({BT_ENTER});
+        ++ticks;
+    }
+    EXPECT_EQ(panelBefore, 1) << "returned in the tick that brought the panel to 0";
+    EXPECT_EQ(ticks, 9 + 9) << "nine slow ticks, the last one halving to 320, then nine more halvings to 0";
+}
+
+TEST_F(PlayRules, DeathDuringClearingRestartsTheRunWithTheValuesOfTheDeath) {
+    TouchNextTickAt(610, 600);
+    Tick();
+    ASSERT_TRUE(fResult);
+    const int clearTime = result.time;
+    Tick({BT_RIGHT});
+    Tick({BT_RIGHT});
+    Tick({BT_RIGHT});
+    ASSERT_EQ(endproctime, 4);
+    player->hp = 0;
+    Tick({BT_RIGHT});
+    EXPECT_TRUE(fFail);
+    EXPECT_TRUE(fResult);
+    EXPECT_EQ(result.time, clearTime + 4);
+    EXPECT_EQ(result.speed, player->speed_h);
+    EXPECT_NE(result.speed, 0);
+    EXPECT_EQ(maxFPS, 5);
+    EXPECT_EQ(endproctime, 1) << "restarted, then the result sequence's step of the same tick";
+    EXPECT_EQ(gametime, 610) << "the clock stays at the clear time";
+    for (int e = 2; e < 9; ++e) Tick();
+    EXPECT_TRUE(fPlaying);
+    Tick();
+    EXPECT_FALSE(fPlaying);
+    EXPECT_EQ(maxFPS, 10) << "the result sequence goes on to its panel";
+    EXPECT_EQ(resultBG->pos.x, 320);
+}
+
+TEST_F(PlayRules, LeftWinsOverRightAndSkipsBraking) {
+    Tick({BT_LEFT, BT_RIGHT});
+    EXPECT_EQ(player->speed_h, -30);
+    EXPECT_TRUE(inputLR);
+    Tick({BT_LEFT, BT_RIGHT});
+    EXPECT_EQ(player->speed_h, -60);
+}
+
+TEST_F(PlayRules, UpHeldJumpsAgainOnEveryLanding) {
+    int takeOffs = 0;
+    bool wasAir = false;
+    for (int i = 0; i < 130; ++i) {
+        Tick({BT_UP});
+        if (player->air && !wasAir) ++takeOffs;
+        wasAir = player->air != FALSE;
+    }
+    EXPECT_GE(takeOffs, 3);
+}
+
+TEST_F(PlayRules, WithoutFocusTheLiveStepsReadNoButtons) {
+    Tick({BT_RIGHT});
+    Tick({BT_RIGHT});
+    ASSERT_EQ(player->speed_h, 60);
+    is_focused = FALSE;
+    Tick({BT_RIGHT, BT_UP});
+    EXPECT_EQ(player->speed_h, 40) << "braked naturally";
+    EXPECT_FALSE(inputLR);
+    EXPECT_FALSE(player->air);
+    Tick({BT_ESC});
+    EXPECT_FALSE(OnTitle());
+}
+
+TEST_F(PlayRules, TheCameraFollowsTheCharacterSixteenPixelsFromTheLeft) {
+    player->spawn(Coord2{300, kStandY});
+    Tick();
+    EXPECT_EQ(camera.x, 300 - 16);
+    EXPECT_EQ(camera.y, kStandY - 240);
+    player->spawn(Coord2{5, kStandY});
+    Tick();
+    EXPECT_EQ(camera.x, 0) << "clamped at the left end";
+    player->spawn(Coord2{1240, kStandY});
+    Tick();
+    EXPECT_EQ(camera.x, 1280 - 640) << "clamped at the right end";
+    player->spawn(Coord2{300, 100});
+    Tick();
+    EXPECT_EQ(camera.y, 0) << "clamped at the top";
+}
+
+// --- drawing ---
+
+class PlayDrawing : public PlayRules {};
+
+TEST_F(PlayDrawing, ClockTextForTickCounts) {
+    struct Case {
+        int t;
+        const char* text;
+    } cases[] = {
+        {0, "00:00.000"},    {59, "00:00.983"},   {60, "00:01.000"},    {600, "00:10.000"},
+        {659, "00:10.983"},  {3600, "01:00.000"}, {6000, "01:40.000"},  {6000 * 60, "100:00.000"},
+        {6000 * 60 + 3599, "100:59.983"},
+    };
+    for (const Case& c : cases) {
+        gametime = c.t;
+        PlayDraw();
+        EXPECT_STREQ(strtemp, c.text) << "t = " << c.t;
+    }
+    gametime = 659;
+    PlayDraw();
+    EXPECT_TRUE(scenetest::ShowsText(Headless_LastFrame(), "00:10.983", Coord2{5, 5}, 0xFFFFFF, 0, 0, 200, 40));
+}
+
+TEST_F(PlayDrawing, TheClockShowsZeroBeforeTheFirstTick) {
+    PlayDraw();
+    EXPECT_STREQ(strtemp, "00:00.000");
+}
+
+TEST_F(PlayDrawing, PunchPowerIsShownWithoutSign) {
+    fResult = true;
+    const int speeds[] = {-37, 37, 0, -200};
+    for (int s : speeds) {
+        result.speed = s;
+        PlayDraw();
+        EXPECT_EQ(std::string(strtemp), Cp949("펀치파워   ") + std::to_string(s < 0 ? -s : s));
+    }
+}
+
+TEST_F(PlayDrawing, ThePanelTextsFollowThePanelAndThePromptBlinks) {
+    fResult = true;
+    result.time = 6000 * 60 + 61;  // 100 minutes: the minutes field grows to three digits
+    result.speed = -149;
+    resultBG->SetPosition(Coord2{0, 0});
+    gametick = 24;  // 24 mod 10 = 4: the prompt shows
+    PlayDraw();
+    HeadlessFrame shown = Headless_LastFrame();
+    // The panel's grey, taken from a blank spot of it.
+    const COLORREF panel = scenetest::FrameColour(shown, 630, 470);
+    EXPECT_TRUE(scenetest::ShowsText(shown, Cp949("클리어타임 100:01.016"), Coord2{400, 200}, panel, 300, 195, 640,
+                                     228));
+    EXPECT_TRUE(scenetest::ShowsText(shown, Cp949("펀치파워   149"), Coord2{400, 230}, panel, 300, 228, 640, 260));
+    EXPECT_TRUE(scenetest::ShowsText(shown, Cp949("엔터키를 눌러서 계속"), Coord2{400, 400}, panel, 300, 395, 640,
+                                     430));
+
+    gametick = 25;  // hidden while gametick mod 10 is 5 to 9
+    PlayDraw();
+    EXPECT_EQ(scenetest::CountOther(Headless_LastFrame(), 300, 395, 640, 430, panel), 0);
+    for (int t = 30; t < 40; ++t) {
+        gametick = t;
+        PlayDraw();
+        const bool shows = scenetest::CountOther(Headless_LastFrame(), 300, 395, 640, 430, panel) > 0;
+        EXPECT_EQ(shows, t % 10 <= 4) << "gametick " << t;
+    }
+
+    // Mid-slide the texts move with the panel.
+    resultBG->SetPosition(Coord2{40, 0});
+    gametick = 20;
+    PlayDraw();
+    EXPECT_TRUE(scenetest::ShowsText(Headless_LastFrame(), Cp949("펀치파워   149"), Coord2{440, 230}, panel, 300,
+                                     228, 640, 260));
+}
+
+TEST_F(PlayDrawing, NoPanelBeforeAClear) {
+    resultBG->SetPosition(Coord2{0, 0});
+    gametick = 0;
+    PlayDraw();
+    EXPECT_EQ(scenetest::CountOther(Headless_LastFrame(), 300, 195, 640, 430, 0xFFFFFF), 0);
+}
+
+}  // namespace
