@@ -373,7 +373,7 @@ TEST_F(PlayDrawing, ClockTextForTickCounts) {
     }
     gametime = 659;
     PlayDraw();
-    EXPECT_TRUE(scenetest::ShowsText(Headless_LastFrame(), "00:10.983", Coord2{5, 5}, 0xFFFFFF, 0, 0, 200, 40));
+    EXPECT_TRUE(scenetest::ShowsText(Headless_LastFrame(), "00:10.983", Coord2{5, 5}, 7, 0xFFFFFF, 0, 0, 200, 40));
 }
 
 TEST_F(PlayDrawing, TheClockShowsZeroBeforeTheFirstTick) {
@@ -401,10 +401,10 @@ TEST_F(PlayDrawing, ThePanelTextsFollowThePanelAndThePromptBlinks) {
     HeadlessFrame shown = Headless_LastFrame();
     // The panel's grey, taken from a blank spot of it.
     const COLORREF panel = scenetest::FrameColour(shown, 630, 470);
-    EXPECT_TRUE(scenetest::ShowsText(shown, Cp949("클리어타임 100:01.016"), Coord2{400, 200}, panel, 300, 195, 640,
+    EXPECT_TRUE(scenetest::ShowsText(shown, Cp949("클리어타임 100:01.016"), Coord2{400, 200}, 7, panel, 300, 195, 640,
                                      228));
-    EXPECT_TRUE(scenetest::ShowsText(shown, Cp949("펀치파워   149"), Coord2{400, 230}, panel, 300, 228, 640, 260));
-    EXPECT_TRUE(scenetest::ShowsText(shown, Cp949("엔터키를 눌러서 계속"), Coord2{400, 400}, panel, 300, 395, 640,
+    EXPECT_TRUE(scenetest::ShowsText(shown, Cp949("펀치파워   149"), Coord2{400, 230}, 7, panel, 300, 228, 640, 260));
+    EXPECT_TRUE(scenetest::ShowsText(shown, Cp949("엔터키를 눌러서 계속"), Coord2{400, 400}, 7, panel, 300, 395, 640,
                                      430));
 
     gametick = 25;  // hidden while gametick mod 10 is 5 to 9
@@ -421,7 +421,7 @@ TEST_F(PlayDrawing, ThePanelTextsFollowThePanelAndThePromptBlinks) {
     resultBG->SetPosition(Coord2{40, 0});
     gametick = 20;
     PlayDraw();
-    EXPECT_TRUE(scenetest::ShowsText(Headless_LastFrame(), Cp949("펀치파워   149"), Coord2{440, 230}, panel, 300,
+    EXPECT_TRUE(scenetest::ShowsText(Headless_LastFrame(), Cp949("펀치파워   149"), Coord2{440, 230}, 7, panel, 300,
                                      228, 640, 260));
 }
 

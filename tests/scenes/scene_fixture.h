@@ -79,12 +79,12 @@ inline int CountOther(const HeadlessFrame& f, int left, int top, int right, int 
     return n;
 }
 
-// Draws `text` in black at `pos` (top-left anchor) on a 640 x 480 screen of `background`, as the scenes draw
-// their texts, and tells whether the frame shows exactly that within the rectangle.
-inline ::testing::AssertionResult ShowsText(const HeadlessFrame& f, const std::string& text, Coord2 pos,
+// Draws `text` in black at `pos` with the anchor code `align` on a 640 x 480 screen of `background`, as the
+// scenes draw their texts, and tells whether the frame shows exactly that within the rectangle.
+inline ::testing::AssertionResult ShowsText(const HeadlessFrame& f, const std::string& text, Coord2 pos, int align,
                                             COLORREF background, int left, int top, int right, int bottom) {
     qvtest::Surface ref(640, 480, background);
-    GDIDrawText(ref.dc(), pos, text.c_str(), 0, 7);
+    GDIDrawText(ref.dc(), pos, text.c_str(), 0, align);
     int differing = 0;
     int ink = 0;
     for (int y = top; y < bottom; ++y) {
