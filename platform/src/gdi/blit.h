@@ -1,0 +1,24 @@
+// blit.h -- the one copy engine behind BitBlt, StretchBlt and TransparentBlt.
+#pragma once
+
+#include "gdi_internal.h"
+
+#include <cstdint>
+
+namespace gdi {
+
+// How source pixels that fall into one destination pixel are merged when shrinking.
+enum class Combine { Nearest, And, Or };
+
+struct CopyRequest {
+    int xDest, yDest, wDest, hDest;  // extents nonzero; negative ones name the rectangle before the origin
+    int xSrc, ySrc, wSrc, hSrc;
+    Combine combine;
+    bool keyed;       // leave out source pixels equal to key (compared in the source's own format)
+    uint32_t key;     // 0x00RRGGBB
+};
+
+// Copies between two live DCs, clipped at both surfaces; pixels that map outside either stay untouched.
+void Copy(HDC dest, HDC src, const CopyRequest& request);
+
+}  // namespace gdi

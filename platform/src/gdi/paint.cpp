@@ -1,0 +1,54 @@
+// paint.cpp -- BeginPaint/EndPaint: the window's DC over a client-sized surface that EndPaint presents.
+#include "gdi_internal.h"
+
+#include "backend.h"
+
+#include <cstring>
+
+using namespace gdi;
+
+namespace {
+
+// The window surface outlives frames and is reallocated only when the client size changes.
+struct Window {
+    HDC__ dc;
+    Surface surface;
+    bool painting = false;
+};
+
+Window& W() {
+    static Window* w = new Window;
+    return *w;
+}
+
+}  // namespace
+
+HDC WINAPI BeginPaint(HWND hwnd, LPPAINTSTRUCT ps) {
+    RECT client;
+    if (ps == nullptr || !GetClientRect(hwnd, &client)) return nullptr;
+    Window& w = W();
+    if (!SurfaceAllocate(&w.surface, client.right, client.bottom, false)) return nullptr;
+    if (!w.painting) {
+        // A fresh paint DC each time, as the system hands out a reset one.
+        ResetDc(&w.dc, false);
+        w.dc.isPaintDC = true;
+        w.dc.target = &w.surface;
+        Enter(&w.dc, Kind::Dc, false);
+        w.painting = true;
+    }
+    std::memset(ps, 0, sizeof(*ps));
+    ps->hdc = &w.dc;
+    ps->fErase = FALSE;
+    ps->rcPaint = client;
+    return &w.dc;
+}
+
+BOOL WINAPI EndPaint(HWND hwnd, const PAINTSTRUCT* ps) {
+    Window& w = W();
+    if (ps == nullptr || !w.painting || ps->hdc != &w.dc) return TRUE;  // always nonzero, as the system's
+    Backend_PresentFrame(w.surface.rgb.data(), w.surface.width, w.surface.height, w.surface.width);
+    ReleaseSelections(&w.dc);
+    Leave(&w.dc);
+    w.painting = false;
+    return TRUE;
+}

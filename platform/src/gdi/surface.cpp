@@ -1,0 +1,66 @@
+// surface.cpp -- allocation of surfaces and the calls that dispatch on the pixel format.
+#include "surface.h"
+
+#include "colour.h"
+
+#include <algorithm>
+#include <new>
+
+namespace gdi {
+
+namespace {
+
+// Bigger than anything the game makes (its stage is 3200 x 720) by far, small enough to always be addressable.
+constexpr int64_t kMaxPixels = int64_t(1) << 27;
+
+int MonoStride(int width) { return ((width + 15) / 16) * 2; }
+
+}  // namespace
+
+bool SurfaceAllocate(Surface* s, int width, int height, bool mono) {
+    if (width < 0 || height < 0 || int64_t(width) * height > kMaxPixels) return false;
+    if (s->width == width && s->height == height && s->mono == mono) return true;
+    Surface fresh;
+    fresh.width = width;
+    fresh.height = height;
+    fresh.mono = mono;
+    try {
+        if (mono) {
+            fresh.stride = MonoStride(width);
+            fresh.bits.assign(static_cast<size_t>(fresh.stride) * height, 0);
+        } else {
+            fresh.stride = width * 4;
+            fresh.rgb.assign(static_cast<size_t>(width) * height, 0);
+        }
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    *s = std::move(fresh);
+    return true;
+}
+
+const uint32_t* SurfaceReadSpan(const Surface& s, int x, int y, int n, uint32_t* scratch) {
+    if (!s.mono) return Rgb32Row(s, y) + x;
+    MonoReadSpan(s, x, y, n, scratch);
+    return scratch;
+}
+
+void SurfaceFillSpan(Surface& s, int x, int y, int n, uint32_t rgb) {
+    if (s.mono) {
+        MonoFillSpan(s, x, y, n, NearerIsWhite(rgb));
+    } else {
+        Rgb32FillSpan(s, x, y, n, rgb);
+    }
+}
+
+void SurfaceFillRect(Surface& s, int x0, int y0, int x1, int y1, uint32_t rgb) {
+    x0 = std::max(x0, 0);
+    y0 = std::max(y0, 0);
+    x1 = std::min(x1, s.width);
+    y1 = std::min(y1, s.height);
+    for (int y = y0; y < y1; ++y) {
+        if (x1 > x0) SurfaceFillSpan(s, x0, y, x1 - x0, rgb);
+    }
+}
+
+}  // namespace gdi

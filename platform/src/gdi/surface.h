@@ -1,0 +1,51 @@
+// surface.h -- the pixels behind a bitmap or the window: 32-bit colour or a 1-bit mask, one format each.
+// Colour rows are 0x00RRGGBB, top row first, pitch = width. Mask rows hold one bit per pixel, the leftmost in
+// the high bit, 1 = white, padded to a multiple of 2 bytes as a device-dependent bitmap's scan lines are.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace gdi {
+
+struct Surface {
+    int width = 0;
+    int height = 0;
+    bool mono = false;
+    int stride = 0;              // bytes per row: width * 4, or the mask's padded row
+    std::vector<uint32_t> rgb;   // colour pixels
+    std::vector<uint8_t> bits;   // mask bits
+
+    bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
+};
+
+// Gives s a zeroed (black) pixel store of width x height; false (s untouched) when the size is negative or too
+// large to allocate. Keeps the old store when the shape is unchanged.
+bool SurfaceAllocate(Surface* s, int width, int height, bool mono);
+
+// ---- 32-bit colour (surface_rgb32.cpp) ----
+inline uint32_t* Rgb32Row(Surface& s, int y) { return s.rgb.data() + static_cast<size_t>(y) * s.width; }
+inline const uint32_t* Rgb32Row(const Surface& s, int y) {
+    return s.rgb.data() + static_cast<size_t>(y) * s.width;
+}
+void Rgb32FillSpan(Surface& s, int x, int y, int n, uint32_t rgb);
+
+// ---- 1-bit mask (surface_mono.cpp) ----
+bool MonoGet(const Surface& s, int x, int y);
+void MonoSet(Surface& s, int x, int y, bool white);
+void MonoFillSpan(Surface& s, int x, int y, int n, bool white);
+// Unpacks n pixels from (x, y) as 0x000000 / 0xFFFFFF.
+void MonoReadSpan(const Surface& s, int x, int y, int n, uint32_t* out);
+// Writes n pixels from (x, y): v[i] is 0 (black), 1 (white) or 2 (leave the pixel as it is).
+void MonoWriteSpan(Surface& s, int x, int y, int n, const uint8_t* v);
+
+// ---- Either format ----
+// n pixels of row y from x as 0x00RRGGBB: a pointer into a colour surface, or scratch filled from a mask.
+const uint32_t* SurfaceReadSpan(const Surface& s, int x, int y, int n, uint32_t* scratch);
+// Fills n pixels with a colour (the nearer of black and white on a mask); the span must lie inside.
+void SurfaceFillSpan(Surface& s, int x, int y, int n, uint32_t rgb);
+// Fills the part of [x0, x1) x [y0, y1) that lies inside the surface.
+void SurfaceFillRect(Surface& s, int x0, int y0, int x1, int y1, uint32_t rgb);
+
+}  // namespace gdi

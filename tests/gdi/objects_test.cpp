@@ -1,0 +1,236 @@
+// objects_test.cpp -- DCs, bitmaps, pens and stock objects: formats, defaults, selection and deletion rules,
+// and the per-process object count.
+#include "gdi_fixture.h"
+
+using namespace gdit;
+
+namespace {
+
+BITMAP Describe(HGDIOBJ b) {
+    BITMAP bm = {};
+    EXPECT_EQ(GetObjectA(b, sizeof(bm), &bm), static_cast<int>(sizeof(bm)));
+    return bm;
+}
+
+TEST(GdiObjects, NewMemoryDcHoldsTheOneByOneMonochromeStockBitmap) {
+    HDC dc = CreateCompatibleDC(nullptr);
+    ASSERT_NE(dc, nullptr);
+    HBITMAP mine = ColourBitmap(4, 4);
+    HGDIOBJ initial = SelectObject(dc, mine);
+    ASSERT_NE(initial, nullptr);
+    const BITMAP bm = Describe(initial);
+    EXPECT_EQ(bm.bmWidth, 1);
+    EXPECT_EQ(bm.bmHeight, 1);
+    EXPECT_EQ(bm.bmBitsPixel, 1);
+    EXPECT_EQ(bm.bmPlanes, 1);
+    EXPECT_EQ(bm.bmWidthBytes, 2);
+    // The stock bitmap may sit in many DCs at once, and deleting it does nothing.
+    HDC other = CreateCompatibleDC(nullptr);
+    EXPECT_EQ(SelectObject(other, initial), initial);
+    EXPECT_TRUE(DeleteObject(initial));
+    EXPECT_EQ(Describe(initial).bmWidth, 1);
+    SelectObject(dc, initial);
+    DeleteObject(mine);
+    DeleteDC(other);
+    DeleteDC(dc);
+}
+
+TEST(GdiObjects, CompatibleBitmapFormatFollowsTheReferenceDc) {
+    HWND w = OpenWindow(64, 48);
+    PAINTSTRUCT ps;
+    HDC paint = BeginPaint(w, &ps);
+    HDC fresh = CreateCompatibleDC(paint);
+
+    HBITMAP mono = CreateCompatibleBitmap(fresh, 3200, 720);  // a fresh memory DC holds a monochrome bitmap
+    HBITMAP colour = CreateCompatibleBitmap(paint, 640, 480);
+    HGDIOBJ old = SelectObject(fresh, colour);
+    HBITMAP colourToo = CreateCompatibleBitmap(fresh, 17, 3);  // now it holds a colour one
+    HBITMAP empty = CreateCompatibleBitmap(paint, 0, 10);       // zero gives 1 x 1 monochrome
+    HDC another = CreateCompatibleDC(nullptr);
+    HBITMAP odd = CreateCompatibleBitmap(another, 17, 2);
+    DeleteDC(another);
+
+    struct Case { HBITMAP b; LONG w, h, widthBytes; WORD bits; } cases[] = {
+        {mono, 3200, 720, 400, 1},  {colour, 640, 480, 2560, 32}, {colourToo, 17, 3, 68, 32},
+        {empty, 1, 1, 2, 1},        {odd, 17, 2, 4, 1},
+    };
+    for (const Case& c : cases) {
+        ASSERT_NE(c.b, nullptr);
+        const BITMAP bm = Describe(c.b);
+        EXPECT_EQ(bm.bmType, 0);
+        EXPECT_EQ(bm.bmWidth, c.w);
+        EXPECT_EQ(bm.bmHeight, c.h);
+        EXPECT_EQ(bm.bmWidthBytes, c.widthBytes);
+        EXPECT_EQ(bm.bmBitsPixel, c.bits);
+        EXPECT_EQ(bm.bmPlanes, 1);
+        EXPECT_EQ(bm.bmBits, nullptr);
+    }
+    EXPECT_EQ(CreateCompatibleBitmap(paint, -1, 5), nullptr);
+    EXPECT_EQ(CreateCompatibleBitmap(paint, 1 << 20, 1 << 20), nullptr) << "too large to allocate";
+    EXPECT_EQ(CreateCompatibleBitmap(nullptr, 5, 5), nullptr);
+
+    SelectObject(fresh, old);
+    for (const Case& c : cases) DeleteObject(c.b);
+    DeleteDC(fresh);
+    EndPaint(w, &ps);
+}
+
+TEST(GdiObjects, NewDcHasTheDocumentedDefaults) {
+    HDC dc = CreateCompatibleDC(nullptr);
+    EXPECT_EQ(GetBkColor(dc), 0xFFFFFFu);
+    EXPECT_EQ(GetTextColor(dc), 0x000000u);
+    EXPECT_EQ(GetBkMode(dc), OPAQUE);
+    EXPECT_EQ(GetTextAlign(dc), static_cast<UINT>(TA_TOP | TA_LEFT));
+    EXPECT_EQ(GetStretchBltMode(dc), BLACKONWHITE);
+    EXPECT_EQ(SelectObject(dc, GetStockObject(WHITE_PEN)), GetStockObject(BLACK_PEN));
+    EXPECT_EQ(SelectObject(dc, GetStockObject(NULL_BRUSH)), GetStockObject(WHITE_BRUSH));
+    EXPECT_EQ(SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT)), GetStockObject(SYSTEM_FONT));
+    DeleteDC(dc);
+}
+
+TEST(GdiObjects, AttributeSettersReturnThePreviousValueAndRejectUnknownOnes) {
+    HDC dc = CreateCompatibleDC(nullptr);
+    EXPECT_EQ(SetTextAlign(dc, TA_BOTTOM | TA_RIGHT), static_cast<UINT>(TA_TOP | TA_LEFT));
+    EXPECT_EQ(SetTextAlign(dc, TA_BASELINE | TA_CENTER), static_cast<UINT>(TA_BOTTOM | TA_RIGHT));
+    EXPECT_EQ(SetTextAlign(dc, 1 /* TA_UPDATECP */), static_cast<UINT>(GDI_ERROR));
+    EXPECT_EQ(SetTextAlign(dc, 4), static_cast<UINT>(GDI_ERROR));
+    EXPECT_EQ(GetTextAlign(dc), static_cast<UINT>(TA_BASELINE | TA_CENTER));
+
+    EXPECT_EQ(SetBkMode(dc, TRANSPARENT), OPAQUE);
+    EXPECT_EQ(SetBkMode(dc, 3), 0);
+    EXPECT_EQ(SetBkMode(dc, OPAQUE), TRANSPARENT);
+
+    EXPECT_EQ(SetTextColor(dc, RGB(1, 2, 3)), 0u);
+    EXPECT_EQ(SetTextColor(dc, 0), RGB(1, 2, 3));
+    EXPECT_EQ(SetBkColor(dc, RGB(9, 8, 7)), 0xFFFFFFu);
+    EXPECT_EQ(GetBkColor(dc), RGB(9, 8, 7));
+
+    EXPECT_EQ(SetStretchBltMode(dc, COLORONCOLOR), BLACKONWHITE);
+    EXPECT_EQ(SetStretchBltMode(dc, 4 /* HALFTONE */), 0);
+    EXPECT_EQ(GetStretchBltMode(dc), COLORONCOLOR);
+    DeleteDC(dc);
+
+    // A deleted DC is no DC.
+    EXPECT_EQ(SetBkMode(dc, OPAQUE), 0);
+    EXPECT_EQ(SetTextColor(dc, 0), CLR_INVALID);
+    EXPECT_EQ(SetTextAlign(dc, 0), static_cast<UINT>(GDI_ERROR));
+}
+
+TEST(GdiObjects, ABitmapSitsInOneDcAtATime) {
+    HDC a = CreateCompatibleDC(nullptr);
+    HDC b = CreateCompatibleDC(nullptr);
+    HBITMAP bmp = ColourBitmap(8, 8);  // a colour bitmap goes into a screen-compatible memory DC
+    HGDIOBJ oldA = SelectObject(a, bmp);
+    ASSERT_NE(oldA, nullptr);
+    EXPECT_EQ(SelectObject(b, bmp), nullptr) << "already selected into a";
+    EXPECT_EQ(SelectObject(a, bmp), bmp) << "reselecting into its own DC returns it";
+    EXPECT_EQ(SelectObject(a, oldA), bmp);
+    EXPECT_NE(SelectObject(b, bmp), nullptr) << "free again once a let go";
+
+    EXPECT_EQ(SelectObject(a, nullptr), nullptr);
+    EXPECT_EQ(SelectObject(nullptr, bmp), nullptr);
+    EXPECT_EQ(SelectObject(a, a), nullptr) << "a DC is not selectable";
+    DeleteDC(b);  // releases bmp
+    EXPECT_TRUE(DeleteObject(bmp));
+    EXPECT_EQ(SelectObject(a, bmp), nullptr) << "deleted";
+    DeleteDC(a);
+}
+
+TEST(GdiObjects, ObjectsStillSelectedAreNotDeleted) {
+    HDC dc = CreateCompatibleDC(nullptr);
+    HBITMAP bmp = ColourBitmap(4, 4);
+    HPEN pen = CreatePen(PS_SOLID, 1, RGB(255, 0, 0));
+    HGDIOBJ oldBmp = SelectObject(dc, bmp);
+    HGDIOBJ oldPen = SelectObject(dc, pen);
+
+    EXPECT_FALSE(DeleteObject(bmp));
+    EXPECT_FALSE(DeleteObject(pen));
+    EXPECT_EQ(GetObjectA(bmp, 0, nullptr), static_cast<int>(sizeof(BITMAP))) << "still alive";
+
+    EXPECT_EQ(SelectObject(dc, oldPen), pen);
+    EXPECT_TRUE(DeleteObject(pen));
+    EXPECT_FALSE(DeleteObject(pen)) << "already gone";
+    EXPECT_EQ(SelectObject(dc, oldBmp), bmp);
+    EXPECT_TRUE(DeleteObject(bmp));
+
+    EXPECT_FALSE(DeleteObject(dc)) << "DCs go through DeleteDC";
+    EXPECT_TRUE(DeleteObject(GetStockObject(NULL_BRUSH)));
+    EXPECT_EQ(SelectObject(dc, GetStockObject(NULL_BRUSH)), GetStockObject(WHITE_BRUSH)) << "stock survives";
+    EXPECT_TRUE(DeleteDC(dc));
+    EXPECT_FALSE(DeleteDC(dc));
+    EXPECT_FALSE(DeleteObject(nullptr));
+}
+
+TEST(GdiObjects, DeletingADcLetsGoOfItsBitmapAndPen) {
+    HDC dc = CreateCompatibleDC(nullptr);
+    HBITMAP bmp = ColourBitmap(4, 4);
+    HPEN pen = CreatePen(PS_SOLID, 1, 0);
+    SelectObject(dc, bmp);
+    SelectObject(dc, pen);
+    EXPECT_TRUE(DeleteDC(dc));
+    EXPECT_TRUE(DeleteObject(bmp));
+    EXPECT_TRUE(DeleteObject(pen));
+}
+
+TEST(GdiObjects, GetObjectDescribesBitmapsOnly) {
+    HBITMAP bmp = ColourBitmap(5, 3);
+    BITMAP bm;
+    EXPECT_EQ(GetObjectA(bmp, 0, nullptr), static_cast<int>(sizeof(BITMAP)));
+    EXPECT_EQ(GetObjectA(bmp, sizeof(BITMAP) - 1, &bm), 0);
+    EXPECT_EQ(GetObjectA(GetStockObject(BLACK_PEN), sizeof(bm), &bm), 0);
+    EXPECT_EQ(GetObjectA(nullptr, sizeof(bm), &bm), 0);
+    DeleteObject(bmp);
+    EXPECT_EQ(GetObjectA(bmp, sizeof(bm), &bm), 0);
+}
+
+TEST(GdiObjects, PensAreCosmeticSolidOrNull) {
+    struct Case { int style, width; bool made; } cases[] = {
+        {PS_SOLID, 1, true}, {PS_SOLID, 0, true}, {PS_NULL, 0, true},
+        {PS_SOLID, 2, false}, {PS_SOLID, -1, false}, {1 /* PS_DASH */, 1, false},
+    };
+    for (const Case& c : cases) {
+        HPEN p = CreatePen(c.style, c.width, RGB(1, 2, 3));
+        EXPECT_EQ(p != nullptr, c.made) << c.style << " " << c.width;
+        DeleteObject(p);
+    }
+}
+
+TEST(GdiObjects, StockObjects) {
+    for (int i : {WHITE_BRUSH, LTGRAY_BRUSH, GRAY_BRUSH, DKGRAY_BRUSH, BLACK_BRUSH, NULL_BRUSH, WHITE_PEN, BLACK_PEN,
+                  NULL_PEN, SYSTEM_FONT, DEFAULT_GUI_FONT}) {
+        EXPECT_NE(GetStockObject(i), nullptr) << i;
+        EXPECT_EQ(GetStockObject(i), GetStockObject(i));
+    }
+    for (int i : {-1, 9, 15, 18, 19, 100}) EXPECT_EQ(GetStockObject(i), nullptr) << i;
+}
+
+TEST(GdiObjects, CountComesBackAfterCreateAndDelete) {
+    const DWORD start = GdiObjects();
+    HDC dc = CreateCompatibleDC(nullptr);
+    HBITMAP bmp = MonoBitmap(10, 10);
+    HPEN pen = CreatePen(PS_SOLID, 1, 0);
+    EXPECT_EQ(GdiObjects(), start + 3);
+    GetStockObject(WHITE_PEN);
+    SelectObject(dc, GetStockObject(NULL_BRUSH));
+    EXPECT_EQ(GdiObjects(), start + 3) << "stock objects are not counted";
+    DeleteObject(pen);
+    DeleteObject(bmp);
+    DeleteDC(dc);
+    EXPECT_EQ(GdiObjects(), start);
+
+    // Failed deletions keep the object, and its count.
+    HDC keeper = CreateCompatibleDC(nullptr);
+    HBITMAP held = MonoBitmap(2, 2);
+    HGDIOBJ old = SelectObject(keeper, held);
+    EXPECT_FALSE(DeleteObject(held));
+    EXPECT_EQ(GdiObjects(), start + 2);
+    SelectObject(keeper, old);
+    DeleteObject(held);
+    DeleteDC(keeper);
+    EXPECT_EQ(GdiObjects(), start);
+
+    EXPECT_EQ(GetGuiResources(GetCurrentProcess(), 1 /* GR_USEROBJECTS */), 0u);
+    EXPECT_EQ(GetGuiResources(nullptr, GR_GDIOBJECTS), 0u);
+}
+
+}  // namespace
