@@ -1,0 +1,261 @@
+// text.cpp -- TextOutA in the one system font: a Korean-capable face found through fontconfig, rendered by
+// FreeType to one-bit glyphs in a 16-pixel cell, as a system bitmap font draws.
+#include "text.h"
+
+#include "colour.h"
+#include "gdi_internal.h"
+#include "user32/codepage.h"
+
+#include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <unordered_map>
+#include <vector>
+
+namespace {
+
+constexpr int kCellHeight = 16;
+
+struct Glyph {
+    int advance = 0;
+    int left = 0;   // from the pen position to the first column
+    int top = 0;    // from the baseline up to the first row
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> ink;  // width * height, 1 where the glyph is drawn
+};
+
+struct Font {
+    bool looked = false;  // the search ran (found or not)
+    bool forcedNone = false;
+    bool warned = false;
+    FT_Library library = nullptr;
+    FT_Face face = nullptr;
+    std::string file;
+    int ascent = 13;
+    std::unordered_map<char32_t, Glyph> glyphs;
+};
+
+// Process-wide and never destroyed: the face is opened once and shared by every DC.
+Font& F() {
+    static Font* f = new Font;
+    return *f;
+}
+
+void Close(Font& f) {
+    f.glyphs.clear();
+    if (f.face != nullptr) FT_Done_Face(f.face);
+    if (f.library != nullptr) FT_Done_FreeType(f.library);
+    f.face = nullptr;
+    f.library = nullptr;
+    f.file.clear();
+}
+
+bool HasKorean(FcPattern* font) {
+    FcLangSet* langs = nullptr;
+    return FcPatternGetLangSet(font, FC_LANG, 0, &langs) == FcResultMatch &&
+           FcLangSetHasLang(langs, reinterpret_cast<const FcChar8*>("ko")) == FcLangEqual;
+}
+
+// A gothic (sans) face first, as the Korean system font is one; then any face that covers Korean.
+// fontconfig is needed only for this one look-up, so it is shut down again right after: nothing else in the
+// program uses it, and its configuration would otherwise stay allocated for the whole run.
+bool FindKoreanFont(std::string* file, int* index) {
+    if (!FcInit()) return false;
+    static const char* const kWanted[] = {"NanumGothic:lang=ko", "NanumBarunGothic:lang=ko", "sans-serif:lang=ko"};
+    bool found = false;
+    for (const char* wanted : kWanted) {
+        FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(wanted));
+        if (pattern == nullptr) continue;
+        FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
+        FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+        FcDefaultSubstitute(pattern);
+        FcResult result = FcResultNoMatch;
+        FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+        FcPatternDestroy(pattern);
+        if (match == nullptr) continue;
+        FcChar8* path = nullptr;
+        FcBool scalable = FcFalse;
+        if (HasKorean(match) && FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch &&
+            FcPatternGetBool(match, FC_SCALABLE, 0, &scalable) == FcResultMatch && scalable) {
+            *file = reinterpret_cast<const char*>(path);
+            *index = 0;
+            FcPatternGetInteger(match, FC_INDEX, 0, index);
+            found = true;
+        }
+        FcPatternDestroy(match);
+        if (found) break;
+    }
+    FcFini();
+    return found;
+}
+
+bool Open(Font& f) {
+    std::string file;
+    int index = 0;
+    if (f.forcedNone || !FindKoreanFont(&file, &index)) return false;
+    if (FT_Init_FreeType(&f.library) != 0) {
+        f.library = nullptr;
+        return false;
+    }
+    if (FT_New_Face(f.library, file.c_str(), index, &f.face) != 0 || !FT_IS_SCALABLE(f.face)) {
+        Close(f);
+        return false;
+    }
+    // Size the face so that its ascender and descender fill the 16-pixel cell.
+    const double span = double(f.face->ascender) - double(f.face->descender);
+    if (span <= 0) {
+        Close(f);
+        return false;
+    }
+    const int ppem = std::max(1, int(std::lround(kCellHeight * double(f.face->units_per_EM) / span)));
+    if (FT_Set_Pixel_Sizes(f.face, 0, ppem) != 0) {
+        Close(f);
+        return false;
+    }
+    const int ascent = int(std::lround(double(f.face->ascender) * ppem / f.face->units_per_EM));
+    f.ascent = std::min(std::max(ascent, 1), kCellHeight);
+    f.file = file;
+    return true;
+}
+
+// The font, opened on first use; nullptr (with one warning) when the system has none.
+Font* Ready() {
+    Font& f = F();
+    if (!f.looked) {
+        f.looked = true;
+        Open(f);
+    }
+    if (f.face != nullptr) return &f;
+    if (!f.warned) {
+        f.warned = true;
+        std::fprintf(stderr, "text: no Korean-capable scalable font found through fontconfig (install fonts-nanum); "
+                             "text is not drawn\n");
+    }
+    return nullptr;
+}
+
+const Glyph& GlyphFor(Font& f, char32_t ch) {
+    auto it = f.glyphs.find(ch);
+    if (it != f.glyphs.end()) return it->second;
+    Glyph g;
+    // A character the face lacks draws as its missing-glyph shape, as a system font does.
+    const FT_UInt index = FT_Get_Char_Index(f.face, ch);
+    if (FT_Load_Glyph(f.face, index, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO | FT_LOAD_MONOCHROME) == 0) {
+        const FT_GlyphSlot slot = f.face->glyph;
+        const FT_Bitmap& bm = slot->bitmap;
+        g.advance = int((slot->advance.x + 32) >> 6);
+        g.left = slot->bitmap_left;
+        g.top = slot->bitmap_top;
+        g.width = int(bm.width);
+        g.height = int(bm.rows);
+        g.ink.assign(size_t(g.width) * g.height, 0);
+        const unsigned char* top = bm.pitch >= 0 ? bm.buffer : bm.buffer + size_t(g.height - 1) * size_t(-bm.pitch);
+        for (int y = 0; y < g.height; ++y) {
+            const unsigned char* row = top + std::ptrdiff_t(y) * bm.pitch;
+            for (int x = 0; x < g.width; ++x) {
+                const bool on = (bm.pixel_mode == FT_PIXEL_MODE_MONO) ? ((row[x >> 3] >> (7 - (x & 7))) & 1) != 0
+                                                                      : row[x] >= 128;
+                g.ink[size_t(y) * g.width + x] = on ? 1 : 0;
+            }
+        }
+    }
+    return f.glyphs.emplace(ch, std::move(g)).first->second;
+}
+
+int Extent(Font& f, const std::u32string& text) {
+    int extent = 0;
+    for (char32_t ch : text) extent += GlyphFor(f, ch).advance;
+    return extent;
+}
+
+}  // namespace
+
+void GdiText_ForceNoFont(bool none) {
+    Font& f = F();
+    Close(f);
+    f.forcedNone = none;
+    f.looked = false;
+    f.warned = false;
+}
+
+bool GdiText_HasGlyph(char32_t ch) {
+    Font* f = Ready();
+    return f != nullptr && FT_Get_Char_Index(f->face, ch) != 0;
+}
+
+std::string GdiText_FontFile() {
+    Font* f = Ready();
+    return f ? f->file : std::string();
+}
+
+int GdiText_Ascent() {
+    Font* f = Ready();
+    return f ? f->ascent : 0;
+}
+
+using namespace gdi;
+
+BOOL WINAPI TextOutA(HDC hdc, int x, int y, LPCSTR text, int c) {
+    HDC dc = LiveDc(hdc);
+    if (dc == nullptr || c < 0 || (c > 0 && text == nullptr)) return FALSE;
+    if (c == 0) return TRUE;
+    Font* f = Ready();
+    if (f == nullptr) return FALSE;
+    const std::u32string chars = Cp949ToUtf32(text, static_cast<size_t>(c));
+    const int extent = Extent(*f, chars);
+
+    int left = x;
+    const UINT horizontal = dc->textAlign & TA_CENTER;
+    if (horizontal == TA_RIGHT) left = x - extent;
+    if (horizontal == TA_CENTER) left = x - extent / 2;
+    int top = y;
+    const UINT vertical = dc->textAlign & TA_BASELINE;
+    if (vertical == TA_BOTTOM) top = y - kCellHeight;
+    if (vertical == TA_BASELINE) top = y - f->ascent;
+
+    Surface& s = DcSurface(dc);
+    if (dc->bkMode == OPAQUE) SurfaceFillRect(s, left, top, left + extent, top + kCellHeight, RgbFromColorref(dc->bkColor));
+    const uint32_t ink = RgbFromColorref(dc->textColor);
+    const int baseline = top + f->ascent;
+    int pen = left;
+    for (char32_t ch : chars) {
+        const Glyph& g = GlyphFor(*f, ch);
+        const int gx = pen + g.left;
+        const int gy = baseline - g.top;
+        for (int row = 0; row < g.height; ++row) {
+            const int py = gy + row;
+            if (py < 0 || py >= s.height) continue;
+            const uint8_t* bits = g.ink.data() + size_t(row) * g.width;
+            // Runs of ink become span fills.
+            for (int col = 0; col < g.width;) {
+                if (!bits[col]) {
+                    ++col;
+                    continue;
+                }
+                int end = col;
+                while (end < g.width && bits[end]) ++end;
+                const int x0 = std::max(gx + col, 0);
+                const int x1 = std::min(gx + end, s.width);
+                if (x1 > x0) SurfaceFillSpan(s, x0, py, x1 - x0, ink);
+                col = end;
+            }
+        }
+        pen += g.advance;
+    }
+    return TRUE;
+}
+
+BOOL WINAPI GetTextExtentPoint32A(HDC hdc, LPCSTR text, int c, SIZE* size) {
+    HDC dc = LiveDc(hdc);
+    if (dc == nullptr || size == nullptr || c < 0 || (c > 0 && text == nullptr)) return FALSE;
+    Font* f = Ready();
+    if (f == nullptr) return FALSE;
+    size->cx = (c == 0) ? 0 : Extent(*f, Cp949ToUtf32(text, static_cast<size_t>(c)));
+    size->cy = kCellHeight;
+    return TRUE;
+}

@@ -1,0 +1,198 @@
+// text_test.cpp -- TextOutA: glyph coverage of every text the game draws, the anchors on the 16-pixel cell
+// at the screen's corners, opaque and transparent backgrounds, one-bit glyphs, and a system without fonts.
+#include "gdi_fixture.h"
+
+#include "text.h"
+#include "user32/codepage.h"
+
+#include <iconv.h>
+
+#include <algorithm>
+
+#include <string>
+
+using namespace gdit;
+
+namespace {
+
+const COLORREF kWhite = RGB(255, 255, 255);
+const COLORREF kBlue = RGB(0, 0, 255);
+const COLORREF kBlack = RGB(0, 0, 0);
+
+// The game stores its texts in CP949; these tests are written in UTF-8.
+std::string ToCp949(const std::string& utf8) {
+    iconv_t cd = iconv_open("CP949", "UTF-8");
+    EXPECT_NE(cd, reinterpret_cast<iconv_t>(-1));
+    std::string out(utf8.size() * 2 + 4, '\0');
+    char* in = const_cast<char*>(utf8.data());
+    size_t inLeft = utf8.size(), outLeft = out.size();
+    char* o = &out[0];
+    EXPECT_NE(iconv(cd, &in, &inLeft, &o, &outLeft), static_cast<size_t>(-1)) << utf8;
+    iconv_close(cd);
+    out.resize(out.size() - outLeft);
+    return out;
+}
+
+// Every text the game draws, with the widest values its fields take.
+std::vector<std::string> GameTexts() {
+    std::string ascii;
+    for (char ch = 0x20; ch < 0x7F; ++ch) ascii += ch;  // covers any wording of the ASCII credit line
+    return {"클리어타임 00:10.000", "펀치파워   140", "엔터키를 눌러서 계속", "ver 0.5", "00:00.000",
+            "0123456789", "01:40.983", ascii};
+}
+
+TEST(GdiText, TheChosenFaceHasAGlyphForEveryCharacterTheGameDraws) {
+    ASSERT_FALSE(GdiText_FontFile().empty()) << "no Korean-capable font (fonts-nanum)";
+    for (const std::string& text : GameTexts()) {
+        const std::string cp949 = ToCp949(text);
+        const std::u32string chars = Cp949ToUtf32(cp949.data(), cp949.size());
+        for (char32_t ch : chars) {
+            EXPECT_NE(ch, U'\uFFFD') << text;
+            EXPECT_TRUE(GdiText_HasGlyph(ch)) << "U+" << std::hex << static_cast<unsigned>(ch) << " in " << text;
+        }
+    }
+}
+
+struct Box {
+    int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;  // right and bottom exclusive
+    void Add(int x, int y) {
+        left = std::min(left, x);
+        top = std::min(top, y);
+        right = std::max(right, x + 1);
+        bottom = std::max(bottom, y + 1);
+    }
+};
+
+Box Changed(const Canvas& c, COLORREF background) {
+    Box b;
+    for (int y = 0; y < c.height(); ++y)
+        for (int x = 0; x < c.width(); ++x)
+            if (c.At(x, y) != background) b.Add(x, y);
+    return b;
+}
+
+struct AnchorCase {
+    const char* name;
+    UINT align;
+    int x, y;
+    const char* text;
+};
+
+TEST(GdiText, EachAnchorPlacesTheTextCellExactlyAtTheReferencePoint) {
+    const int ascent = GdiText_Ascent();
+    ASSERT_GT(ascent, 0);
+    const AnchorCase cases[] = {
+        {"top-left corner", TA_TOP | TA_LEFT, 0, 0, "00:00.000"},
+        {"top edge centre", TA_TOP | TA_CENTER, 320, 0, "00:00.000"},
+        {"top-right corner", TA_TOP | TA_RIGHT, 640, 0, "ver 0.5"},
+        {"bottom-left corner", TA_BOTTOM | TA_LEFT, 0, 480, "ver 0.5"},
+        {"bottom edge centre", TA_BOTTOM | TA_CENTER, 320, 480, "ver 0.5"},
+        {"bottom-right corner", TA_BOTTOM | TA_RIGHT, 640, 480, "ver 0.5"},
+        {"Korean at the bottom-right corner", TA_BOTTOM | TA_RIGHT, 640, 480, "엔터키를 눌러서 계속"},
+        {"baseline", TA_BASELINE | TA_LEFT, 10, 100, "클리어타임 00:10.000"},
+        {"baseline, right", TA_BASELINE | TA_RIGHT, 630, 300, "펀치파워   140"},
+    };
+    for (const AnchorCase& k : cases) {
+        const std::string text = ToCp949(k.text);
+        const int n = static_cast<int>(text.size());
+        Canvas c(640, 480);
+        c.Fill(kWhite);
+        SIZE extent = {};
+        ASSERT_TRUE(GetTextExtentPoint32A(c.dc(), text.data(), n, &extent));
+        EXPECT_EQ(extent.cy, 16);
+        int left = k.x, top = k.y;
+        if ((k.align & TA_CENTER) == TA_RIGHT) left -= extent.cx;
+        if ((k.align & TA_CENTER) == TA_CENTER) left -= extent.cx / 2;
+        if ((k.align & TA_BASELINE) == TA_BOTTOM) top -= 16;
+        if ((k.align & TA_BASELINE) == TA_BASELINE) top -= ascent;
+
+        // Opaque: the background fills exactly the cell.
+        SetTextAlign(c.dc(), k.align);
+        SetBkColor(c.dc(), kBlue);
+        SetTextColor(c.dc(), kBlack);
+        EXPECT_TRUE(TextOutA(c.dc(), k.x, k.y, text.data(), n)) << k.name;
+        const Box cell = Changed(c, kWhite);
+        EXPECT_EQ(cell.left, left) << k.name;
+        EXPECT_EQ(cell.top, top) << k.name;
+        EXPECT_EQ(cell.right, left + extent.cx) << k.name;
+        EXPECT_EQ(cell.bottom, top + 16) << k.name;
+        int ink = 0, other = 0;
+        for (const COLORREF p : c.Pixels()) {
+            ink += p == kBlack;
+            other += p != kBlack && p != kBlue && p != kWhite;
+        }
+        EXPECT_GT(ink, 0) << k.name;
+        EXPECT_EQ(other, 0) << k.name << ": glyphs are one-bit, without anti-aliasing";
+
+        // Transparent: the same ink, nothing else.
+        Canvas t(640, 480);
+        t.Fill(kWhite);
+        SetTextAlign(t.dc(), k.align);
+        SetBkMode(t.dc(), TRANSPARENT);
+        EXPECT_TRUE(TextOutA(t.dc(), k.x, k.y, text.data(), n));
+        const std::vector<COLORREF> opaque = c.Pixels(), transparent = t.Pixels();
+        int differ = 0, stray = 0;
+        for (size_t i = 0; i < opaque.size(); ++i) {
+            differ += (opaque[i] == kBlack) != (transparent[i] == kBlack);
+            stray += transparent[i] != kBlack && transparent[i] != kWhite;
+        }
+        EXPECT_EQ(differ, 0) << k.name;
+        EXPECT_EQ(stray, 0) << k.name;
+    }
+}
+
+TEST(GdiText, ExtentIsTheSumOfAdvances) {
+    Canvas c(8, 8);
+    const std::string ab = ToCp949("클리0A"), a = ToCp949("클리"), b = ToCp949("0A");
+    SIZE sab, sa, sb;
+    ASSERT_TRUE(GetTextExtentPoint32A(c.dc(), ab.data(), int(ab.size()), &sab));
+    ASSERT_TRUE(GetTextExtentPoint32A(c.dc(), a.data(), int(a.size()), &sa));
+    ASSERT_TRUE(GetTextExtentPoint32A(c.dc(), b.data(), int(b.size()), &sb));
+    EXPECT_EQ(sab.cx, sa.cx + sb.cx);
+    EXPECT_GT(sa.cx, sb.cx) << "two Hangul syllables are wider than two narrow ASCII characters";
+    SIZE empty;
+    ASSERT_TRUE(GetTextExtentPoint32A(c.dc(), "", 0, &empty));
+    EXPECT_EQ(empty.cx, 0);
+    EXPECT_EQ(empty.cy, 16);
+}
+
+TEST(GdiText, ArgumentsAndMonochromeTargets) {
+    Canvas c(60, 20);
+    c.Fill(kWhite);
+    EXPECT_FALSE(TextOutA(c.dc(), 0, 0, "A", -1));
+    EXPECT_FALSE(TextOutA(c.dc(), 0, 0, nullptr, 1));
+    EXPECT_FALSE(TextOutA(nullptr, 0, 0, "A", 1));
+    EXPECT_TRUE(TextOutA(c.dc(), 0, 0, "A", 0));
+    EXPECT_EQ(Changed(c, kWhite).right, -1) << "nothing drawn";
+    // Far off the bitmap: accepted, nothing drawn.
+    EXPECT_TRUE(TextOutA(c.dc(), -5000, 9000, "ABC", 3));
+    EXPECT_EQ(Changed(c, kWhite).right, -1);
+
+    Canvas mask(60, 20, true);
+    mask.Fill(kWhite);
+    SetBkMode(mask.dc(), TRANSPARENT);
+    SetTextColor(mask.dc(), RGB(200, 0, 0));  // nearer to black
+    EXPECT_TRUE(TextOutA(mask.dc(), 2, 2, "00", 2));
+    EXPECT_GT(Changed(mask, kWhite).right, 0);
+}
+
+TEST(GdiText, WithoutAFontNothingIsDrawnAndOneWarningIsGiven) {
+    Canvas c(60, 20);
+    c.Fill(kWhite);
+    GdiText_ForceNoFont(true);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(TextOutA(c.dc(), 0, 0, "00:00.000", 9));
+    EXPECT_FALSE(TextOutA(c.dc(), 0, 0, "ver 0.5", 7));
+    SIZE s;
+    EXPECT_FALSE(GetTextExtentPoint32A(c.dc(), "A", 1, &s));
+    const std::string err = testing::internal::GetCapturedStderr();
+    GdiText_ForceNoFont(false);
+    EXPECT_NE(err.find("font"), std::string::npos) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_EQ(Changed(c, kWhite).right, -1);
+
+    EXPECT_TRUE(TextOutA(c.dc(), 0, 0, "00", 2)) << "the font comes back once the system has one";
+    EXPECT_GT(Changed(c, kWhite).right, 0);
+}
+
+}  // namespace
