@@ -87,6 +87,7 @@ inline uint32_t Merge(Combine c, uint32_t acc, uint32_t v) { return c == Combine
 // Scratch rows, reused from call to call (the layer runs on one thread).
 struct Scratch {
     Axis x, y;
+    std::vector<int> rel, relEnd;  // the x axis' source ranges, counted from its srcMin
     std::vector<uint32_t> span;
     std::vector<uint32_t> row;
     std::vector<uint8_t> flags;
@@ -100,22 +101,23 @@ Scratch& Sc() {
 // The source pixels for one destination row, merged, in the source's format as 0x00RRGGBB.
 const uint32_t* GatherRow(const Surface& src, int r0, int r1, Combine combine, Scratch& sc) {
     const Axis& ax = sc.x;
-    if (ax.unit && r1 - r0 == 1) return SurfaceReadSpan(src, ax.first[0], r0, ax.count, sc.span.data());
-    uint32_t* out = sc.row.data();
+    const int n = ax.count;
+    if (ax.unit && r1 - r0 == 1) return SurfaceReadSpan(src, ax.first[0], r0, n, sc.span.data());
+    uint32_t* __restrict out = sc.row.data();
+    const int* __restrict from = sc.rel.data();  // first source column of each pixel, from srcMin
+    const int* __restrict to = sc.relEnd.data();
+    const int span = ax.srcMax - ax.srcMin;
     for (int r = r0; r < r1; ++r) {
-        const uint32_t* s = SurfaceReadSpan(src, ax.srcMin, r, ax.srcMax - ax.srcMin, sc.span.data());
-        const int base = ax.srcMin;
-        const bool firstRow = (r == r0);
-        if (ax.single) {
-            for (int c = 0; c < ax.count; ++c) {
-                const uint32_t v = s[ax.first[c] - base];
-                out[c] = firstRow ? v : Merge(combine, out[c], v);
-            }
+        const uint32_t* __restrict s = SurfaceReadSpan(src, ax.srcMin, r, span, sc.span.data());
+        if (r == r0 && ax.single) {
+            for (int c = 0; c < n; ++c) out[c] = s[from[c]];
+        } else if (ax.single) {
+            for (int c = 0; c < n; ++c) out[c] = Merge(combine, out[c], s[from[c]]);
         } else {
-            for (int c = 0; c < ax.count; ++c) {
-                uint32_t v = s[ax.first[c] - base];
-                for (int j = ax.first[c] + 1; j < ax.last[c]; ++j) v = Merge(combine, v, s[j - base]);
-                out[c] = firstRow ? v : Merge(combine, out[c], v);
+            for (int c = 0; c < n; ++c) {
+                uint32_t v = s[from[c]];
+                for (int j = from[c] + 1; j < to[c]; ++j) v = Merge(combine, v, s[j]);
+                out[c] = (r == r0) ? v : Merge(combine, out[c], v);
             }
         }
     }
@@ -131,6 +133,23 @@ struct Translation {
     uint32_t key;
 };
 
+// Copies the pixels that are not the key. Masks instead of a branch, in blocks of a fixed length over
+// pointers that do not alias, so that the compiler turns each block into vector code.
+void KeyedCopy(uint32_t* __restrict out, const uint32_t* __restrict v, int n, uint32_t key) {
+    constexpr int kBlock = 8;
+    int i = 0;
+    for (; i + kBlock <= n; i += kBlock) {
+        for (int k = 0; k < kBlock; ++k) {
+            const uint32_t s = v[i + k];
+            const uint32_t keep = 0u - static_cast<uint32_t>(s == key);
+            out[i + k] = (out[i + k] & keep) | (s & ~keep);
+        }
+    }
+    for (; i < n; ++i) {
+        if (v[i] != key) out[i] = v[i];
+    }
+}
+
 void EmitRow(Surface& dst, int x, int y, int n, const uint32_t* v, const Translation& t, Scratch& sc) {
     if (!dst.mono) {
         uint32_t* out = Rgb32Row(dst, y) + x;
@@ -142,9 +161,7 @@ void EmitRow(Surface& dst, int x, int y, int n, const uint32_t* v, const Transla
         } else if (!t.keyed) {
             std::memcpy(out, v, static_cast<size_t>(n) * sizeof(uint32_t));
         } else {
-            for (int i = 0; i < n; ++i) {
-                if (v[i] != t.key) out[i] = v[i];
-            }
+            KeyedCopy(out, v, n, t.key);
         }
         return;
     }
@@ -178,6 +195,12 @@ void Copy(HDC dest, HDC src, const CopyRequest& q) {
     sc.span.resize(static_cast<size_t>(sc.x.srcMax - sc.x.srcMin));
     sc.row.resize(static_cast<size_t>(sc.x.count));
     sc.flags.resize(static_cast<size_t>(sc.x.count));
+    sc.rel.resize(static_cast<size_t>(sc.x.count));
+    sc.relEnd.resize(static_cast<size_t>(sc.x.count));
+    for (int c = 0; c < sc.x.count; ++c) {
+        sc.rel[c] = sc.x.first[c] - sc.x.srcMin;
+        sc.relEnd[c] = sc.x.last[c] - sc.x.srcMin;
+    }
 
     Translation t;
     t.srcMono = from->mono;
