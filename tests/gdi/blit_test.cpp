@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <limits>
 #include <sstream>
 #include <string>
 
@@ -323,6 +324,22 @@ TEST(GdiStretchBlt, ClipsWithoutShiftingTheMapping) {
     dst2.Fill(kGrey);
     EXPECT_TRUE(StretchBlt(dst2.dc(), 0, 0, 8, 1, src.dc(), -1, 0, 4, 1, SRCCOPY));
     EXPECT_EQ(Differences(dst2, [](int x, int) { return x < 2 ? kGrey : Pattern(x / 2 - 1, 0); }), "");
+}
+
+TEST(GdiCopies, CoordinatesAtTheEndsOfTheIntRange) {
+    Canvas src(4, 4), dst(4, 4);
+    FillPattern(src);
+    dst.Fill(kGrey);
+    const int lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
+    EXPECT_TRUE(BitBlt(dst.dc(), hi, hi, hi, hi, src.dc(), 0, 0, SRCCOPY));
+    EXPECT_TRUE(BitBlt(dst.dc(), lo, lo, lo, lo, src.dc(), hi, hi, SRCCOPY));
+    EXPECT_TRUE(StretchBlt(dst.dc(), lo, lo, hi, hi, src.dc(), hi, lo, lo, hi, SRCCOPY));
+    EXPECT_TRUE(StretchBlt(dst.dc(), hi, 0, lo, 4, src.dc(), 0, 0, 4, 4, SRCCOPY));
+    EXPECT_FALSE(TransparentBlt(dst.dc(), 0, 0, 4, 4, src.dc(), hi, hi, hi, hi, kMagenta));
+    EXPECT_TRUE(TransparentBlt(dst.dc(), lo, lo, hi, hi, src.dc(), 0, 0, 4, 4, kMagenta));
+    // Only the mirrored StretchBlt reaches the bitmap: its rectangle runs from -1 for 2^31 pixels, and the
+    // destination's left column takes the source's right one.
+    EXPECT_EQ(Differences(dst, [](int, int y) { return Pattern(3, y); }), "");
 }
 
 TEST(GdiStretchBlt, EmptyRectangles) {

@@ -1,6 +1,8 @@
 // shapes_test.cpp -- GetPixel's colour order and CLR_INVALID, and Rectangle's outline, fill and edges.
 #include "gdi_fixture.h"
 
+#include <limits>
+
 using namespace gdit;
 
 namespace {
@@ -93,6 +95,23 @@ TEST(GdiRectangle, PensAndBrushes) {
         SelectObject(c.dc(), GetStockObject(WHITE_BRUSH));
     }
     EXPECT_FALSE(Rectangle(nullptr, 0, 0, 2, 2));
+}
+
+TEST(GdiRectangle, CornersAtTheEndsOfTheIntRange) {
+    Canvas c(4, 4);
+    c.Fill(kGrey);
+    const int lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
+    SelectObject(c.dc(), GetStockObject(NULL_PEN));
+    SelectObject(c.dc(), GetStockObject(BLACK_BRUSH));
+    EXPECT_TRUE(Rectangle(c.dc(), lo, lo, lo, lo));
+    EXPECT_TRUE(Rectangle(c.dc(), hi, hi, hi, hi));
+    EXPECT_EQ(c.At(0, 0), kGrey);
+    EXPECT_TRUE(Rectangle(c.dc(), lo, lo, hi, hi));
+    EXPECT_EQ(c.At(3, 3), RGB(0, 0, 0)) << "everything inside is filled";
+    SelectObject(c.dc(), GetStockObject(BLACK_PEN));
+    SelectObject(c.dc(), GetStockObject(WHITE_BRUSH));
+    EXPECT_TRUE(Rectangle(c.dc(), hi, hi, lo, lo));
+    EXPECT_EQ(c.At(2, 2), RGB(255, 255, 255));
 }
 
 TEST(GdiRectangle, ColoursOnAMonochromeBitmapBecomeTheNearerOfBlackAndWhite) {

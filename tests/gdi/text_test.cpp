@@ -8,6 +8,7 @@
 #include <iconv.h>
 
 #include <algorithm>
+#include <limits>
 
 #include <string>
 
@@ -164,8 +165,15 @@ TEST(GdiText, ArgumentsAndMonochromeTargets) {
     EXPECT_FALSE(TextOutA(nullptr, 0, 0, "A", 1));
     EXPECT_TRUE(TextOutA(c.dc(), 0, 0, "A", 0));
     EXPECT_EQ(Changed(c, kWhite).right, -1) << "nothing drawn";
-    // Far off the bitmap: accepted, nothing drawn.
+    // Far off the bitmap, up to the ends of the int range: accepted, nothing drawn.
     EXPECT_TRUE(TextOutA(c.dc(), -5000, 9000, "ABC", 3));
+    const int lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
+    for (UINT align : {UINT(TA_TOP | TA_LEFT), UINT(TA_BOTTOM | TA_RIGHT), UINT(TA_BASELINE | TA_CENTER)}) {
+        SetTextAlign(c.dc(), align);
+        for (int x : {lo, hi})
+            for (int y : {lo, hi}) EXPECT_TRUE(TextOutA(c.dc(), x, y, "ABC", 3));
+    }
+    SetTextAlign(c.dc(), TA_TOP | TA_LEFT);
     EXPECT_EQ(Changed(c, kWhite).right, -1);
 
     Canvas mask(60, 20, true);

@@ -19,28 +19,32 @@ COLORREF WINAPI GetPixel(HDC hdc, int x, int y) {
 BOOL WINAPI Rectangle(HDC hdc, int left, int top, int right, int bottom) {
     HDC dc = LiveDc(hdc);
     if (dc == nullptr) return FALSE;
-    if (right < left) std::swap(left, right);
-    if (bottom < top) std::swap(top, bottom);
+    // In 64 bits, so that no corner of the int range overflows.
+    int64_t l = left, t = top, r = right, b = bottom;
+    if (r < l) std::swap(l, r);
+    if (b < t) std::swap(t, b);
     Surface& s = DcSurface(dc);
     const bool outline = dc->pen->style != PS_NULL;
     // The right and bottom edges are excluded; without a pen the fill loses one more pixel each way.
-    const int r = outline ? right : right - 1;
-    const int b = outline ? bottom : bottom - 1;
-    if (r <= left || b <= top) return TRUE;
+    if (!outline) {
+        --r;
+        --b;
+    }
+    if (r <= l || b <= t) return TRUE;
     if (!dc->brush->hollow) {
         const uint32_t fill = RgbFromColorref(dc->brush->color);
         if (outline) {
-            SurfaceFillRect(s, left + 1, top + 1, r - 1, b - 1, fill);
+            SurfaceFillRect(s, l + 1, t + 1, r - 1, b - 1, fill);
         } else {
-            SurfaceFillRect(s, left, top, r, b, fill);
+            SurfaceFillRect(s, l, t, r, b, fill);
         }
     }
     if (outline) {
         const uint32_t ink = RgbFromColorref(dc->pen->color);
-        SurfaceFillRect(s, left, top, r, top + 1, ink);          // top edge
-        SurfaceFillRect(s, left, b - 1, r, b, ink);              // bottom edge
-        SurfaceFillRect(s, left, top + 1, left + 1, b - 1, ink); // left edge
-        SurfaceFillRect(s, r - 1, top + 1, r, b - 1, ink);       // right edge
+        SurfaceFillRect(s, l, t, r, t + 1, ink);          // top edge
+        SurfaceFillRect(s, l, b - 1, r, b, ink);          // bottom edge
+        SurfaceFillRect(s, l, t + 1, l + 1, b - 1, ink);  // left edge
+        SurfaceFillRect(s, r - 1, t + 1, r, b - 1, ink);  // right edge
     }
     return TRUE;
 }

@@ -53,14 +53,13 @@ void SurfaceFillSpan(Surface& s, int x, int y, int n, uint32_t rgb) {
     }
 }
 
-void SurfaceFillRect(Surface& s, int x0, int y0, int x1, int y1, uint32_t rgb) {
-    x0 = std::max(x0, 0);
-    y0 = std::max(y0, 0);
-    x1 = std::min(x1, s.width);
-    y1 = std::min(y1, s.height);
-    for (int y = y0; y < y1; ++y) {
-        if (x1 > x0) SurfaceFillSpan(s, x0, y, x1 - x0, rgb);
-    }
+void SurfaceFillRect(Surface& s, int64_t x0, int64_t y0, int64_t x1, int64_t y1, uint32_t rgb) {
+    const int left = static_cast<int>(std::max<int64_t>(x0, 0));
+    const int top = static_cast<int>(std::max<int64_t>(y0, 0));
+    const int right = static_cast<int>(std::min<int64_t>(x1, s.width));
+    const int bottom = static_cast<int>(std::min<int64_t>(y1, s.height));
+    if (right <= left) return;
+    for (int y = top; y < bottom; ++y) SurfaceFillSpan(s, left, y, right - left, rgb);
 }
 
 }  // namespace gdi

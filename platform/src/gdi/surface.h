@@ -46,6 +46,6 @@ const uint32_t* SurfaceReadSpan(const Surface& s, int x, int y, int n, uint32_t*
 // Fills n pixels with a colour (the nearer of black and white on a mask); the span must lie inside.
 void SurfaceFillSpan(Surface& s, int x, int y, int n, uint32_t rgb);
 // Fills the part of [x0, x1) x [y0, y1) that lies inside the surface.
-void SurfaceFillRect(Surface& s, int x0, int y0, int x1, int y1, uint32_t rgb);
+void SurfaceFillRect(Surface& s, int64_t x0, int64_t y0, int64_t x1, int64_t y1, uint32_t rgb);
 
 }  // namespace gdi

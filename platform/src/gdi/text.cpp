@@ -167,8 +167,8 @@ const Glyph& GlyphFor(Font& f, char32_t ch) {
     return f.glyphs.emplace(ch, std::move(g)).first->second;
 }
 
-int Extent(Font& f, const std::u32string& text) {
-    int extent = 0;
+int64_t Extent(Font& f, const std::u32string& text) {
+    int64_t extent = 0;
     for (char32_t ch : text) extent += GlyphFor(f, ch).advance;
     return extent;
 }
@@ -207,28 +207,30 @@ BOOL WINAPI TextOutA(HDC hdc, int x, int y, LPCSTR text, int c) {
     Font* f = Ready();
     if (f == nullptr) return FALSE;
     const std::u32string chars = Cp949ToUtf32(text, static_cast<size_t>(c));
-    const int extent = Extent(*f, chars);
+    const int64_t extent = Extent(*f, chars);
 
-    int left = x;
+    // Positions in 64 bits: a reference point near the ends of the int range must not overflow.
+    int64_t left = x;
     const UINT horizontal = dc->textAlign & TA_CENTER;
     if (horizontal == TA_RIGHT) left = x - extent;
     if (horizontal == TA_CENTER) left = x - extent / 2;
-    int top = y;
+    int64_t top = y;
     const UINT vertical = dc->textAlign & TA_BASELINE;
-    if (vertical == TA_BOTTOM) top = y - kCellHeight;
-    if (vertical == TA_BASELINE) top = y - f->ascent;
+    if (vertical == TA_BOTTOM) top = int64_t(y) - kCellHeight;
+    if (vertical == TA_BASELINE) top = int64_t(y) - f->ascent;
 
     Surface& s = DcSurface(dc);
     if (dc->bkMode == OPAQUE) SurfaceFillRect(s, left, top, left + extent, top + kCellHeight, RgbFromColorref(dc->bkColor));
     const uint32_t ink = RgbFromColorref(dc->textColor);
-    const int baseline = top + f->ascent;
-    int pen = left;
+    const int64_t baseline = top + f->ascent;
+    int64_t pen = left;
     for (char32_t ch : chars) {
+        if (pen - kCellHeight >= s.width) break;  // the rest lies right of the bitmap (no glyph reaches back a cell)
         const Glyph& g = GlyphFor(*f, ch);
-        const int gx = pen + g.left;
-        const int gy = baseline - g.top;
+        const int64_t gx = pen + g.left;
+        const int64_t gy = baseline - g.top;
         for (int row = 0; row < g.height; ++row) {
-            const int py = gy + row;
+            const int64_t py = gy + row;
             if (py < 0 || py >= s.height) continue;
             const uint8_t* bits = g.ink.data() + size_t(row) * g.width;
             // Runs of ink become span fills.
@@ -239,9 +241,9 @@ BOOL WINAPI TextOutA(HDC hdc, int x, int y, LPCSTR text, int c) {
                 }
                 int end = col;
                 while (end < g.width && bits[end]) ++end;
-                const int x0 = std::max(gx + col, 0);
-                const int x1 = std::min(gx + end, s.width);
-                if (x1 > x0) SurfaceFillSpan(s, x0, py, x1 - x0, ink);
+                const int64_t x0 = std::max<int64_t>(gx + col, 0);
+                const int64_t x1 = std::min<int64_t>(gx + end, s.width);
+                if (x1 > x0) SurfaceFillSpan(s, int(x0), int(py), int(x1 - x0), ink);
                 col = end;
             }
         }
@@ -255,7 +257,8 @@ BOOL WINAPI GetTextExtentPoint32A(HDC hdc, LPCSTR text, int c, SIZE* size) {
     if (dc == nullptr || size == nullptr || c < 0 || (c > 0 && text == nullptr)) return FALSE;
     Font* f = Ready();
     if (f == nullptr) return FALSE;
-    size->cx = (c == 0) ? 0 : Extent(*f, Cp949ToUtf32(text, static_cast<size_t>(c)));
+    const int64_t extent = (c == 0) ? 0 : Extent(*f, Cp949ToUtf32(text, static_cast<size_t>(c)));
+    size->cx = static_cast<LONG>(std::min<int64_t>(extent, INT32_MAX));
     size->cy = kCellHeight;
     return TRUE;
 }
