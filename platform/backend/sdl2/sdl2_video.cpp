@@ -114,7 +114,18 @@ void Backend_GetClientOrigin(int* x, int* y) {
 void Backend_GetCursorScreen(int* x, int* y) {
     *x = 0;
     *y = 0;
-    if (V().window) SDL_GetGlobalMouseState(x, y);
+    if (V().window == nullptr) return;
+    // Over our window the motion events are exact; the global state can lag behind them (X servers without
+    // raw input events), so it serves only while the cursor is elsewhere.
+    if (SDL_GetMouseFocus() == V().window) {
+        int ox = 0, oy = 0;
+        SDL_GetWindowPosition(V().window, &ox, &oy);
+        SDL_GetMouseState(x, y);
+        *x += ox;
+        *y += oy;
+        return;
+    }
+    SDL_GetGlobalMouseState(x, y);
 }
 
 void Backend_PresentFrame(const uint32_t* pixels, int width, int height, int pitch) {
