@@ -429,7 +429,9 @@ TEST_F(PlayDrawing, NoPanelBeforeAClear) {
     resultBG->SetPosition(Coord2{0, 0});
     gametick = 0;
     PlayDraw();
-    EXPECT_EQ(scenetest::CountOther(Headless_LastFrame(), 300, 195, 640, 430, 0xFFFFFF), 0);
+    // Where the texts would stand (the goal stands between them, at y 268 to 299).
+    EXPECT_EQ(scenetest::CountOther(Headless_LastFrame(), 300, 195, 640, 260, 0xFFFFFF), 0);
+    EXPECT_EQ(scenetest::CountOther(Headless_LastFrame(), 300, 395, 640, 430, 0xFFFFFF), 0);
 }
 
 }  // namespace

@@ -1,0 +1,293 @@
+// game_run_test.cpp -- whole-program runs of the real game on the headless backend with the real stage: start
+// from the title, clear stage 1 in the window, fail by touching the goal too early, leave with Escape, close the
+// window during play; frames checked by pixels, the click sound by the recorder.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "gameclass.h"
+#include "headless_audio.h"
+#include "object.h"
+#include "play.h"
+#include "resource.h"
+#include "scene_fixture.h"
+#include "test.h"
+#include "title_objects.h"
+
+using scenetest::Cp949;
+using scenetest::FrameColour;
+
+namespace {
+
+// The title's first tick falls at 1 ms and then every 16 ms. A click at 296 ms is latched by the tick at 305,
+// which starts the play scene; play tick n is then sampled at 305 + 16 n + 1.
+const uint32_t kClickAt = 296;
+const uint32_t kPlayStart = 305;
+
+uint32_t TickTime(int n) { return kPlayStart + 16u * static_cast<uint32_t>(n); }
+
+// Holds `vk` from play tick `from` to tick `to`, both sampled: the edges fall between ticks.
+void HoldKey(HeadlessScript& s, int from, int to, int vk) {
+    s.KeyDown(TickTime(from) - 8, vk);
+    s.KeyUp(TickTime(to) + 8, vk);
+}
+
+// The stage 1 route, found by running the real physics on the real stage: run right from the top floor,
+// jump off its edge over the stairwell and the car, then over the two obstacle groups on the river path, and
+// run on into the goal. Started at play tick `start`, it reaches the goal at tick start + 404.
+const int kRouteTicks = 404;
+void RunRoute(HeadlessScript& s, int start) {
+    HoldKey(s, start + 1, start + 420, VK_RIGHT);
+    const int jumps[] = {38, 227, 286};
+    for (int j : jumps) HoldKey(s, start + j, start + j + 2, VK_UP);
+}
+
+const COLORREF kRed = 0x0000FF;
+const COLORREF kPanelGrey = RGB(195, 195, 195);
+const COLORREF kPlayerRed = RGB(136, 0, 21);
+
+// The frame shows the title: the start button's red outline.
+bool ShowsTitle(const HeadlessFrame* f) {
+    return f != nullptr && FrameColour(*f, 300, 300) == kRed && FrameColour(*f, 494, 393) == kRed;
+}
+
+// Columns of the frame in which the player's limb colour appears.
+std::vector<int> PlayerColumns(const HeadlessFrame& f) {
+    std::vector<int> cols;
+    for (int x = 0; x < f.width; ++x) {
+        for (int y = 0; y < f.height; ++y) {
+            if (FrameColour(f, x, y) == kPlayerRed) {
+                cols.push_back(x);
+                break;
+            }
+        }
+    }
+    return cols;
+}
+
+class GameRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        stageSelect = 0;
+        gdiBefore_ = qvtest::GdiObjects();
+    }
+
+    // What every run must leave: all objects of both scenes deleted once, and no GDI object behind.
+    void ExpectAllFreed() {
+        EXPECT_EQ(procSelecter, 0);
+        EXPECT_EQ(titleBG, nullptr);
+        EXPECT_EQ(titleFlame, nullptr);
+        EXPECT_EQ(titleEffect, nullptr);
+        EXPECT_EQ(test, nullptr);
+        EXPECT_EQ(test2, nullptr);
+        EXPECT_EQ(Character, nullptr);
+        EXPECT_EQ(Cursor, nullptr);
+        EXPECT_EQ(map, nullptr);
+        EXPECT_EQ(player, nullptr);
+        EXPECT_EQ(goal, nullptr);
+        EXPECT_EQ(BG, nullptr);
+        EXPECT_EQ(BGcol, nullptr);
+        EXPECT_EQ(aniGoal, nullptr);
+        EXPECT_EQ(aniPlayer, nullptr);
+        EXPECT_EQ(aniResultBG, nullptr);
+        EXPECT_EQ(resultBG, nullptr);
+        EXPECT_EQ(qvtest::GdiObjects(), gdiBefore_) << "live GDI objects after the run";
+    }
+
+    DWORD gdiBefore_ = 0;
+};
+
+// The 640 x 480 view of the stage picture at `cam` with the clock text drawn on it, as the play scene draws it.
+class StageView {
+public:
+    explicit StageView(Coord2 cam) : surface_(640, 480, 0xFFFFFF) {
+        HBITMAP stage = LoadBitmapA(reinterpret_cast<HINSTANCE>(static_cast<uintptr_t>(0x400000)),
+                                    MAKEINTRESOURCEA(IDB_STAGE1));
+        DrawBitmap(surface_.dc(), Coord2{0, 0}, Coord2{640, 480}, stage, cam, false, SRCCOPY);
+        DeleteObject(stage);
+    }
+    void Text(const char* s) { GDIDrawText(surface_.dc(), Coord2{5, 5}, s, 0, 7); }
+    // Pixels of the rectangle that differ between this view and the frame.
+    int Differences(const HeadlessFrame& f, int left, int top, int right, int bottom) const {
+        int n = 0;
+        for (int y = top; y < bottom; ++y)
+            for (int x = left; x < right; ++x)
+                if (surface_.At(x, y) != FrameColour(f, x, y)) ++n;
+        return n;
+    }
+
+private:
+    qvtest::Surface surface_;
+};
+
+TEST_F(GameRun, ClearStageOneShowTheResultsAndReturnToTheTitle) {
+    // Stand still on the top floor for 226 ticks, then run the route: the goal is touched at tick 630, the
+    // clock reading 00:10.500.
+    const int wait = 226;
+    const int touch = wait + kRouteTicks;
+    HeadlessScript s;
+    s.Click(kClickAt, 300, 350);  // on the button's left edge
+    RunRoute(s, wait);
+    s.Capture(TickTime(100) + 8, "standing-100");
+    s.Capture(TickTime(160) + 8, "standing-160");
+    s.Capture(TickTime(wait + 20) + 8, "top-floor");
+    s.Capture(TickTime(wait + 200) + 8, "river-path");
+    // Slow motion from the touch: nine ticks of 200 ms, then the panel halves its x every 100 ms.
+    const uint32_t touchAt = TickTime(touch);
+    const uint32_t slideStart = touchAt + 8 * 200;
+    s.Capture(touchAt + 4 * 200 + 100, "clearing");
+    s.Capture(slideStart + 3 * 100 + 50, "panel-at-40");
+    s.Capture(slideStart + 12 * 100 + 50, "panel-arrived");
+    s.Key(slideStart + 1500, VK_RETURN, 150);
+    s.Capture(slideStart + 2000, "title-again");
+    s.Close(slideStart + 2500);
+
+    EXPECT_EQ(scenetest::RunGame(s), 0);
+
+    EXPECT_EQ(stageSelect, 1);
+    EXPECT_TRUE(fResult);
+    EXPECT_FALSE(fFail);
+    EXPECT_EQ(result.time, touch);
+    EXPECT_GE(result.time, 600);
+    EXPECT_LE(result.time, 659);
+    EXPECT_EQ(result.speed, 140);
+    EXPECT_EQ(gametime, touch) << "the clock stopped at the touch";
+    EXPECT_EQ(HeadlessAudio_Played().size(), 1u) << "the click sound, once";
+    ExpectAllFreed();
+
+    // Standing at the start: the view rests at (4, 0) and only the clock changes, to the tick's exact text.
+    const HeadlessFrame* a = Headless_Captured("standing-100");
+    const HeadlessFrame* b = Headless_Captured("standing-160");
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    StageView at100(Coord2{4, 0});
+    at100.Text("00:01.666");
+    EXPECT_EQ(at100.Differences(*a, 0, 0, 200, 40), 0);
+    StageView at160(Coord2{4, 0});
+    at160.Text("00:02.666");
+    EXPECT_EQ(at160.Differences(*b, 0, 0, 200, 40), 0);
+    EXPECT_GT(StageView(Coord2{4, 0}).Differences(*b, 0, 0, 200, 40), 0) << "the clock is drawn over the stage";
+    // Elsewhere the frame is that view of the stage, but for the character, standing at (20, 183) on the top
+    // floor: on screen at (16, 183).
+    const int outside = at160.Differences(*b, 0, 40, 640, 480) - at160.Differences(*b, 16, 183, 48, 215);
+    EXPECT_EQ(outside, 0);
+    EXPECT_GT(at160.Differences(*b, 16, 183, 48, 215), 0) << "the character is drawn";
+
+    // Running, the camera keeps the character 16 pixels from the left edge.
+    for (const char* name : {"top-floor", "river-path"}) {
+        const HeadlessFrame* f = Headless_Captured(name);
+        ASSERT_NE(f, nullptr) << name;
+        const std::vector<int> cols = PlayerColumns(*f);
+        ASSERT_FALSE(cols.empty()) << name;
+        EXPECT_GE(cols.front(), 16) << name;
+        EXPECT_LT(cols.back(), 16 + 32) << name;
+    }
+
+    // While clearing the panel is still off screen.
+    const HeadlessFrame* clearing = Headless_Captured("clearing");
+    ASSERT_NE(clearing, nullptr);
+    EXPECT_EQ(scenetest::CountOther(*clearing, 300, 195, 640, 260, kPanelGrey),
+              (640 - 300) * (260 - 195)) << "no panel yet";
+
+    // Sliding in over the stage's end (the view clamped at (2560, 240)): at x 40 the panel's grey starts at
+    // column 264, its texts 40 pixels right of their place.
+    const StageView end(Coord2{2560, 240});
+    const HeadlessFrame* mid = Headless_Captured("panel-at-40");
+    ASSERT_NE(mid, nullptr);
+    EXPECT_EQ(end.Differences(*mid, 0, 50, 264, 150), 0) << "left of the panel: the stage";
+    EXPECT_EQ(scenetest::CountOther(*mid, 264, 50, 640, 150, kPanelGrey), 0) << "from column 264: the panel";
+    EXPECT_TRUE(scenetest::ShowsText(*mid, Cp949("펀치파워   140"), Coord2{440, 230}, 7, kPanelGrey, 430, 225,
+                                     640, 260));
+
+    const HeadlessFrame* arrived = Headless_Captured("panel-arrived");
+    ASSERT_NE(arrived, nullptr);
+    EXPECT_EQ(end.Differences(*arrived, 0, 50, 224, 150), 0) << "the panel's key-colour part shows the stage";
+    EXPECT_EQ(scenetest::CountOther(*arrived, 224, 50, 640, 150, kPanelGrey), 0);
+    EXPECT_TRUE(scenetest::ShowsText(*arrived, Cp949("클리어타임 00:10.500"), Coord2{400, 200}, 7, kPanelGrey, 390,
+                                     195, 640, 225));
+    EXPECT_TRUE(scenetest::ShowsText(*arrived, Cp949("펀치파워   140"), Coord2{400, 230}, 7, kPanelGrey, 390, 225,
+                                     640, 260));
+
+    EXPECT_TRUE(ShowsTitle(Headless_Captured("title-again")));
+}
+
+TEST_F(GameRun, TouchingTheGoalTooEarlyFailsAndEnterReturnsToTheTitle) {
+    HeadlessScript s;
+    s.Click(kClickAt, 495, 394);  // the button's bottom-right corner
+    RunRoute(s, 0);
+    // Twelve slow ticks of 200 ms, then the frozen scene waits for Enter.
+    const uint32_t touchAt = TickTime(kRouteTicks);
+    s.Capture(touchAt + 11 * 200 + 300, "failed");
+    s.Capture(touchAt + 11 * 200 + 600, "still-failed");
+    s.Key(touchAt + 11 * 200 + 800, VK_RETURN, 50);
+    s.Capture(touchAt + 11 * 200 + 1200, "title-again");
+    s.Close(touchAt + 11 * 200 + 1500);
+
+    EXPECT_EQ(scenetest::RunGame(s), 0);
+
+    EXPECT_TRUE(fFail);
+    EXPECT_FALSE(fResult);
+    EXPECT_EQ(result.time, kRouteTicks);
+    EXPECT_EQ(gametime, kRouteTicks);
+    ExpectAllFreed();
+
+    // Failed: the picture stands still, with no panel.
+    const HeadlessFrame* failed = Headless_Captured("failed");
+    const HeadlessFrame* still = Headless_Captured("still-failed");
+    ASSERT_NE(failed, nullptr);
+    ASSERT_NE(still, nullptr);
+    EXPECT_EQ(failed->pixels, still->pixels);
+    EXPECT_FALSE(ShowsTitle(still));
+    EXPECT_TRUE(ShowsTitle(Headless_Captured("title-again")));
+}
+
+TEST_F(GameRun, EscapeDuringPlayReturnsToTheTitle) {
+    HeadlessScript s;
+    s.Click(kClickAt, 495, 300);
+    HoldKey(s, 1, 60, VK_RIGHT);
+    s.Capture(TickTime(50), "playing");
+    s.Key(TickTime(80) - 8, VK_ESCAPE, 16);
+    s.Capture(TickTime(100), "title-again");
+    s.Close(TickTime(120));
+
+    EXPECT_EQ(scenetest::RunGame(s), 0);
+
+    EXPECT_FALSE(ShowsTitle(Headless_Captured("playing")));
+    EXPECT_TRUE(ShowsTitle(Headless_Captured("title-again")));
+    EXPECT_EQ(gametick, 80) << "the tick that saw Escape was the last";
+    EXPECT_FALSE(fFail);
+    EXPECT_FALSE(fResult);
+    EXPECT_EQ(HeadlessAudio_Played().size(), 1u);
+    ExpectAllFreed();
+}
+
+TEST_F(GameRun, AClickBesideTheButtonStartsNothing) {
+    HeadlessScript s;
+    s.Click(kClickAt, 299, 350);
+    s.Click(kClickAt + 100, 400, 395);
+    s.Capture(1000, "title");
+    s.Close(1200);
+
+    EXPECT_EQ(scenetest::RunGame(s), 0);
+
+    EXPECT_EQ(stageSelect, 0);
+    EXPECT_TRUE(HeadlessAudio_Played().empty());
+    EXPECT_TRUE(ShowsTitle(Headless_Captured("title")));
+    ExpectAllFreed();
+}
+
+TEST_F(GameRun, ClosingTheWindowDuringPlayFreesEverythingOnce) {
+    HeadlessScript s;
+    s.Click(kClickAt, 400, 350);
+    HoldKey(s, 1, 200, VK_RIGHT);
+    s.Close(TickTime(150));
+
+    EXPECT_EQ(scenetest::RunGame(s), 0);
+
+    EXPECT_GE(gametick, 149);
+    EXPECT_LE(gametick, 151);
+    ExpectAllFreed();
+}
+
+}  // namespace
