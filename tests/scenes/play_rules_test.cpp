@@ -353,6 +353,43 @@ TEST_F(PlayRules, TheCameraFollowsTheCharacterSixteenPixelsFromTheLeft) {
     EXPECT_EQ(camera.y, 0) << "clamped at the top";
 }
 
+TEST_F(PlayRules, ReenteringStartsAfreshWithANewStage) {
+    TouchNextTickAt(620, 600);
+    for (int i = 0; i < 20; ++i) Tick();
+    ASSERT_FALSE(fPlaying);
+    ProcChange(1);
+    ProcChange(2);
+    EXPECT_TRUE(fPlaying);
+    EXPECT_FALSE(fResult);
+    EXPECT_FALSE(fFail);
+    EXPECT_EQ(gametick, 0);
+    EXPECT_EQ(gametime, 0);
+    EXPECT_EQ(result.time, 0);
+    EXPECT_EQ(result.speed, 0);
+    EXPECT_EQ(resultBG->pos.x, 640);
+    EXPECT_EQ(camera.x, 0);
+    EXPECT_EQ(maxFPS, 60);
+    EXPECT_TRUE(goal->alive);
+    EXPECT_EQ(GoalMotion(), 0);
+    EXPECT_EQ(player->pos.x, 20) << "the stage's own start";
+    EXPECT_EQ(player->pos.y, 180);
+}
+
+TEST_F(PlayRules, AnyStageNumberGetsStageOne) {
+    for (int stage : {0, 2, -1}) {
+        stageSelect = stage;
+        ProcChange(2);
+        ASSERT_NE(map, nullptr) << "stage " << stage;
+        ASSERT_NE(player, nullptr);
+        ASSERT_NE(goal, nullptr);
+        EXPECT_EQ(map->x(), BG->Size().x);
+        EXPECT_EQ(goal->pos.x, 2933);
+        Tick();
+        PlayDraw();
+        EXPECT_EQ(gametick, 1);
+    }
+}
+
 // --- drawing ---
 
 class PlayDrawing : public PlayRules {};
