@@ -12,6 +12,7 @@
 #include "play.h"
 #include "resource.h"
 #include "scene_fixture.h"
+#include "stage1_route.h"
 #include "test.h"
 #include "title_objects.h"
 
@@ -20,28 +21,11 @@ using scenetest::FrameColour;
 
 namespace {
 
-// The title's first tick falls at 1 ms and then every 16 ms. A click at 296 ms is latched by the tick at 305,
-// which starts the play scene; play tick n is then sampled at 305 + 16 n + 1.
-const uint32_t kClickAt = 296;
-const uint32_t kPlayStart = 305;
-
-uint32_t TickTime(int n) { return kPlayStart + 16u * static_cast<uint32_t>(n); }
-
-// Holds `vk` from play tick `from` to tick `to`, both sampled: the edges fall between ticks.
-void HoldKey(HeadlessScript& s, int from, int to, int vk) {
-    s.KeyDown(TickTime(from) - 8, vk);
-    s.KeyUp(TickTime(to) + 8, vk);
-}
-
-// The stage 1 route, found by running the real physics on the real stage: run right from the top floor,
-// jump off its edge over the stairwell and the car, then over the two obstacle groups on the river path, and
-// run on into the goal. Started at play tick `start`, it reaches the goal at tick start + 404.
-const int kRouteTicks = 404;
-void RunRoute(HeadlessScript& s, int start) {
-    HoldKey(s, start + 1, start + 420, VK_RIGHT);
-    const int jumps[] = {38, 227, 286};
-    for (int j : jumps) HoldKey(s, start + j, start + j + 2, VK_UP);
-}
+using stage1::HoldKey;
+using stage1::kClickAt;
+using stage1::kRouteTicks;
+using stage1::RunRoute;
+using stage1::TickTime;
 
 const COLORREF kRed = 0x0000FF;
 const COLORREF kPanelGrey = RGB(195, 195, 195);
