@@ -113,11 +113,4 @@ void WriteFileOrDie(const std::string& path, const std::vector<uint8_t>& bytes) 
     }
 }
 
-std::vector<Colour> Vga16Palette() {
-    return {Rgb(0, 0, 0),       Rgb(128, 0, 0),   Rgb(0, 128, 0),   Rgb(128, 128, 0),
-            Rgb(0, 0, 128),     Rgb(128, 0, 128), Rgb(0, 128, 128), Rgb(192, 192, 192),
-            Rgb(128, 128, 128), Rgb(255, 0, 0),   Rgb(0, 255, 0),   Rgb(255, 255, 0),
-            Rgb(0, 0, 255),     Rgb(255, 0, 255), Rgb(0, 255, 255), Rgb(255, 255, 255)};
-}
-
 }  // namespace qvart

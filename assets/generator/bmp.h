@@ -22,7 +22,4 @@ std::vector<uint8_t> EncodeBmpIndexed(const Canvas& c, const IndexedFormat& form
 
 void WriteFileOrDie(const std::string& path, const std::vector<uint8_t>& bytes);
 
-// The 16-colour VGA table in its usual order: entry 9 red, 11 yellow, 13 magenta.
-std::vector<Colour> Vga16Palette();
-
 }  // namespace qvart

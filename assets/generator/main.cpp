@@ -5,6 +5,7 @@
 // The output depends on nothing but this code and the installed Nanum fonts, so every build makes the
 // same files. A stamp file written last tells the build that the set is complete.
 #include "bmp.h"
+#include "palette.h"
 #include "pictures.h"
 
 #include <cstdio>

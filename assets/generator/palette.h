@@ -40,6 +40,14 @@ inline std::vector<Colour> FaceColours() { return {kMagenta, kFaceYellow, kFaceS
 // The ink of every edge of the stage that the runner meets; the checks look for it along the ground lines.
 constexpr Colour kStageEdgeInk = Rgb(38, 32, 38);
 
+// The 16-colour VGA table in its usual order: entry 9 red, 11 yellow, 13 magenta (the flame's table).
+inline std::vector<Colour> Vga16Palette() {
+    return {Rgb(0, 0, 0),       Rgb(128, 0, 0),   Rgb(0, 128, 0),   Rgb(128, 128, 0),
+            Rgb(0, 0, 128),     Rgb(128, 0, 128), Rgb(0, 128, 128), Rgb(192, 192, 192),
+            Rgb(128, 128, 128), Rgb(255, 0, 0),   Rgb(0, 255, 0),   Rgb(255, 255, 0),
+            Rgb(0, 0, 255),     Rgb(255, 0, 255), Rgb(0, 255, 255), Rgb(255, 255, 255)};
+}
+
 constexpr Colour kStartBlue = Rgb(0, 162, 232);
 constexpr Colour kPanelGrey = Rgb(195, 195, 195);
 

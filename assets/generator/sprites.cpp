@@ -95,7 +95,7 @@ Pose Running(int frame) {
     p.neck = {18.8, 11.6 + lift};
     p.head = {21.2, 6.4 + lift};
     // Leg and arm positions as (knee, foot) and (elbow, hand) pairs.
-    Vec reachK{21.0, 24.6}, reachF{26.0, kFoot - 0.4};
+    Vec reachK{21.0, 24.6}, reachF{26.0, kFoot};
     Vec pushK{10.0, 25.0}, pushF{5.0, 27.0};
     Vec supportK{16.8, 25.2}, supportF{14.5, kFoot};
     Vec swingK{21.0, 21.6}, swingF{16.5, 25.8};

@@ -41,7 +41,7 @@ void DrawTitleText(Canvas& c) {
         int y;
         uint32_t seed;
     };
-    const Line lines[2] = {{"딱 10초에", 140, 20, 5}, {"한 방 날려라!", 132, 130, 9}};
+    const Line lines[2] = {{"딱 10초에", 140, 20, 5}, {"한 방 날려라!", 132, 124, 9}};
     for (const Line& l : lines) {
         TextStyle style;
         style.family = "Nanum Brush Script";

@@ -1,0 +1,183 @@
+// sound_version_test.cpp -- the click's format and shape, the version block, and the table against the script.
+#include "asset_access.h"
+#include "rcscript.h"
+#include "resource.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <string>
+
+using namespace assetcheck;
+
+namespace {
+
+std::vector<uint8_t> Wave() { return Resource("WAVE", IDB_WAVE1); }
+
+std::string Tag(const std::vector<uint8_t>& b, size_t at) { return std::string(b.begin() + long(at), b.begin() + long(at) + 4); }
+
+}  // namespace
+
+TEST(Click, IsARiffWaveOf12796StereoFramesAt48kHz) {
+    std::vector<uint8_t> w = Wave();
+    ASSERT_EQ(w.size(), 12u + 24 + 8 + 51184);
+    EXPECT_EQ(Tag(w, 0), "RIFF");
+    EXPECT_EQ(U32(w, 4), w.size() - 8);
+    EXPECT_EQ(Tag(w, 8), "WAVE");
+    EXPECT_EQ(Tag(w, 12), "fmt ");
+    EXPECT_EQ(U32(w, 16), 16u);
+    EXPECT_EQ(U16(w, 20), 1u);       // PCM
+    EXPECT_EQ(U16(w, 22), 2u);       // stereo
+    EXPECT_EQ(U32(w, 24), 48000u);
+    EXPECT_EQ(U32(w, 28), 192000u);
+    EXPECT_EQ(U16(w, 32), 4u);
+    EXPECT_EQ(U16(w, 34), 16u);
+    EXPECT_EQ(Tag(w, 36), "data");
+    EXPECT_EQ(U32(w, 40), 51184u);
+    // Found by its named type whatever the case, as the sound call looks it up.
+    EXPECT_EQ(Resource("wave", IDB_WAVE1).size(), w.size());
+}
+
+TEST(Click, KnocksAtTheStartAt40AndAt125MillisecondsThenDiesAway) {
+    std::vector<uint8_t> w = Wave();
+    ASSERT_EQ(w.size(), 51228u);
+    const int frames = 12796;
+    // Loudness per millisecond: the larger channel's peak in each 48-frame window.
+    std::vector<double> env(frames / 48 + 1, 0.0);
+    int clipped = 0;
+    for (int n = 0; n < frames; ++n)
+        for (int ch = 0; ch < 2; ++ch) {
+            int16_t s = static_cast<int16_t>(U16(w, 44 + size_t(n) * 4 + size_t(ch) * 2));
+            env[size_t(n / 48)] = std::max(env[size_t(n / 48)], std::fabs(double(s)));
+            if (s == 32767 || s == -32768) ++clipped;
+        }
+    double peak = *std::max_element(env.begin(), env.end());
+    EXPECT_GT(peak, 16000);
+    EXPECT_EQ(clipped, 0);
+    // Each knock: loud in its first few milliseconds, after a quieter stretch before it.
+    struct Knock {
+        int ms;
+        int quietBefore;  // ms at which it is still quiet
+    };
+    for (const Knock& k : {Knock{0, -1}, Knock{40, 36}, Knock{125, 120}}) {
+        double onset = *std::max_element(env.begin() + k.ms, env.begin() + k.ms + 4);
+        EXPECT_GT(onset, peak * 0.5) << "knock at " << k.ms << " ms";
+        if (k.quietBefore >= 0) {
+            EXPECT_LT(env[size_t(k.quietBefore)], onset * 0.25) << "before " << k.ms << " ms";
+        }
+    }
+    // Nothing else as loud in between, and silence at the end.
+    for (int ms = 8; ms < 38; ++ms) EXPECT_LT(env[size_t(ms)], peak * 0.5) << ms;
+    for (int ms = 48; ms < 123; ++ms) EXPECT_LT(env[size_t(ms)], peak * 0.5) << ms;
+    for (int ms = 257; ms < 266; ++ms) EXPECT_LT(env[size_t(ms)], peak * 0.01) << ms;
+    EXPECT_EQ(U16(w, 44 + size_t(frames - 1) * 4), 0u);
+    EXPECT_EQ(U16(w, 44 + size_t(frames - 1) * 4 + 2), 0u);
+}
+
+namespace {
+
+// One node of a version block: its key, text or binary value, children, and where it ends.
+struct VersionNode {
+    std::string key;
+    uint16_t type = 0;
+    std::u16string text;
+    std::vector<uint8_t> value;
+    std::vector<VersionNode> children;
+};
+
+bool ParseNode(const std::vector<uint8_t>& b, size_t at, size_t end, VersionNode* out) {
+    if (at % 4 != 0 || at + 6 > end) return false;
+    size_t length = U16(b, at), valueLength = U16(b, at + 2);
+    out->type = U16(b, at + 4);
+    if (length < 6 || at + length > end) return false;
+    size_t p = at + 6;
+    for (; p + 2 <= at + length && U16(b, p) != 0; p += 2) out->key += static_cast<char>(U16(b, p));
+    p = (p + 2 + 3) & ~size_t(3);
+    size_t valueBytes = out->type == 1 ? valueLength * 2 : valueLength;
+    if (p + valueBytes > at + length) return false;
+    if (out->type == 1) {
+        for (size_t i = 0; i < valueLength; ++i) out->text.push_back(static_cast<char16_t>(U16(b, p + 2 * i)));
+        if (!out->text.empty() && out->text.back() == 0) out->text.pop_back();
+    } else {
+        out->value.assign(b.begin() + long(p), b.begin() + long(p + valueBytes));
+    }
+    p = (p + valueBytes + 3) & ~size_t(3);
+    while (p < at + length) {
+        VersionNode child;
+        if (!ParseNode(b, p, at + length, &child)) return false;
+        size_t childLength = U16(b, p);
+        out->children.push_back(std::move(child));
+        p = (p + childLength + 3) & ~size_t(3);
+    }
+    return true;
+}
+
+const VersionNode* Child(const VersionNode& n, const std::string& key) {
+    for (const VersionNode& c : n.children)
+        if (c.key == key) return &c;
+    return nullptr;
+}
+
+}  // namespace
+
+TEST(VersionBlock, HoldsTheFixedInfoStringsAndTranslation) {
+    std::vector<uint8_t> v = Resource(MAKEINTRESOURCEA(kVersionType), 1);
+    ASSERT_FALSE(v.empty());
+    VersionNode root;
+    ASSERT_TRUE(ParseNode(v, 0, v.size(), &root));
+    EXPECT_EQ(U16(v, 0), v.size());
+    EXPECT_EQ(root.key, "VS_VERSION_INFO");
+    ASSERT_EQ(root.value.size(), 52u);
+    EXPECT_EQ(U32(root.value, 0), 0xFEEF04BDu);
+    EXPECT_EQ(U32(root.value, 8), 0x00010000u);   // file version 1.0
+    EXPECT_EQ(U32(root.value, 12), 0x00000000u);  //              .0.0
+    EXPECT_EQ(U32(root.value, 16), 0x00010000u);  // product version
+    EXPECT_EQ(U32(root.value, 20), 0x00000000u);
+    EXPECT_EQ(U32(root.value, 28), 0u);           // no flags
+    EXPECT_EQ(U32(root.value, 36), 1u);           // an application
+
+    const VersionNode* sfi = Child(root, "StringFileInfo");
+    ASSERT_NE(sfi, nullptr);
+    const VersionNode* table = Child(*sfi, "040904E4");
+    ASSERT_NE(table, nullptr);
+    const std::map<std::string, std::u16string> want = {
+        {"Comments", u""},         {"CompanyName", u""},    {"FileDescription", u"Quorvane Engine Dev"},
+        {"FileVersion", u"1.0.0.0"}, {"InternalName", u""}, {"LegalCopyright", u""},
+        {"LegalTrademarks", u""},  {"OriginalFilename", u""}, {"PrivateBuild", u""},
+        {"ProductName", u""},      {"ProductVersion", u"1.0.0.0"}, {"SpecialBuild", u""},
+    };
+    std::map<std::string, std::u16string> got;
+    for (const VersionNode& s : table->children) {
+        EXPECT_EQ(s.type, 1u) << s.key;
+        got[s.key] = s.text;
+    }
+    EXPECT_EQ(got, want);
+
+    const VersionNode* vfi = Child(root, "VarFileInfo");
+    ASSERT_NE(vfi, nullptr);
+    const VersionNode* tr = Child(*vfi, "Translation");
+    ASSERT_NE(tr, nullptr);
+    EXPECT_EQ(tr->value, (std::vector<uint8_t>{0x09, 0x04, 0xE4, 0x04}));
+}
+
+// The script is the one list of resources: the linked table holds exactly what it names, no more.
+TEST(ResourceTable, HoldsExactlyTheResourcesOfTheScript) {
+    rc2table::ParseOptions options;
+    options.includeDirs.push_back(QV_ASSET_GEN_DIR);
+    rc2table::Script script = rc2table::ParseScript(QV_RESOURCE_SCRIPT, options);
+    ASSERT_EQ(qv_resource_count, script.resources.size());
+    EXPECT_EQ(script.resources.size(), 11u);  // nine bitmaps, the click, the version block
+    for (const rc2table::Resource& r : script.resources) {
+        LPCSTR type = r.typeIsString ? r.typeName.c_str() : MAKEINTRESOURCEA(r.typeId);
+        std::vector<uint8_t> data = Resource(type, r.id);
+        EXPECT_EQ(data.size(), r.size) << "resource " << r.id;
+    }
+    std::vector<unsigned> bitmaps;
+    for (const rc2table::Resource& r : script.resources)
+        if (!r.typeIsString && r.typeId == kBitmapType) bitmaps.push_back(r.id);
+    std::sort(bitmaps.begin(), bitmaps.end());
+    EXPECT_EQ(bitmaps, (std::vector<unsigned>{IDB_GOAL, IDB_PLAYER, IDB_STAGE1, IDB_STAGE1C, IDB_TITLEBG, IDB_RESULTBG,
+                                              IDB_GOAL1, IDB_TITLEFLAME, IDB_START}));
+}
