@@ -7,6 +7,7 @@
 #include "bmp.h"
 #include "palette.h"
 #include "pictures.h"
+#include "text.h"
 
 #include <cstdio>
 #include <string>
@@ -46,6 +47,7 @@ int main(int argc, char** argv) {
     mask.writeColoursUsed = true;
     WriteFileOrDie(out("stage1c.bmp"), EncodeBmpIndexed(StageCollision(), mask));
 
+    ReleaseFonts();
     WriteFileOrDie(out("assets.stamp"), std::vector<uint8_t>{'o', 'k', '\n'});
     return 0;
 }

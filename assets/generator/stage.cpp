@@ -32,6 +32,16 @@ void HandLine(Canvas& c, const Path& p, double w, Colour col, uint32_t seed, dou
     FillShape(c, Stroke(Wobble(p, wobble, seed, 26), w), col);
 }
 
+// The surface of the river path at column x (the top of its line).
+double PathY(double x) {
+    const GroundLine& g = GroundByName("river_path");
+    for (size_t i = 0; i + 1 < g.points.size(); ++i) {
+        GPoint a = g.points[i], b = g.points[i + 1];
+        if (x >= a.x && x <= b.x) return a.y + (b.y - a.y) * (x - a.x) / std::max(1, b.x - a.x);
+    }
+    return g.points.back().y;
+}
+
 // ---- sky and far background ----
 
 void Sky(Canvas& c) {
@@ -117,6 +127,53 @@ void River(Canvas& c) {
     for (int i = 0; i < 160; ++i) {
         double x = rng.Range(900, 3190), y = rng.Range(top + 6, 660), w = rng.Range(10, 36);
         Line(c, {{x, y}, {x + w, y}}, 1.6, Rgb(150, 194, 232));
+    }
+}
+
+// Life on and over the river: a ferry, ducks, reeds along the near bank, birds, lamp posts along the path.
+void RiverLife(Canvas& c) {
+    // The ferry, far out.
+    Fill(c, {{1980, 598}, {2070, 598}, {2060, 610}, {1992, 610}}, kWhite);
+    Fill(c, RectPath(2000, 586, 2046, 598), Rgb(236, 240, 246));
+    Fill(c, RectPath(2014, 578, 2032, 586), Rgb(210, 60, 60));
+    for (double x = 2004; x < 2044; x += 8) Fill(c, RectPath(x, 589, x + 5, 594), Rgb(120, 170, 210));
+    Line(c, {{1980, 598}, {2070, 598}, {2060, 610}, {1992, 610}, {1980, 598}}, 1.4, kSoftInk);
+    Line(c, {{1960, 612}, {1990, 612}}, 1.4, Rgb(190, 220, 244));
+    Line(c, {{2072, 612}, {2100, 612}}, 1.4, Rgb(190, 220, 244));
+    // Ducks in a row.
+    for (int i = 0; i < 4; ++i) {
+        double x = 1560 + i * 16.0 - (i == 0 ? 0 : 4), y = 640 - (i == 0 ? 1 : 0);
+        double s = i == 0 ? 1.25 : 0.8;
+        Fill(c, EllipsePath({x, y}, 6 * s, 3.2 * s), i == 0 ? Rgb(250, 250, 240) : Rgb(250, 224, 90));
+        Fill(c, EllipsePath({x - 4.5 * s, y - 3.5 * s}, 2.6 * s, 2.4 * s), i == 0 ? Rgb(60, 130, 80) : Rgb(250, 224, 90));
+        Fill(c, {{x - 7 * s, y - 3.8 * s}, {x - 10 * s, y - 3 * s}, {x - 7 * s, y - 2.6 * s}}, Rgb(240, 150, 40));
+        Line(c, {{x - 8 * s, y + 3.5 * s}, {x + 8 * s, y + 3.5 * s}}, 1.2, Rgb(170, 206, 238));
+    }
+    // Reeds along the near bank.
+    Lcg rng(61);
+    for (double x = 1205; x < 3060; x += rng.Range(3, 9)) {
+        if (rng.Unit() < 0.55) continue;
+        double y = PathY(x) - 1;
+        double h = rng.Range(8, 18);
+        double lean = rng.Range(-3, 3);
+        Line(c, {{x, y}, {x + lean, y - h}}, 1.3, Rgb(120, 150, 80));
+        if (rng.Unit() < 0.3) Fill(c, EllipsePath({x + lean, y - h - 2}, 1.3, 3), Rgb(140, 100, 60));
+    }
+    // Birds.
+    const double birds[][2] = {{1300, 300}, {1324, 290}, {1345, 306}, {2240, 280}, {2262, 292}, {2700, 320}, {1850, 330}};
+    for (const auto& b : birds)
+        Line(c, {{b[0] - 6, b[1] - 3}, {b[0] - 2, b[1]}, {b[0], b[1] - 1}, {b[0] + 2, b[1]}, {b[0] + 6, b[1] - 3}}, 1.6,
+             Rgb(70, 80, 96));
+}
+
+// Lamp posts along the river side of the path, behind the fence.
+void Lamps(Canvas& c) {
+    for (double x = 1330; x < 3040; x += 320) {
+        double y = PathY(x) - 1;
+        Line(c, {{x, y}, {x, y - 96}}, 3, Rgb(80, 86, 100));
+        Line(c, {{x, y - 96}, {x - 2, y - 104}, {x - 12, y - 106}}, 2.4, Rgb(80, 86, 100));
+        Fill(c, EllipsePath({x - 14, y - 103}, 6, 3.2), Rgb(80, 86, 100));
+        Fill(c, EllipsePath({x - 14, y - 101}, 4, 2), Rgb(255, 240, 170));
     }
 }
 
@@ -341,16 +398,6 @@ void Embankment(Canvas& c) {
     }
 }
 
-// The surface of the river path at column x (the top of its line).
-double PathY(double x) {
-    const GroundLine& g = GroundByName("river_path");
-    for (size_t i = 0; i + 1 < g.points.size(); ++i) {
-        GPoint a = g.points[i], b = g.points[i + 1];
-        if (x >= a.x && x <= b.x) return a.y + (b.y - a.y) * (x - a.x) / std::max(1, b.x - a.x);
-    }
-    return g.points.back().y;
-}
-
 void RiverPath(Canvas& c) {
     const GroundLine& g = GroundByName("river_path");
     // The dark red track, then a grass verge below it.
@@ -560,7 +607,9 @@ Canvas StagePicture() {
     Skyline(c);
     River(c);
     Bridge(c);
+    RiverLife(c);
     StreetBackdrop(c);
+    Lamps(c);
     Fence(c);
     StreetGround(c);
     Embankment(c);

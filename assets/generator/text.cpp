@@ -162,6 +162,8 @@ TextMask RenderText(const std::string& utf8, const TextStyle& style) {
     return out;
 }
 
+void ReleaseFonts() { FcFini(); }
+
 void DrawText(Canvas& c, const TextMask& m, int x, int y, Colour colour, Fill mode) {
     for (int ty = m.inkTop; ty < m.inkBottom; ++ty)
         for (int tx = m.inkLeft; tx < m.inkRight; ++tx) {

@@ -32,6 +32,9 @@ struct TextStyle {
 // Renders UTF-8 text; exits with a message if the font is not installed (the pictures must not silently change).
 TextMask RenderText(const std::string& utf8, const TextStyle& style);
 
+// Releases fontconfig's state once all text is drawn.
+void ReleaseFonts();
+
 // Draws the mask with its ink box's top-left at (x, y). Exact mode keeps pixels at >= half coverage only.
 void DrawText(Canvas& c, const TextMask& m, int x, int y, Colour colour, Fill mode = Fill::Smooth);
 
