@@ -97,8 +97,8 @@ Pose Running(int frame) {
     // Leg and arm positions as (knee, foot) and (elbow, hand) pairs.
     Vec reachK{21.0, 24.6}, reachF{26.0, kFoot};
     Vec pushK{10.0, 25.0}, pushF{5.0, 27.0};
-    Vec supportK{16.8, 25.2}, supportF{14.5, kFoot};
-    Vec swingK{21.0, 21.6}, swingF{16.5, 25.8};
+    Vec supportK{15.2, 25.2}, supportF{13.5, kFoot};
+    Vec swingK{21.8, 21.2}, swingF{21.5, 27.2};
     Vec fwdE{22.5, 14.2}, fwdH{25.0, 10.5};
     Vec backE{13.5, 15.8}, backH{9.0, 18.5};
     Vec halfFwdE{21.0, 16.0}, halfFwdH{24.0, 14.0};
