@@ -98,6 +98,14 @@ TEST_F(Rc2Table, ResolvesIdsAndTypesAsResourceCompilersDo) {
     EXPECT_EQ(s.dependencies.size(), 7u);
 }
 
+TEST_F(Rc2Table, ReadsScriptsSavedWithWindowsLineEndsAndAByteOrderMark) {
+    Write("ids.h", "#define IDB_PIC \\\r\n  5\r\n");
+    Script s = Parse("\xEF\xBB\xBF#include \"ids.h\"\r\nIDB_PIC BITMAP \"pic.bmp\"\r\n7 WAVE \"sound.wav\"\r\n");
+    ASSERT_EQ(s.resources.size(), 2u);
+    EXPECT_EQ(s.resources[0].id, 5u);
+    EXPECT_EQ(s.resources[1].typeName, "WAVE");
+}
+
 TEST_F(Rc2Table, RefusesWhatItCannotBuild) {
     struct Case {
         const char* script;

@@ -199,21 +199,24 @@ private:
         std::string savedDir = currentDir_;
         currentDir_ = DirName(path);
         size_t conditionDepth = conditions_.size();
-        std::string text = StripComments(rawText);
+        // A UTF-8 byte order mark, as editors on Windows like to write, is not part of the script.
+        bool bom = rawText.size() >= 3 && rawText.compare(0, 3, "\xEF\xBB\xBF") == 0;
+        std::string text = StripComments(bom ? rawText.substr(3) : rawText);
         std::istringstream lines(text);
         std::string line;
         int lineNo = 0;
         while (std::getline(lines, line)) {
             ++lineNo;
             int firstLine = lineNo;
+            if (!line.empty() && line.back() == '\r') line.pop_back();
             while (!line.empty() && line.back() == '\\') {
                 std::string next;
                 if (!std::getline(lines, next)) break;
                 ++lineNo;
+                if (!next.empty() && next.back() == '\r') next.pop_back();
                 line.pop_back();
                 line += next;
             }
-            if (!line.empty() && line.back() == '\r') line.pop_back();
             std::string where = path + ":" + std::to_string(firstLine);
             size_t p = line.find_first_not_of(" \t");
             if (p == std::string::npos) continue;
