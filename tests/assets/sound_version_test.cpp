@@ -7,8 +7,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
+#include <unistd.h>
 
 using namespace assetcheck;
 
@@ -180,4 +185,65 @@ TEST(ResourceTable, HoldsExactlyTheResourcesOfTheScript) {
     std::sort(bitmaps.begin(), bitmaps.end());
     EXPECT_EQ(bitmaps, (std::vector<unsigned>{IDB_GOAL, IDB_PLAYER, IDB_STAGE1, IDB_STAGE1C, IDB_TITLEBG, IDB_RESULTBG,
                                               IDB_GOAL1, IDB_TITLEFLAME, IDB_START}));
+}
+
+namespace {
+
+// The entries of a .res file: 32-bit sizes, then type and name (0xFFFF and an id, or UTF-16), data on
+// 32-bit boundaries.
+std::map<std::pair<std::string, unsigned>, std::vector<uint8_t>> ReadResFile(const std::vector<uint8_t>& d) {
+    std::map<std::pair<std::string, unsigned>, std::vector<uint8_t>> out;
+    size_t i = 0;
+    auto name = [&](size_t& at, std::string* text, unsigned* id) {
+        if (U16(d, at) == 0xFFFF) {
+            *id = U16(d, at + 2);
+            at += 4;
+            return;
+        }
+        for (; at + 2 <= d.size() && U16(d, at) != 0; at += 2) *text += static_cast<char>(U16(d, at));
+        at += 2;
+    };
+    while (i + 8 <= d.size()) {
+        size_t dataSize = U32(d, i), headerSize = U32(d, i + 4);
+        size_t at = i + 8;
+        std::string typeName, resName;
+        unsigned typeId = 0, id = 0;
+        name(at, &typeName, &typeId);
+        name(at, &resName, &id);
+        if (i + headerSize + dataSize > d.size()) break;
+        if (dataSize > 0) {
+            std::string key = typeName.empty() ? "#" + std::to_string(typeId) : typeName;
+            out[{key, id}].assign(d.begin() + long(i + headerSize), d.begin() + long(i + headerSize + dataSize));
+        }
+        i = (i + headerSize + dataSize + 3) & ~size_t(3);
+    }
+    return out;
+}
+
+}  // namespace
+
+// Where the Windows toolchain's resource compiler is installed, the same script built by it gives the same bytes
+// for every resource, the version block included.
+TEST(ResourceTable, MatchesWhatTheWindowsResourceCompilerBuilds) {
+    const char* windres = "x86_64-w64-mingw32-windres";
+    if (std::system((std::string("command -v ") + windres + " >/dev/null 2>&1").c_str()) != 0)
+        GTEST_SKIP() << windres << " is not installed";
+    std::string res = "/tmp/qv_windres_" + std::to_string(getpid()) + ".res";
+    std::string script = QV_RESOURCE_SCRIPT;
+    std::string dir = script.substr(0, script.find_last_of('/'));
+    std::string cmd = std::string(windres) + " -I " + dir + " -I " + QV_ASSET_GEN_DIR + " -O res " + script + " -o " + res;
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+    std::ifstream in(res, std::ios::binary);
+    std::vector<uint8_t> file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::remove(res.c_str());
+    auto entries = ReadResFile(file);
+    ASSERT_EQ(entries.size(), qv_resource_count);
+    for (size_t i = 0; i < qv_resource_count; ++i) {
+        const QvResourceEntry& e = qv_resource_table[i];
+        std::string key = e.typeName ? e.typeName : "#" + std::to_string(e.typeId);
+        auto it = entries.find({key, e.id});
+        ASSERT_NE(it, entries.end()) << key << " " << e.id;
+        EXPECT_TRUE(it->second.size() == e.size && std::equal(it->second.begin(), it->second.end(), e.data))
+            << key << " " << e.id;
+    }
 }
