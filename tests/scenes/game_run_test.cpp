@@ -138,6 +138,7 @@ TEST_F(GameRun, ClearStageOneShowTheResultsAndReturnToTheTitle) {
     EXPECT_EQ(result.speed, 140);
     EXPECT_EQ(gametime, touch) << "the clock stopped at the touch";
     EXPECT_EQ(HeadlessAudio_Played().size(), 1u) << "the click sound, once";
+    EXPECT_GE(Headless_FramesPresented(), 10000u) << "enough frames that a per-frame leak would show";
     ExpectAllFreed();
 
     // Standing at the start: the view rests at (4, 0) and only the clock changes, to the tick's exact text.

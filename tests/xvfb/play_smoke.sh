@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# play_smoke.sh -- a player's first minute on a real X server: click the start button, hold Right, and check on
+# screenshots that the stage scrolled and the clock runs. The shots are kept in the test's folder for a look.
+set -euo pipefail
+exe=$1
+shots=$2
+. "$(dirname "$0")/xvfb_lib.sh"
+xvfb_start
+mkdir -p "$shots"
+
+cd "$(dirname "$exe")"
+SDL_AUDIODRIVER=dummy "$exe" &
+game=$!
+wid=$(xvfb_wait_window) || { echo "no window appeared"; exit 1; }
+sleep 0.5
+origin=$(xwininfo -id "$wid" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} END{print x, y}')
+read -r ox oy <<<"$origin"
+
+shot() { import -window "$wid" "$shots/$1.png"; }
+# Pixels that differ between two shots inside a rectangle WxH+X+Y.
+differ() {
+  convert "$shots/$1.png" -crop "$3" +repage "$shots/a.png"
+  convert "$shots/$2.png" -crop "$3" +repage "$shots/b.png"
+  compare -metric AE "$shots/a.png" "$shots/b.png" null: 2>&1 | cut -d' ' -f1 || true
+  rm -f "$shots/a.png" "$shots/b.png"
+}
+
+shot title
+xdotool mousemove $((ox + 397)) $((oy + 347)) click 1
+sleep 0.5
+shot play-start
+xdotool keydown Right
+sleep 1.5
+shot play-running
+sleep 1.0
+shot play-later
+xdotool keyup Right
+
+clock=$(differ play-running play-later 120x20+0+0)
+scenery=$(differ play-start play-later 440x240+200+40)
+title=$(differ title play-start 195x94+300+300)
+echo "button region changed by $title pixels, clock by $clock, scenery by $scenery"
+
+kill "$game" 2>/dev/null || true
+wait "$game" 2>/dev/null || true
+
+[ "$title" -gt 5000 ] || { echo "the start button did not start the game"; exit 1; }
+[ "$clock" -gt 20 ] || { echo "the clock did not run"; exit 1; }
+[ "$scenery" -gt 5000 ] || { echo "the stage did not scroll"; exit 1; }
