@@ -59,13 +59,7 @@ Run& R() {
 }
 
 void Emit(BackendEventType type, int vk = 0, int button = 0, int w = 0, int h = 0) {
-    BackendEvent ev{};
-    ev.type = type;
-    ev.vk = vk;
-    ev.button = button;
-    ev.width = w;
-    ev.height = h;
-    R().events.push_back(ev);
+    R().events.push_back(BackendEvent{type, vk, button, w, h});
 }
 
 void Fire(const HeadlessScript::Step& s) {

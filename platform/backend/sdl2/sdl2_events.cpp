@@ -14,13 +14,7 @@ std::deque<BackendEvent>& Events() {
 }
 
 void Emit(BackendEventType type, int vk = 0, int button = 0, int w = 0, int h = 0) {
-    BackendEvent ev{};
-    ev.type = type;
-    ev.vk = vk;
-    ev.button = button;
-    ev.width = w;
-    ev.height = h;
-    Events().push_back(ev);
+    Events().push_back(BackendEvent{type, vk, button, w, h});
 }
 
 // Virtual-key codes of the keys a player may press; letters and digits share their ASCII codes.
