@@ -1,55 +1,79 @@
-// playability_test.cpp -- stage 1 under the runner's movement rules: the documented clear run works, and no
-// place the runner can reach is a trap or a fall to death.
-#include "asset_access.h"
+// playability_test.cpp -- stage 1 played by the game's own Character on the mask the stage loader builds: the
+// documented clear run works, and no place the runner can reach is a trap or a fall to death.
 #include "ground.h"
 #include "resource.h"
-#include "runner_sim.h"
+#include "stage_fixture.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <cstdint>
+#include <memory>
+#include <unordered_set>
+#include <vector>
 
-using namespace assetcheck;
-using runsim::Input;
-using runsim::Mask;
-using runsim::Runner;
+using qvtest::Keys;
+using qvtest::Runner;
 
 namespace {
 
-// The mask as the stage map builds it: white is free, anything else solid.
-const Mask& StageMask() {
-    static const Mask mask = [] {
-        Mask m;
-        DecodedImage img;
-        if (!Decode(IDB_STAGE1C, &img)) return m;
-        m.width = img.width;
-        m.height = img.height;
-        m.solid.resize(img.pixels.size());
-        for (size_t i = 0; i < img.pixels.size(); ++i) m.solid[i] = img.pixels[i] != 0xFFFFFF;
-        return m;
-    }();
-    return mask;
-}
-
-// A floor 4 pixels thick across a small mask, for checking the rules themselves.
-Mask FlatMask(int width, int floorY) {
-    Mask m;
-    m.width = width;
-    m.height = floorY + 10;
-    m.solid.assign(static_cast<size_t>(m.width) * m.height, 0);
-    for (int x = 0; x < width; ++x) m.solid[static_cast<size_t>(floorY) * width + x] = 1;
-    return m;
-}
-
-struct Goal {
-    int left, top, right, bottom;
+// Stage 1 as the stage loader builds it: the stage picture, its collision picture, their mask and the goal.
+struct StageOne {
+    Image picture{IDB_STAGE1};
+    Image collision{IDB_STAGE1C};
+    Map_Bit map{&picture, &collision};
+    std::unique_ptr<Animation> goalAnimation{CreateGoalAnimation()};
+    Goal goal{goalAnimation.get(), goalPosition, goalSize};
 };
-Goal GoalBox() {
-    const qvart::StageLayout& L = qvart::Layout();
-    return {L.goalPos.x, L.goalPos.y, L.goalPos.x + L.goalSize.x, L.goalPos.y + L.goalSize.y};
+
+class Playability : public ::testing::Test {
+protected:
+    // One stage for the whole suite; resources come from the program's own module, for which any non-null
+    // instance stands.
+    static void SetUpTestSuite() {
+        static int module;
+        savedInstance_ = g_hInst;
+        g_hInst = reinterpret_cast<HINSTANCE>(&module);
+        stage_ = new StageOne;
+    }
+    static void TearDownTestSuite() {
+        delete stage_;
+        stage_ = nullptr;
+        g_hInst = savedInstance_;
+    }
+
+    void SetUp() override {
+        ASSERT_TRUE(stage_->picture.is_bitmap_load);
+        ASSERT_TRUE(stage_->collision.is_bitmap_load);
+    }
+
+    static Map_Bit& Map() { return stage_->map; }
+
+    // One play tick, steps 1 to 8 in the runner, then the scene's goal test: true when the boxes meet.
+    static bool Tick(Runner& r, Keys keys) {
+        r.Tick(keys);
+        return r.c.CheckCollision(&stage_->goal);
+    }
+
+private:
+    static StageOne* stage_;
+    static HINSTANCE savedInstance_;
+};
+
+StageOne* Playability::stage_ = nullptr;
+HINSTANCE Playability::savedInstance_ = nullptr;
+
+// The clock reads 00:10.000 to 00:10.983 in these play ticks; a touch then clears, any other touch fails.
+constexpr int kClearFrom = 600;
+constexpr int kClearTo = 659;
+
+Keys Hold(bool right, bool up) {
+    Keys k;
+    k.right = right;
+    k.up = up;
+    return k;
 }
 
-// The clear run of docs/assets.md: inputs from the given tick on, until the next step.
+// The clear run of docs/assets.md: from the given tick on, until the next step.
 struct Step {
     int fromTick;
     bool right, up;
@@ -63,139 +87,138 @@ const Step kClearRun[] = {
     {598, true, false},                      // then walk into it
 };
 
-Input ClearRunInput(int tick) {
-    Input in;
+Keys ClearRunKeys(int tick) {
+    Keys k;
     for (const Step& s : kClearRun)
-        if (tick >= s.fromTick) in.right = s.right, in.up = s.up;
-    return in;
+        if (tick >= s.fromTick) k = Hold(s.right, s.up);
+    return k;
+}
+
+// Where a runner was, to play on from: spawn there, then put back its speeds and air flag.
+struct Place {
+    Coord2 pos;
+    int speedH, speedV;
+    BOOL air;
+};
+
+Place PlaceOf(const Character& c) { return Place{c.pos, c.speed_h, c.speed_v, c.air}; }
+
+// A hold-right runner's whole state as one number: what it does next follows from this alone.
+uint64_t HoldRightState(const Character& c, bool stopped) {
+    const uint64_t low = static_cast<uint16_t>(c.pos.y) | (c.air ? 1u << 14 : 0u) | (stopped ? 1u << 15 : 0u);
+    return static_cast<uint64_t>(static_cast<uint16_t>(c.pos.x)) << 48 |
+           static_cast<uint64_t>(static_cast<uint16_t>(c.speed_h)) << 32 |
+           static_cast<uint64_t>(static_cast<uint16_t>(c.speed_v)) << 16 | low;
+}
+
+void PutAt(Runner& r, const Place& p) {
+    r.c.spawn(p.pos);
+    r.c.speed_h = p.speedH;
+    r.c.speed_v = p.speedV;
+    r.c.air = p.air;
+    r.failed = false;
 }
 
 }  // namespace
 
-// The rules restated in runner_sim give the numbers the movement rules state, so the stage checks below
-// say something about the game.
-TEST(RunnerRules, JumpRunAndBrakeAsDocumented) {
-    Mask flat = FlatMask(2000, 200);
-    Runner r;
-    r.Spawn(100, 200 - 32);
-    Input up;
-    up.up = true;
-    runsim::Tick(r, flat, up);
-    int peak = r.y, ticks = 1;
-    while (r.air && ticks < 100) {
-        runsim::Tick(r, flat, Input{});
-        peak = std::min(peak, r.y);
-        ++ticks;
-    }
-    EXPECT_EQ(168 - peak, 91);
-    EXPECT_EQ(ticks, 40);
-    EXPECT_EQ(r.y, 168);
-
-    const int right[] = {30, 60, 90, 120, 149, 148, 147, 146, 145, 144, 143, 142, 141, 140, 140};
-    Input go;
-    go.right = true;
-    r.Spawn(100, 168);
-    for (int want : right) {
-        runsim::Tick(r, flat, go);
-        EXPECT_EQ(r.speedH, want);
-    }
-    int x0 = r.x;
-    runsim::Tick(r, flat, go);
-    EXPECT_EQ(r.x - x0, 7);
-    for (int want : {120, 100, 80, 60, 40, 20, 0}) {
-        runsim::Tick(r, flat, Input{});
-        EXPECT_EQ(r.speedH, want);
-    }
-    Input back;
-    back.left = true;
-    for (int i = 0; i < 30; ++i) runsim::Tick(r, flat, back);
-    EXPECT_EQ(r.speedH, -98);
-    x0 = r.x;
-    runsim::Tick(r, flat, back);
-    EXPECT_EQ(x0 - r.x, 4);
+// The stage generator's layout table and the game's placements describe the same stage.
+TEST_F(Playability, TheGamePlacesStartAndGoalWhereTheStageWasDrawnForThem) {
+    const qvart::StageLayout& L = qvart::Layout();
+    EXPECT_EQ(playerPosition.x, L.playerStart.x);
+    EXPECT_EQ(playerPosition.y, L.playerStart.y);
+    EXPECT_EQ(goalPosition.x, L.goalPos.x);
+    EXPECT_EQ(goalPosition.y, L.goalPos.y);
+    EXPECT_EQ(goalSize.x, L.goalSize.x);
+    EXPECT_EQ(goalSize.y, L.goalSize.y);
+    EXPECT_EQ(Map().x(), qvart::kStageWidth);
+    EXPECT_EQ(Map().y(), qvart::kStageHeight);
 }
 
-TEST(Playability, TheStartFallsOntoTheTopFloor) {
-    const Mask& m = StageMask();
-    ASSERT_GT(m.width, 0);
-    Runner r;
-    r.Spawn(qvart::Layout().playerStart.x, qvart::Layout().playerStart.y);
-    for (int t = 0; t < 30; ++t) runsim::Tick(r, m, Input{});
-    EXPECT_FALSE(r.air);
-    EXPECT_EQ(r.y + r.h, qvart::Layout().topFloorY);
-    EXPECT_EQ(r.x, qvart::Layout().playerStart.x);
+TEST_F(Playability, TheStartFallsOntoTheTopFloor) {
+    Runner r(Map(), playerPosition);
+    for (int t = 0; t < 30; ++t) EXPECT_FALSE(Tick(r, Keys())) << "tick " << t;
+    EXPECT_FALSE(r.c.air);
+    EXPECT_FALSE(r.failed);
+    EXPECT_EQ(r.c.pos.y + r.c.size.y, qvart::Layout().topFloorY);
+    EXPECT_EQ(r.c.pos.x, playerPosition.x);
 }
 
-TEST(Playability, TheDocumentedRunTouchesTheGoalInsideTheClearWindow) {
-    const Mask& m = StageMask();
-    ASSERT_GT(m.width, 0);
-    Goal g = GoalBox();
-    Runner r;
-    r.Spawn(qvart::Layout().playerStart.x, qvart::Layout().playerStart.y);
+TEST_F(Playability, TheDocumentedRunTouchesTheGoalInsideTheClearWindow) {
+    Runner r(Map(), playerPosition);
     int touched = -1, stoppedBy = -1;
     for (int t = 1; t <= 700 && touched < 0; ++t) {
-        runsim::Tick(r, m, ClearRunInput(t));
-        ASSERT_FALSE(r.dead) << "tick " << t;
-        if (runsim::TouchesBox(r, g.left, g.top, g.right, g.bottom)) touched = t;
-        if (stoppedBy < 0 && t > 410 && r.speedH == 0 && !r.air) stoppedBy = t;
+        if (Tick(r, ClearRunKeys(t))) touched = t;
+        ASSERT_FALSE(r.failed) << "tick " << t << " at x " << r.c.pos.x << " y " << r.c.pos.y;
+        if (stoppedBy < 0 && t > 410 && r.c.speed_h == 0 && !r.c.air) stoppedBy = t;
     }
     // It waits at the goal well before the window opens, standing on the path the goal stands on...
     EXPECT_GT(stoppedBy, 0);
     EXPECT_LT(stoppedBy, 480);
-    EXPECT_EQ(r.y + r.h, qvart::Layout().goalPathY);
-    // ...and walks into it once the clock reads ten seconds.
-    EXPECT_GE(touched, 600);
-    EXPECT_LE(touched, 659);
+    EXPECT_EQ(r.c.pos.y + r.c.size.y, qvart::Layout().goalPathY);
+    // ...and walks into it once the clock reads ten seconds: the first touch clears.
+    EXPECT_GE(touched, kClearFrom);
+    EXPECT_LE(touched, kClearTo);
 }
 
 // Random play from the start never dies, and from any place it reaches a plain "hold right, jump when
 // stopped" runner still gets to the goal: no pit keeps it, no ceiling catches it, no floor lets it through.
-TEST(Playability, NoReachablePlaceTrapsOrKillsTheRunner) {
-    const Mask& m = StageMask();
-    ASSERT_GT(m.width, 0);
+// The random runs go on through the goal, which here stands for terrain only.
+TEST_F(Playability, NoReachablePlaceTrapsOrKillsTheRunner) {
     const qvart::StageLayout& L = qvart::Layout();
-    std::vector<Runner> reached;
+    constexpr int kRuns = 60;
+    constexpr int kRunTicks = 2200;
+    constexpr int kSampleEvery = 41;
+    std::vector<Place> reached;
     uint32_t state = 12345;
     auto next = [&] {
         state = state * 1664525u + 1013904223u;
         return state >> 8;
     };
-    for (int run = 0; run < 60; ++run) {
-        Runner r;
-        r.Spawn(L.playerStart.x, L.playerStart.y);
-        Input in;
+    Runner r(Map(), playerPosition);
+    for (int run = 0; run < kRuns; ++run) {
+        PutAt(r, Place{playerPosition, 0, 0, FALSE});
+        Keys keys;
         int hold = 0;
-        for (int t = 1; t <= 2200; ++t) {
+        for (int t = 1; t <= kRunTicks; ++t) {
             if (hold-- <= 0) {
-                uint32_t v = next();
+                const uint32_t v = next();
                 hold = static_cast<int>(v % 25);
-                int k = static_cast<int>((v >> 5) % 10);
-                in.left = k < 1;
-                in.right = k >= 3;
-                in.up = ((v >> 9) % 4) == 0;
+                const int k = static_cast<int>((v >> 5) % 10);
+                keys.left = k < 1;
+                keys.right = k >= 3;
+                keys.up = ((v >> 9) % 4) == 0;
             }
-            runsim::Tick(r, m, in);
-            ASSERT_FALSE(r.dead) << "random run " << run << " died at x " << r.x << " tick " << t;
-            if (t % 41 == 0) reached.push_back(r);
+            r.Tick(keys);
+            ASSERT_FALSE(r.failed) << "random run " << run << " died at x " << r.c.pos.x << " tick " << t;
+            if (t % kSampleEvery == 0) reached.push_back(PlaceOf(r.c));
         }
     }
+    // Hold-right runs from nearby places soon meet in one state (stopped at the same wall, say) and go on
+    // alike from there, so a state seen on a run that arrived counts as arrived.
+    std::unordered_set<uint64_t> arriving;
+    std::vector<uint64_t> path;
     int traps = 0;
-    for (const Runner& from : reached) {
-        Runner r = from;
+    for (const Place& from : reached) {
+        PutAt(r, from);
+        path.clear();
         bool arrived = false;
         int still = 0;
-        for (int t = 0; t < 1500 && !arrived; ++t) {
-            Input in;
-            in.right = true;
-            in.up = still > 0;
-            int x = r.x;
-            runsim::Tick(r, m, in);
-            still = r.x == x ? still + 1 : 0;
-            if (r.dead) break;
-            arrived = r.x >= L.goalPos.x - 60 && r.y + r.h == L.goalPathY;
+        for (int t = 0; t < 1500 && !arrived && !r.failed; ++t) {
+            const uint64_t now = HoldRightState(r.c, still > 0);
+            if (arriving.count(now) != 0) {
+                arrived = true;
+                break;
+            }
+            path.push_back(now);
+            const int x = r.c.pos.x;
+            const bool touches = Tick(r, Hold(true, still > 0));
+            still = r.c.pos.x == x ? still + 1 : 0;
+            // At the goal: touching it, or standing on its path just before it or beyond it.
+            arrived = touches || (r.c.pos.x >= L.goalPos.x - 60 && r.c.pos.y + r.c.size.y == L.goalPathY);
         }
-        if (!arrived && ++traps <= 5) ADD_FAILURE() << "stuck from x " << from.x << " y " << from.y;
+        if (arrived) arriving.insert(path.begin(), path.end());
+        if (!arrived && ++traps <= 5)
+            ADD_FAILURE() << (r.failed ? "dies" : "stuck") << " from x " << from.pos.x << " y " << from.pos.y;
     }
     EXPECT_EQ(traps, 0);
-    EXPECT_GT(reached.size(), 2000u);
 }
