@@ -1,5 +1,6 @@
 // bmp.cpp -- BMP encoding: BITMAPFILEHEADER, BITMAPINFOHEADER, colour table, bottom-up rows padded to 4 bytes.
 #include "bmp.h"
+#include "bytes.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -7,14 +8,6 @@
 namespace qvart {
 namespace {
 
-void Put16(std::vector<uint8_t>& b, uint32_t v) {
-    b.push_back(static_cast<uint8_t>(v & 0xff));
-    b.push_back(static_cast<uint8_t>((v >> 8) & 0xff));
-}
-void Put32(std::vector<uint8_t>& b, uint32_t v) {
-    Put16(b, v & 0xffff);
-    Put16(b, v >> 16);
-}
 
 [[noreturn]] void Die(const char* what) {
     std::fprintf(stderr, "bmp: %s\n", what);

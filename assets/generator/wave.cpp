@@ -1,4 +1,5 @@
 // wave.cpp -- the click: three knocks (at 0, 40 and 125 ms) of a noise burst ringing through damped resonators.
+#include "bytes.h"
 #include "pictures.h"
 #include "rng.h"
 
@@ -43,17 +44,6 @@ void Knock(std::vector<double>& out, int channel, int at, double level, uint32_t
         out[static_cast<size_t>(at + n) * 2 + static_cast<size_t>(channel)] += excite[static_cast<size_t>(n)] * 0.25 * level;
 }
 
-void Put16(std::vector<uint8_t>& b, uint32_t v) {
-    b.push_back(static_cast<uint8_t>(v & 0xff));
-    b.push_back(static_cast<uint8_t>((v >> 8) & 0xff));
-}
-void Put32(std::vector<uint8_t>& b, uint32_t v) {
-    Put16(b, v & 0xffff);
-    Put16(b, v >> 16);
-}
-void PutTag(std::vector<uint8_t>& b, const char* t) {
-    for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(t[i]));
-}
 
 }  // namespace
 

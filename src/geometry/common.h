@@ -9,3 +9,10 @@
 #define RANDOM(i) (rand() % (i))
 #define MAX(a, b) ((a) > (b) ? a : b)
 #define MIN(a, b) ((a) < (b) ? a : b)
+
+// Deletes a scene's object and clears its pointer, so a deleted object is never reached through it again.
+template <typename T>
+void DeleteAndClear(T*& p) {
+    delete p;
+    p = nullptr;
+}

@@ -91,12 +91,6 @@ void EndRun() {
     endproctime = 0;
 }
 
-template <typename T>
-void DeleteAndClear(T*& p) {
-    delete p;
-    p = nullptr;
-}
-
 }  // namespace
 
 void LoadStage(int stage) {
