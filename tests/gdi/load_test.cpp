@@ -5,6 +5,7 @@
 #include "res/resources.h"
 #include "../image/bmp_builder.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -205,10 +206,20 @@ TEST_F(GdiLoadFile, EveryFailureGivesNull) {
     truncated.resize(truncated.size() - 5);
     const std::string bad = Write("bad.bmp", truncated);
     const std::string empty = Write("empty.bmp", {});
+    // Not files: opening a FIFO for reading would wait for a writer that never comes.
+    const std::string fifo = dir_ + "/fifo.bmp";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    files_.push_back(fifo);
+    const std::string dangling = dir_ + "/dangling.bmp";
+    ASSERT_EQ(symlink("missing.bmp", dangling.c_str()), 0);
+    files_.push_back(dangling);
     const DWORD start = GdiObjects();
     struct Case { const char* name; const char* path; UINT type; int cx, cy; UINT flags; } cases[] = {
         {"missing file", "/nonexistent/test.bmp", IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE},
         {"a directory", dir_.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE},
+        {"a FIFO", fifo.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE},
+        {"a dangling link", dangling.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE},
+        {"a device", "/dev/zero", IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE},
         {"truncated file", bad.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE},
         {"empty file", empty.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE},
         {"an icon", good.c_str(), 1 /* IMAGE_ICON */, 0, 0, LR_LOADFROMFILE},

@@ -115,7 +115,11 @@ TEST_F(PlaySoundTest, FileByPathAndNameWithoutATypeFlag) {
     EXPECT_EQ(PlaySoundA(path.c_str(), NULL, kFile), TRUE);
     // With no type flag the name would be looked up as a system sound first; there are none, so it is a file.
     EXPECT_EQ(PlaySoundA(path.c_str(), NULL, SND_ASYNC), TRUE);
-    ASSERT_EQ(Played().size(), 2u);
+    // An "A" path is in the ANSI code page: 소리 in CP949 names the UTF-8 file on disk.
+    WriteFile("소리.wav", Wave16(1, 16000, samples));
+    const std::string cp949 = ::testing::TempDir() + "qv_sound_\xBC\xD2\xB8\xAE.wav";
+    EXPECT_EQ(PlaySoundA(cp949.c_str(), NULL, kFile), TRUE);
+    ASSERT_EQ(Played().size(), 3u);
     for (const HeadlessSound& s : Played()) {
         EXPECT_EQ(s.channels, 1);
         EXPECT_EQ(s.rate, 16000);

@@ -1,13 +1,11 @@
 // load.cpp -- LoadBitmapA and LoadImageA: a DIB from our resources or a BMP file, as a device-dependent bitmap.
 #include "bitmap.h"
 
+#include "file/read_file.h"
 #include "image/dib.h"
 #include "res/resources.h"
 #include "user32/codepage.h"
 
-#include <sys/stat.h>
-
-#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -17,7 +15,7 @@ using namespace gdi;
 namespace {
 
 // Far beyond any picture the game reads, and a bound on what a hostile file can make us allocate.
-constexpr long long kMaxFileBytes = 256LL * 1024 * 1024;
+constexpr size_t kMaxFileBytes = size_t{256} << 20;
 
 const LPCSTR kRtBitmap = MAKEINTRESOURCEA(2);
 
@@ -47,25 +45,12 @@ HBITMAP FromResource(LPCSTR name) {
     return FromDecoded(img);
 }
 
-bool ReadWholeFile(const std::string& path, std::vector<uint8_t>* out) {
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (f == nullptr) return false;
-    struct stat st;
-    bool ok = fstat(fileno(f), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0 && st.st_size <= kMaxFileBytes;
-    if (ok) {
-        out->resize(static_cast<size_t>(st.st_size));
-        ok = std::fread(out->data(), 1, out->size(), f) == out->size();
-    }
-    std::fclose(f);
-    return ok;
-}
-
 HBITMAP FromFile(LPCSTR path) {
     if (path == nullptr || IS_INTRESOURCE(path)) return nullptr;
     // An "A" path is in the ANSI code page; the file system speaks UTF-8.
     const std::string utf8 = Cp949ToUtf8(path, std::strlen(path));
-    std::vector<uint8_t> bytes;
-    if (!ReadWholeFile(utf8, &bytes)) return nullptr;
+    std::vector<unsigned char> bytes;
+    if (ReadRegularFile(utf8.c_str(), kMaxFileBytes, &bytes) != FileRead::Ok) return nullptr;
     DecodedImage img;
     if (!Dib_DecodeFile(bytes.data(), bytes.size(), &img)) return nullptr;
     return FromDecoded(img);

@@ -3,15 +3,13 @@
 
 #include "backend_audio.h"
 #include "default_sound.h"
+#include "file/read_file.h"
 #include "res/resources.h"
+#include "user32/codepage.h"
 #include "wave.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <new>
 #include <string>
 #include <vector>
@@ -43,33 +41,13 @@ const char* LoadResource(LPCSTR name, PcmSound* out) {
 }
 
 const char* LoadFile(const char* path, PcmSound* out) {
-    // O_NONBLOCK: opening a FIFO must not wait for a writer; regular files ignore it.
-    const int fd = open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return "cannot open the file";
-    const char* why = nullptr;
-    struct stat st {};
+    // An "A" path is in the ANSI code page; the file system speaks UTF-8.
+    const std::string utf8 = Cp949ToUtf8(path, std::strlen(path));
     std::vector<unsigned char> bytes;
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        why = "not a regular file";
-    } else if (static_cast<uint64_t>(st.st_size) > kMaxFileBytes) {
-        why = "file larger than 64 MB";
-    } else {
-        bytes.resize(static_cast<size_t>(st.st_size));
-        size_t got = 0;
-        while (got < bytes.size()) {
-            const ssize_t n = read(fd, bytes.data() + got, bytes.size() - got);
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0) {
-                why = "read error";
-                break;
-            }
-            if (n == 0) break;  // the file shrank meanwhile: decode what there is
-            got += static_cast<size_t>(n);
-        }
-        bytes.resize(got);
-    }
-    close(fd);
-    return why ? why : DecodeInto(bytes.data(), bytes.size(), out);
+    const FileRead read = ReadRegularFile(utf8.c_str(), kMaxFileBytes, &bytes);
+    if (read == FileRead::TooLarge) return "file larger than 64 MB";
+    if (read != FileRead::Ok) return FileReadText(read);
+    return DecodeInto(bytes.data(), bytes.size(), out);
 }
 
 BOOL Refuse(LPCSTR sound, DWORD flags, const char* why) {
