@@ -107,6 +107,8 @@ TEST_F(Rc2Table, ReadsScriptsSavedWithWindowsLineEndsAndAByteOrderMark) {
 }
 
 TEST_F(Rc2Table, RefusesWhatItCannotBuild) {
+    // 33 000 UTF-16 units of text: a structure whose length no longer fits its 16-bit field.
+    const std::string oversized = "1 VERSIONINFO BEGIN VALUE \"A\", \"" + std::string(33000, 'x') + "\" END\n";
     struct Case {
         const char* script;
         const char* message;
@@ -128,6 +130,9 @@ TEST_F(Rc2Table, RefusesWhatItCannotBuild) {
         {"1 VERSIONINFO FILEVERSION 1,2,3,4,5 BEGIN END\n", "four"},
         {"1 VERSIONINFO BEGIN VALUE \"A\", \"x\", 1 END\n", "mixes"},
         {"1 VERSIONINFO BEGIN BLOCK \"A\" BEGIN\n", "BEGIN without END"},
+        {"1 VERSIONINFO BEGIN BLOCK \"\xFF\" BEGIN END END\n", "key is not UTF-8"},
+        {"1 VERSIONINFO BEGIN VALUE \"\xC3\", \"x\" END\n", "key is not UTF-8"},
+        {oversized.c_str(), "larger than 64 KiB"},
     };
     for (const Case& c : cases) {
         std::string m = Refusal(c.script);

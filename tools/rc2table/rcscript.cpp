@@ -572,7 +572,7 @@ private:
                     Fail(where, "duplicate resource " + std::to_string(res.id));
             }
             if (version) {
-                ParseVersionInfo(res);
+                ParseVersionInfo(where, res);
             } else {
                 while (Peek().kind == Token::Ident && OneOf(Upper(Peek().text), kMemoryOptions)) Next();
                 const Token& file = Next();
@@ -608,7 +608,7 @@ private:
         Fail(where, "more than four version parts");
     }
 
-    void ParseVersionInfo(Resource& res) {
+    void ParseVersionInfo(const std::string& where, Resource& res) {
         FixedFileInfo fixed;
         while (!AtBegin()) {
             const Token& t = Next();
@@ -633,7 +633,11 @@ private:
             }
         }
         std::vector<VersionNode> blocks = ParseVersionBody();
-        res.data = CompileVersionInfo(fixed, blocks);
+        try {
+            res.data = CompileVersionInfo(fixed, blocks);
+        } catch (const VersionError& e) {
+            Fail(where, e.what());
+        }
         res.size = res.data.size();
     }
 
@@ -647,14 +651,14 @@ private:
             if (IsWord(t, "BLOCK")) {
                 const Token& key = Next();
                 if (key.kind != Token::String) Fail(key.where, "BLOCK needs a quoted name");
-                node.key = key.text;
+                node.key = VersionKey(key);
                 if (!AtBegin()) Fail(key.where, "BLOCK needs BEGIN");
                 node.isText = true;
                 node.children = ParseVersionBody();
             } else if (IsWord(t, "VALUE")) {
                 const Token& key = Next();
                 if (key.kind != Token::String) Fail(key.where, "VALUE needs a quoted name");
-                node.key = key.text;
+                node.key = VersionKey(key);
                 ParseValueData(key.where, node);
             } else {
                 Fail(t.where, "expected BLOCK, VALUE or END");
@@ -663,6 +667,12 @@ private:
         }
         Next();
         return nodes;
+    }
+
+    std::string VersionKey(const Token& key) {
+        std::u16string wide;
+        if (!Utf8ToUtf16(key.text, &wide)) Fail(key.where, "a version key is not UTF-8");
+        return key.text;
     }
 
     void ParseValueData(const std::string& where, VersionNode& node) {

@@ -1,8 +1,6 @@
 // versioninfo.cpp -- VS_VERSIONINFO in the binary form that resource compilers write.
 #include "versioninfo.h"
 
-#include <stdexcept>
-
 namespace rc2table {
 namespace {
 
@@ -17,7 +15,7 @@ void PutDword(std::vector<uint8_t>& b, uint32_t v) {
 }
 
 void SetWord(std::vector<uint8_t>& b, size_t at, size_t v) {
-    if (v > 0xffff) throw std::runtime_error("version block larger than 64 KiB");
+    if (v > 0xffff) throw VersionError("version block larger than 64 KiB");
     b[at] = static_cast<uint8_t>(v & 0xff);
     b[at + 1] = static_cast<uint8_t>((v >> 8) & 0xff);
 }
@@ -28,7 +26,7 @@ void Align4(std::vector<uint8_t>& b) {
 
 void PutKey(std::vector<uint8_t>& b, const std::string& key) {
     std::u16string wide;
-    if (!Utf8ToUtf16(key, &wide)) throw std::runtime_error("version key is not UTF-8: " + key);
+    if (!Utf8ToUtf16(key, &wide)) throw VersionError("version key is not UTF-8: " + key);
     for (char16_t c : wide) PutWord(b, c);
     PutWord(b, 0);
 }

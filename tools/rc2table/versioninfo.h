@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -27,9 +28,15 @@ struct VersionNode {
     std::vector<VersionNode> children;
 };
 
+// A version block that cannot be written: a key that is not UTF-8, or a structure over 64 KiB.
+class VersionError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 // The whole resource: VS_VERSION_INFO with the fixed part, then the top-level blocks. Every structure
 // starts on a 32-bit boundary; keys and text values are UTF-16 with a terminating zero; a text value's
-// length counts UTF-16 units including that zero, a binary value's counts bytes.
+// length counts UTF-16 units including that zero, a binary value's counts bytes. Throws VersionError.
 std::vector<uint8_t> CompileVersionInfo(const FixedFileInfo& fixed, const std::vector<VersionNode>& blocks);
 
 // UTF-8 to UTF-16; false for malformed input.
