@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "headless.h"
-#include "qv_test_reset.h"
+#include "user32/qv_test_reset.h"
 
 namespace gdit {
 

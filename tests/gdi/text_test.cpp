@@ -2,8 +2,8 @@
 // at the screen's corners, opaque and transparent backgrounds, one-bit glyphs, and a system without fonts.
 #include "gdi_fixture.h"
 
-#include "text.h"
-#include "user32/codepage.h"
+#include "gdi/text.h"
+#include "codepage/codepage.h"
 
 #include <iconv.h>
 

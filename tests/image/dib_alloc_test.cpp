@@ -1,6 +1,6 @@
 // dib_alloc_test.cpp -- refused pictures allocate nothing: the test replaces operator new to watch every allocation.
 #include "bmp_builder.h"
-#include "dib.h"
+#include "image/dib.h"
 
 #include <gtest/gtest.h>
 

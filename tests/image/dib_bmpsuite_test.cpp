@@ -1,5 +1,5 @@
 // dib_bmpsuite_test.cpp -- the public BMP Suite: good files match their reference pixels, odd and bad files are safe.
-#include "dib.h"
+#include "image/dib.h"
 
 #include <gtest/gtest.h>
 

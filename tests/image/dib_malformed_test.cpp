@@ -1,6 +1,6 @@
 // dib_malformed_test.cpp -- hand-made broken and borderline BMP files, and the RLE rules, built field by field.
 #include "bmp_builder.h"
-#include "dib.h"
+#include "image/dib.h"
 
 #include <gtest/gtest.h>
 

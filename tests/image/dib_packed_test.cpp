@@ -1,6 +1,6 @@
 // dib_packed_test.cpp -- headerless DIBs as bitmap resources store them: depths, row padding, table sizes.
 #include "bmp_builder.h"
-#include "dib.h"
+#include "image/dib.h"
 
 #include <gtest/gtest.h>
 

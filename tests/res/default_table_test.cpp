@@ -1,5 +1,5 @@
 // default_table_test.cpp -- a program without a table of its own links the platform's empty one.
-#include "resources.h"
+#include "res/resources.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // res_find_test.cpp -- Res_Find against a table of this test's own, which replaces the platform's default.
-#include "resources.h"
+#include "res/resources.h"
 
 #include <gtest/gtest.h>
 

@@ -15,7 +15,7 @@
 #include "graphicGDI.h"
 #include "headless.h"
 #include "picture_fixture.h"
-#include "qv_test_reset.h"
+#include "user32/qv_test_reset.h"
 
 namespace scenetest {
 

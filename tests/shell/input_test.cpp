@@ -6,7 +6,7 @@
 #include "game.h"
 #include "headless.h"
 #include "input.h"
-#include "qv_test_reset.h"
+#include "user32/qv_test_reset.h"
 
 LRESULT CALLBACK WindowProc(HWND hwnd, UINT Message, WPARAM wParam, LPARAM lParam);
 

@@ -7,7 +7,7 @@
 
 #include "game.h"
 #include "play.h"
-#include "qv_test_reset.h"
+#include "user32/qv_test_reset.h"
 #include "test.h"
 
 int stageSelect = 0;

@@ -4,7 +4,7 @@
 #include <windows.h>
 
 #include "game.h"
-#include "qv_test_reset.h"
+#include "user32/qv_test_reset.h"
 #include "scene_probe.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include <windows.h>
 
 #include "backend.h"
-#include "default_sound.h"
+#include "winmm/default_sound.h"
 #include "headless.h"
 #include "headless_audio.h"
 #include "res/resources.h"

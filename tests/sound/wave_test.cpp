@@ -1,6 +1,6 @@
 // wave_test.cpp -- the wave reader against well-formed and malformed images built in code.
-#include "default_sound.h"
-#include "wave.h"
+#include "winmm/default_sound.h"
+#include "winmm/wave.h"
 #include "wave_builder.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // fuzz_bmp.cpp -- libFuzzer entry: every input goes through the file decoder and the packed-DIB decoder.
-#include "dib.h"
+#include "image/dib.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -6,7 +6,7 @@
 
 #include "headless.h"
 #include "png_write.h"
-#include "qv_test_reset.h"
+#include "user32/qv_test_reset.h"
 #include "stage1_route.h"
 
 int main(int argc, char** argv) {

@@ -4,7 +4,7 @@
 #include "file/read_file.h"
 #include "image/dib.h"
 #include "res/resources.h"
-#include "user32/codepage.h"
+#include "codepage/codepage.h"
 
 #include <cstring>
 #include <string>

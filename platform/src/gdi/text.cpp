@@ -4,7 +4,7 @@
 
 #include "colour.h"
 #include "gdi_internal.h"
-#include "user32/codepage.h"
+#include "codepage/codepage.h"
 
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>

@@ -136,5 +136,3 @@ SHORT WINAPI GetAsyncKeyState(int vKey) {
     St().keyPressedSinceQuery[vKey] = 0;
     return static_cast<SHORT>(result);
 }
-
-DWORD WINAPI timeGetTime(void) { return Backend_Ticks(); }

@@ -1,5 +1,5 @@
 // window.cpp -- window classes, the one game window and its geometry.
-#include "codepage.h"
+#include "codepage/codepage.h"
 #include "backend.h"
 #include "user32_state.h"
 

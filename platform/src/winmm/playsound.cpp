@@ -5,7 +5,7 @@
 #include "default_sound.h"
 #include "file/read_file.h"
 #include "res/resources.h"
-#include "user32/codepage.h"
+#include "codepage/codepage.h"
 #include "wave.h"
 
 #include <cstdio>
