@@ -133,12 +133,34 @@ TEST_F(Rc2Table, RefusesWhatItCannotBuild) {
         {"1 VERSIONINFO BEGIN BLOCK \"\xFF\" BEGIN END END\n", "key is not UTF-8"},
         {"1 VERSIONINFO BEGIN VALUE \"\xC3\", \"x\" END\n", "key is not UTF-8"},
         {oversized.c_str(), "larger than 64 KiB"},
+        {"LANGUAGE 9\n1 WAVE \"sound.wav\"\n", "two values"},
+        {"LANGUAGE 0x400, 1\n", "out of range"},
+        {"LANGUAGE 9, 0x40\n", "out of range"},
+        {"LANGUAGE 9, 1\n1 WAVE \"sound.wav\"\nLANGUAGE 0, 0\n1 WAVE \"sound.wav\"\n", "second language"},
     };
     for (const Case& c : cases) {
         std::string m = Refusal(c.script);
         EXPECT_NE(m.find(c.message), std::string::npos) << c.script << " gave: " << m;
         EXPECT_NE(m.find("test.rc:"), std::string::npos) << m;  // says where
     }
+}
+
+// A LANGUAGE statement sets the language of the resources after it, by the system header's names or by number;
+// before any, resources are US English as the resource compilers make them.
+TEST_F(Rc2Table, GivesEachResourceTheLanguageBeforeIt) {
+    Script s = Parse(
+        "1 WAVE \"sound.wav\"\n"
+        "#include <winresrc.h>\n"
+        "LANGUAGE LANG_NEUTRAL, SUBLANG_NEUTRAL\n"
+        "2 WAVE \"sound.wav\"\n"
+        "3 BITMAP \"pic.bmp\"\n"
+        "LANGUAGE LANG_KOREAN, SUBLANG_KOREAN\n"
+        "4 VERSIONINFO BEGIN END\n"
+        "LANGUAGE 0x3ff, 0x3f\n"
+        "5 WAVE \"sound.wav\"\n");
+    ASSERT_EQ(s.resources.size(), 5u);
+    const unsigned want[] = {0x0409, 0x0000, 0x0000, 0x0412, 0xffff};
+    for (size_t i = 0; i < s.resources.size(); ++i) EXPECT_EQ(s.resources[i].language, want[i]) << "resource " << i + 1;
 }
 
 // The layout resource compilers write: every structure on a 32-bit boundary, lengths without trailing padding.

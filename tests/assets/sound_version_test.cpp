@@ -167,7 +167,8 @@ TEST(VersionBlock, HoldsTheFixedInfoStringsAndTranslation) {
     EXPECT_EQ(tr->value, (std::vector<uint8_t>{0x09, 0x04, 0xE4, 0x04}));
 }
 
-// The script is the one list of resources: the linked table holds exactly what it names, no more.
+// The script is the one list of resources: the linked table holds exactly what it names, no more, and every
+// resource is language-neutral.
 TEST(ResourceTable, HoldsExactlyTheResourcesOfTheScript) {
     rc2table::ParseOptions options;
     options.includeDirs.push_back(QV_ASSET_GEN_DIR);
@@ -178,6 +179,7 @@ TEST(ResourceTable, HoldsExactlyTheResourcesOfTheScript) {
         LPCSTR type = r.typeIsString ? r.typeName.c_str() : MAKEINTRESOURCEA(r.typeId);
         std::vector<uint8_t> data = Resource(type, r.id);
         EXPECT_EQ(data.size(), r.size) << "resource " << r.id;
+        EXPECT_EQ(r.language, 0u) << "resource " << r.id << " is not language-neutral";
     }
     std::vector<unsigned> bitmaps;
     for (const rc2table::Resource& r : script.resources)
@@ -189,10 +191,16 @@ TEST(ResourceTable, HoldsExactlyTheResourcesOfTheScript) {
 
 namespace {
 
-// The entries of a .res file: 32-bit sizes, then type and name (0xFFFF and an id, or UTF-16), data on
-// 32-bit boundaries.
-std::map<std::pair<std::string, unsigned>, std::vector<uint8_t>> ReadResFile(const std::vector<uint8_t>& d) {
-    std::map<std::pair<std::string, unsigned>, std::vector<uint8_t>> out;
+// One entry of a .res file.
+struct ResEntry {
+    unsigned language = 0;
+    std::vector<uint8_t> data;
+};
+
+// The entries of a .res file: 32-bit sizes, then type and name (0xFFFF and an id, or UTF-16), on a 32-bit
+// boundary the data version, memory flags and language, data on 32-bit boundaries.
+std::map<std::pair<std::string, unsigned>, ResEntry> ReadResFile(const std::vector<uint8_t>& d) {
+    std::map<std::pair<std::string, unsigned>, ResEntry> out;
     size_t i = 0;
     auto name = [&](size_t& at, std::string* text, unsigned* id) {
         if (U16(d, at) == 0xFFFF) {
@@ -210,10 +218,13 @@ std::map<std::pair<std::string, unsigned>, std::vector<uint8_t>> ReadResFile(con
         unsigned typeId = 0, id = 0;
         name(at, &typeName, &typeId);
         name(at, &resName, &id);
-        if (i + headerSize + dataSize > d.size()) break;
+        at = (at + 3) & ~size_t(3);
+        if (i + headerSize + dataSize > d.size() || at + 8 > i + headerSize) break;
         if (dataSize > 0) {
             std::string key = typeName.empty() ? "#" + std::to_string(typeId) : typeName;
-            out[{key, id}].assign(d.begin() + long(i + headerSize), d.begin() + long(i + headerSize + dataSize));
+            ResEntry& e = out[{key, id}];
+            e.language = U16(d, at + 6);
+            e.data.assign(d.begin() + long(i + headerSize), d.begin() + long(i + headerSize + dataSize));
         }
         i = (i + headerSize + dataSize + 3) & ~size_t(3);
     }
@@ -243,7 +254,16 @@ TEST(ResourceTable, MatchesWhatTheWindowsResourceCompilerBuilds) {
         std::string key = e.typeName ? e.typeName : "#" + std::to_string(e.typeId);
         auto it = entries.find({key, e.id});
         ASSERT_NE(it, entries.end()) << key << " " << e.id;
-        EXPECT_TRUE(it->second.size() == e.size && std::equal(it->second.begin(), it->second.end(), e.data))
-            << key << " " << e.id;
+        const std::vector<uint8_t>& data = it->second.data;
+        EXPECT_TRUE(data.size() == e.size && std::equal(data.begin(), data.end(), e.data)) << key << " " << e.id;
+    }
+    // The languages as rc2table reads them from the same script.
+    rc2table::ParseOptions options;
+    options.includeDirs.push_back(QV_ASSET_GEN_DIR);
+    for (const rc2table::Resource& r : rc2table::ParseScript(QV_RESOURCE_SCRIPT, options).resources) {
+        std::string key = r.typeIsString ? r.typeName : "#" + std::to_string(r.typeId);
+        auto it = entries.find({key, r.id});
+        ASSERT_NE(it, entries.end()) << key << " " << r.id;
+        EXPECT_EQ(it->second.language, r.language) << key << " " << r.id;
     }
 }

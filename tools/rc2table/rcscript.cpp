@@ -47,6 +47,13 @@ const std::pair<const char*, const char*> kVersionConstants[] = {
 
 const char* const kSystemHeaders[] = {"winver.h", "verrsrc.h", "windows.h", "winresrc.h", "winres.h"};
 
+// The language identifiers of the system's resource header that a script names in LANGUAGE statements.
+const std::pair<const char*, const char*> kLanguageConstants[] = {
+    {"LANG_NEUTRAL", "0x00"},     {"SUBLANG_NEUTRAL", "0x00"},   {"SUBLANG_DEFAULT", "0x01"},
+    {"SUBLANG_SYS_DEFAULT", "0x02"}, {"LANG_ENGLISH", "0x09"},   {"SUBLANG_ENGLISH_US", "0x01"},
+    {"LANG_KOREAN", "0x12"},      {"SUBLANG_KOREAN", "0x01"},
+};
+
 // Resource kinds this tool does not build; naming them is an error rather than a silent skip.
 const char* const kUnsupportedTypes[] = {"ICON", "CURSOR", "MENU", "MENUEX", "DIALOG", "DIALOGEX",
                                          "STRINGTABLE", "ACCELERATORS", "FONT", "HTML", "MESSAGETABLE",
@@ -299,6 +306,7 @@ private:
             std::string header = Lower(rest.substr(1, rest.size() - 2));
             if (!OneOf(header, kSystemHeaders)) Fail(where, "unknown system header <" + header + ">");
             for (const auto& c : kVersionConstants) defines_.emplace(c.first, c.second);
+            for (const auto& c : kLanguageConstants) defines_.emplace(c.first, c.second);
             return;
         }
         if (rest.size() < 2 || rest.front() != '"' || rest.back() != '"') Fail(where, "#include needs \"file\" or <file>");
@@ -523,11 +531,14 @@ private:
             const Token& first = Peek();
             std::string where = first.where;
             if (IsWord(first, "LANGUAGE")) {
-                // Every resource of ours is language-neutral; the statement is accepted and changes nothing.
+                // The language of every resource that follows: primary language in the low 10 bits of the
+                // identifier, sublanguage in the high 6.
                 Next();
-                Expr();
+                uint32_t primary = Expr().v;
                 if (!IsPunct(Next(), ",")) Fail(where, "LANGUAGE needs two values");
-                Expr();
+                uint32_t sub = Expr().v;
+                if (primary > 0x3ff || sub > 0x3f) Fail(where, "LANGUAGE values out of range");
+                language_ = static_cast<uint16_t>(sub << 10 | primary);
                 continue;
             }
             if (first.kind == Token::Ident && OneOf(Upper(first.text), kUnsupportedTypes))
@@ -539,6 +550,7 @@ private:
             }
             Resource res;
             res.id = Word(where, Expr().v, "resource id");
+            res.language = language_;
             const Token& type = Next();
             bool version = false;
             if (type.kind == Token::Ident) {
@@ -568,8 +580,11 @@ private:
             }
             for (const Resource& other : script_.resources) {
                 if (other.id == res.id && other.typeIsString == res.typeIsString && other.typeId == res.typeId &&
-                    other.typeName == res.typeName)
-                    Fail(where, "duplicate resource " + std::to_string(res.id));
+                    other.typeName == res.typeName) {
+                    if (other.language == res.language) Fail(where, "duplicate resource " + std::to_string(res.id));
+                    // The table holds one language of each resource, as the game's lookups name none.
+                    Fail(where, "resource " + std::to_string(res.id) + " in a second language");
+                }
             }
             if (version) {
                 ParseVersionInfo(where, res);
@@ -713,6 +728,7 @@ private:
     std::vector<Token> tokens_;
     std::string currentDir_;
     size_t pos_ = 0;
+    uint16_t language_ = 0x0409;
     Script script_;
 };
 

@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# wine_lib.sh -- a private Wine for one test: a fresh prefix, a private Xvfb, a given locale, and cleanup of both
+# on exit. Sourced by the tests that run Windows executables under Wine:
+#   . tests/wine/wine_lib.sh
+#   wine_start "$workdir"            # prefix in $workdir/prefix, display in $DISPLAY
+#   wine_run ko_KR.UTF-8 app.exe args...   # runs in the foreground; wine_spawn does the same in the background
+set -euo pipefail
+. "$(dirname "${BASH_SOURCE[0]}")/../xvfb/xvfb_lib.sh"
+
+# Wine's own logging stays off, and Mono and Gecko are not offered: the executables need neither.
+export WINEDEBUG=${WINEDEBUG:--all}
+export WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEARCH=win64
+
+wine_cleanup() {
+  if [ -n "${WINEPREFIX:-}" ]; then
+    wineserver -k 2>/dev/null || true
+    [ -n "${WINE_OWN_PREFIX:-}" ] && rm -rf "$WINEPREFIX"
+  fi
+  [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null || true
+}
+
+# Fails unless LOCALE (for example ko_KR.UTF-8) is generated on this machine; scripts/setup generates ours.
+wine_need_locale() {
+  local want
+  want=$(echo "$1" | tr 'A-Z' 'a-z' | sed 's/utf-8/utf8/')
+  locale -a 2>/dev/null | tr 'A-Z' 'a-z' | grep -qx "$want" || { echo "locale $1 is not generated (run scripts/setup)"; return 1; }
+}
+
+# Creates a fresh prefix under DIR (removed again on exit) and starts Xvfb. Prints how long the prefix took.
+wine_start() {
+  command -v wine >/dev/null || { echo "wine is not installed (run scripts/setup)"; return 1; }
+  mkdir -p "$1"
+  export WINEPREFIX
+  WINEPREFIX=$(cd "$1" && pwd)/prefix
+  WINE_OWN_PREFIX=1
+  rm -rf "$WINEPREFIX"
+  xvfb_start
+  trap wine_cleanup EXIT
+  local t0=$SECONDS
+  LC_ALL=C.UTF-8 wine wineboot -i >/dev/null 2>&1
+  wineserver -w
+  echo "wine prefix ready in $((SECONDS - t0)) s"
+}
+
+# Runs a Windows executable under LOCALE in the foreground and returns its status.
+wine_run() {
+  local loc=$1
+  shift
+  LC_ALL=$loc LANG=$loc wine "$@"
+}
+
+# The same in the background; the process id is in WINE_PID.
+wine_spawn() {
+  local loc=$1
+  shift
+  LC_ALL=$loc LANG=$loc wine "$@" &
+  WINE_PID=$!
+}
