@@ -21,6 +21,9 @@ struct Video {
     uint64_t lastPresentMs = 0;
     uint64_t refreshMs = 16;
     bool minimised = false;
+    // What became of the frames handed over: copied out of the caller's pixels, and shown on the display.
+    uint64_t framesCopied = 0;
+    uint64_t framesShown = 0;
 };
 
 Video& V();

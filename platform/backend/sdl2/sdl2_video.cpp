@@ -48,6 +48,7 @@ void PresentIfDue() {
         SDL_RenderClear(v.renderer);
         SDL_RenderCopy(v.renderer, v.texture, nullptr, nullptr);
         SDL_RenderPresent(v.renderer);
+        ++v.framesShown;
     }
     v.framePending = false;
     v.lastPresentMs = now;
@@ -136,6 +137,7 @@ void Backend_PresentFrame(const uint32_t* pixels, int width, int height, int pit
         std::memcpy(&v.frame[static_cast<size_t>(y) * width], pixels + static_cast<size_t>(y) * pitch,
                     static_cast<size_t>(width) * 4);
     }
+    ++v.framesCopied;
     v.frameW = width;
     v.frameH = height;
     v.framePending = true;
