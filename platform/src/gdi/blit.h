@@ -21,4 +21,13 @@ struct CopyRequest {
 // Copies between two live DCs, clipped at both surfaces; pixels that map outside either stay untouched.
 void Copy(HDC dest, HDC src, const CopyRequest& request);
 
+// The general engine behind Copy: every case, pixel by pixel over each axis' mapping. It is the reference that
+// the fast paths must match.
+void CopyGeneral(HDC dest, HDC src, const CopyRequest& request);
+
+// The common cases between two distinct surfaces (blit_fast.cpp): unscaled and whole-factor colour copies,
+// unscaled colour-keyed copies and colour-to-monochrome copies. srcBk is the source DC's background colour
+// (0x00RRGGBB), which becomes white on a mask. False, with nothing drawn, for any other case.
+bool CopyFast(Surface& dst, Surface& src, const CopyRequest& request, uint32_t srcBk);
+
 }  // namespace gdi

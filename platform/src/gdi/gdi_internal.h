@@ -7,6 +7,9 @@
 
 #include "surface.h"
 
+#include <cstddef>
+#include <cstdint>
+
 // A bitmap: its pixels and the one DC it is selected into (stock bitmaps may sit in many at once).
 struct HBITMAP__ {
     gdi::Surface surface;
@@ -55,16 +58,42 @@ enum class Kind { Dc, Bitmap, Pen, Brush, Font };
 // Entering an object makes its handle valid; counted objects are what GR_GDIOBJECTS reports.
 void Enter(const void* object, Kind kind, bool counted);
 void Leave(const void* object);
-bool IsLive(const void* object, Kind kind);
+
+// Live objects met lately, one per slot by address. A slot only ever names an object that is live (Leave
+// empties it), so a hit is as sure as the table and costs a compare; a miss asks the table.
+struct LiveSlot {
+    const void* object;
+    Kind kind;
+};
+constexpr size_t kLiveSlots = 64;
+extern LiveSlot liveSlots[kLiveSlots];
+inline LiveSlot& SlotFor(const void* object) {
+    return liveSlots[(reinterpret_cast<uintptr_t>(object) >> 4) % kLiveSlots];
+}
+bool KindOfInTable(const void* object, Kind* kind);
+
 // The kind of a live object; false for anything else.
-bool KindOf(const void* object, Kind* kind);
+inline bool KindOf(const void* object, Kind* kind) {
+    const LiveSlot& slot = SlotFor(object);
+    if (__builtin_expect(object != nullptr && slot.object == object, 1)) {
+        *kind = slot.kind;
+        return true;
+    }
+    return KindOfInTable(object, kind);
+}
+inline bool IsLive(const void* object, Kind kind) {
+    Kind k;
+    return KindOf(object, &k) && k == kind;
+}
 
 // Validated views of handles: nullptr unless the handle is a live object of that kind.
-HDC LiveDc(HDC dc);
-HBITMAP LiveBitmap(HGDIOBJ object);
+inline HDC LiveDc(HDC dc) { return IsLive(dc, Kind::Dc) ? dc : nullptr; }
+inline HBITMAP LiveBitmap(HGDIOBJ object) {
+    return IsLive(object, Kind::Bitmap) ? static_cast<HBITMAP>(object) : nullptr;
+}
 
 // The DC's drawing surface (selected bitmap or window surface).
-Surface& DcSurface(HDC dc);
+inline Surface& DcSurface(HDC dc) { return dc->isPaintDC ? *dc->target : dc->bitmap->surface; }
 
 // Puts a DC's attributes and selections to those of a new DC (BLACK_PEN, WHITE_BRUSH, SYSTEM_FONT, the stock
 // bitmap for memory DCs), deselecting what it held.

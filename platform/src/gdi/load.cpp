@@ -25,6 +25,7 @@ HBITMAP FromDecoded(const DecodedImage& img) {
     HBITMAP b = NewBitmap(img.width, img.height, mono);
     if (b == nullptr) return nullptr;
     Surface& s = b->surface;
+    Written(s, 0, 0, s.width, s.height);
     if (!mono) {
         std::memcpy(s.rgb.data(), img.pixels.data(), s.rgb.size() * sizeof(uint32_t));
         return b;

@@ -67,39 +67,32 @@ void Swap(T*& slot, T* next) {
 
 }  // namespace
 
+LiveSlot liveSlots[kLiveSlots];
+
 void Enter(const void* object, Kind kind, bool counted) {
     T().live[object] = Entry{kind, counted};
     if (counted) ++T().counted;
+    SlotFor(object) = LiveSlot{object, kind};
 }
 
 void Leave(const void* object) {
+    LiveSlot& slot = SlotFor(object);
+    if (slot.object == object) slot.object = nullptr;
     auto it = T().live.find(object);
     if (it == T().live.end()) return;
     if (it->second.counted) --T().counted;
     T().live.erase(it);
 }
 
-bool KindOf(const void* object, Kind* kind) {
+bool KindOfInTable(const void* object, Kind* kind) {
     if (object == nullptr) return false;
     S();  // stock objects are valid handles from the start
     auto it = T().live.find(object);
     if (it == T().live.end()) return false;
     *kind = it->second.kind;
+    SlotFor(object) = LiveSlot{object, *kind};
     return true;
 }
-
-bool IsLive(const void* object, Kind kind) {
-    Kind k;
-    return KindOf(object, &k) && k == kind;
-}
-
-HDC LiveDc(HDC dc) { return IsLive(dc, Kind::Dc) ? dc : nullptr; }
-
-HBITMAP LiveBitmap(HGDIOBJ object) {
-    return IsLive(object, Kind::Bitmap) ? static_cast<HBITMAP>(object) : nullptr;
-}
-
-Surface& DcSurface(HDC dc) { return dc->isPaintDC ? *dc->target : dc->bitmap->surface; }
 
 HBITMAP StockBitmap() { return &S().bitmap; }
 HPEN StockPen(int index) { return &S().pens[index - WHITE_PEN]; }

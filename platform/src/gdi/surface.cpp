@@ -46,6 +46,7 @@ const uint32_t* SurfaceReadSpan(const Surface& s, int x, int y, int n, uint32_t*
 }
 
 void SurfaceFillSpan(Surface& s, int x, int y, int n, uint32_t rgb) {
+    Written(s, x, y, x + n, y + 1);
     if (s.mono) {
         MonoFillSpan(s, x, y, n, NearerIsWhite(rgb));
     } else {

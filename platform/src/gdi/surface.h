@@ -3,11 +3,15 @@
 // the high bit, 1 = white, padded to a multiple of 2 bytes as a device-dependent bitmap's scan lines are.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace gdi {
+
+struct OpaqueRuns;
 
 struct Surface {
     int width = 0;
@@ -16,9 +20,31 @@ struct Surface {
     int stride = 0;              // bytes per row: width * 4, or the mask's padded row
     std::vector<uint32_t> rgb;   // colour pixels
     std::vector<uint8_t> bits;   // mask bits
+    // The rectangle written since the pixels were last all black: what a recycled surface must clear.
+    int writtenLeft = 0, writtenTop = 0, writtenRight = 0, writtenBottom = 0;
+    // The spans of pixels that are not the colour key, per row, for keyed copies out of this picture; made on
+    // the first such copy and dropped by any write.
+    std::shared_ptr<const OpaqueRuns> runs;
 
     bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
 };
+
+// Every write into a surface's pixels goes through here first, with the rectangle it touches. The format-level
+// writers below leave that to their callers (fills, copies, loaders), which know the whole rectangle.
+inline void Written(Surface& s, int left, int top, int right, int bottom) {
+    if (s.runs) s.runs.reset();
+    if (s.writtenRight <= s.writtenLeft) {
+        s.writtenLeft = left;
+        s.writtenTop = top;
+        s.writtenRight = right;
+        s.writtenBottom = bottom;
+        return;
+    }
+    s.writtenLeft = std::min(s.writtenLeft, left);
+    s.writtenTop = std::min(s.writtenTop, top);
+    s.writtenRight = std::max(s.writtenRight, right);
+    s.writtenBottom = std::max(s.writtenBottom, bottom);
+}
 
 // Gives s a zeroed (black) pixel store of width x height; false (s untouched) when the size is negative or too
 // large to allocate. Keeps the old store when the shape is unchanged.
@@ -32,7 +58,9 @@ inline const uint32_t* Rgb32Row(const Surface& s, int y) {
 void Rgb32FillSpan(Surface& s, int x, int y, int n, uint32_t rgb);
 
 // ---- 1-bit mask (surface_mono.cpp) ----
-bool MonoGet(const Surface& s, int x, int y);
+inline bool MonoGet(const Surface& s, int x, int y) {
+    return (s.bits[static_cast<size_t>(y) * s.stride + (x >> 3)] & (0x80u >> (x & 7))) != 0;
+}
 void MonoSet(Surface& s, int x, int y, bool white);
 void MonoFillSpan(Surface& s, int x, int y, int n, bool white);
 // Unpacks n pixels from (x, y) as 0x000000 / 0xFFFFFF.

@@ -13,8 +13,6 @@ inline uint8_t Mask(int x) { return static_cast<uint8_t>(0x80u >> (x & 7)); }
 
 }  // namespace
 
-bool MonoGet(const Surface& s, int x, int y) { return (RowBits(s, y)[x >> 3] & Mask(x)) != 0; }
-
 void MonoSet(Surface& s, int x, int y, bool white) {
     uint8_t& b = RowBits(s, y)[x >> 3];
     b = white ? static_cast<uint8_t>(b | Mask(x)) : static_cast<uint8_t>(b & ~Mask(x));

@@ -1,0 +1,207 @@
+// blit_fast.cpp -- the copies the game makes every frame, without the general engine's per-pixel mapping tables:
+// unscaled copies (plain, colour-keyed over cached opaque runs, colour to monochrome a byte at a time) and
+// stretches by whole factors. Each gives exactly the pixels of the general engine, which stays the reference.
+#include "blit.h"
+
+#include "colour.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace gdi {
+
+// The spans of one picture's pixels that are not the key: row y's runs are runs[rowStart[y] .. rowStart[y + 1]).
+struct OpaqueRuns {
+    struct Run {
+        int x, n;
+    };
+    uint32_t key = 0;
+    std::vector<size_t> rowStart;
+    std::vector<Run> runs;
+};
+
+namespace {
+
+// One axis of a copy without mirroring: destination pixels [d0, d0 + count) take source pixel s0 + (i / factor),
+// i counted from the destination rectangle's start i0.
+struct Span {
+    int d0 = 0, count = 0;  // clipped destination pixels
+    int s0 = 0;             // source pixel of the first one
+    int phase = 0;          // how far into its block of `factor` the first pixel lies
+};
+
+// Normalises a rectangle with a negative extent to the one before its origin. False when the two extents run
+// in opposite directions (a mirror), which is left to the general engine.
+bool Normalise(int64_t& d, int64_t& dw, int64_t& s, int64_t& sw) {
+    if ((dw < 0) != (sw < 0)) return false;
+    if (dw < 0) {
+        d += dw;
+        dw = -dw;
+        s += sw;
+        sw = -sw;
+    }
+    return true;
+}
+
+// The clipped run of destination pixels of a copy that enlarges by `factor` (1 when unscaled); false when none.
+bool Clip(int64_t d, int64_t dw, int64_t s, int64_t factor, int dLimit, int sLimit, Span* out) {
+    // Destination pixel i (0 <= i < dw) shows source s + i / factor; both must lie inside their surfaces.
+    const int64_t i0 = std::max({int64_t(0), -d, s < 0 ? -s * factor : int64_t(0)});
+    const int64_t i1 = std::min({dw, int64_t(dLimit) - d, (int64_t(sLimit) - s) * factor});
+    if (i1 <= i0) return false;
+    out->d0 = static_cast<int>(d + i0);
+    out->count = static_cast<int>(i1 - i0);
+    out->s0 = static_cast<int>(s + i0 / factor);
+    out->phase = static_cast<int>(i0 % factor);
+    return true;
+}
+
+std::shared_ptr<const OpaqueRuns> RunsOf(Surface& s, uint32_t key) {
+    if (s.runs && s.runs->key == key) return s.runs;
+    auto r = std::make_shared<OpaqueRuns>();
+    r->key = key;
+    r->rowStart.reserve(static_cast<size_t>(s.height) + 1);
+    for (int y = 0; y < s.height; ++y) {
+        r->rowStart.push_back(r->runs.size());
+        const uint32_t* row = Rgb32Row(s, y);
+        int x = 0;
+        while (x < s.width) {
+            while (x < s.width && row[x] == key) ++x;
+            const int start = x;
+            while (x < s.width && row[x] != key) ++x;
+            if (x > start) r->runs.push_back(OpaqueRuns::Run{start, x - start});
+        }
+    }
+    r->rowStart.push_back(r->runs.size());
+    s.runs = r;
+    return r;
+}
+
+// Short runs are copied in a plain loop: a sprite's rows are a few pixels long, shorter than a call costs.
+inline void CopyPixels(uint32_t* __restrict out, const uint32_t* __restrict in, int n) {
+    if (n <= 16) {
+        for (int i = 0; i < n; ++i) out[i] = in[i];
+    } else {
+        std::memcpy(out, in, static_cast<size_t>(n) * sizeof(uint32_t));
+    }
+}
+
+void KeyedRows(Surface& dst, Surface& src, const Span& x, const Span& y, uint32_t key) {
+    const std::shared_ptr<const OpaqueRuns> keep = RunsOf(src, key);
+    const OpaqueRuns& runs = *keep;
+    const int sx0 = x.s0, sx1 = x.s0 + x.count;
+    for (int k = 0; k < y.count; ++k) {
+        const int sy = y.s0 + k;
+        const OpaqueRuns::Run* r = runs.runs.data() + runs.rowStart[sy];
+        const OpaqueRuns::Run* end = runs.runs.data() + runs.rowStart[sy + 1];
+        while (r != end && r->x + r->n <= sx0) ++r;
+        const uint32_t* in = Rgb32Row(src, sy);
+        uint32_t* out = Rgb32Row(dst, y.d0 + k) + (x.d0 - sx0);
+        for (; r != end && r->x < sx1; ++r) {
+            const int a = std::max(r->x, sx0), b = std::min(r->x + r->n, sx1);
+            CopyPixels(out + a, in + a, b - a);
+        }
+    }
+}
+
+// Colour to monochrome: the source's background colour becomes white, everything else black.
+void PackRow(uint8_t* bits, int x, int n, const uint32_t* v, uint32_t white) {
+    int i = 0;
+    auto one = [&](int k) {
+        const int px = x + k;
+        const uint8_t m = static_cast<uint8_t>(0x80u >> (px & 7));
+        uint8_t& b = bits[px >> 3];
+        b = (v[k] == white) ? static_cast<uint8_t>(b | m) : static_cast<uint8_t>(b & ~m);
+    };
+    for (; i < n && ((x + i) & 7) != 0; ++i) one(i);
+    for (; i + 8 <= n; i += 8) {
+        unsigned byte = 0;
+        for (int k = 0; k < 8; ++k) byte |= unsigned(v[i + k] == white) << (7 - k);
+        bits[(x + i) >> 3] = static_cast<uint8_t>(byte);
+    }
+    for (; i < n; ++i) one(i);
+}
+
+// One destination row of a whole-factor stretch: each source pixel repeated `factor` times, the first one
+// `phase` pixels into its block.
+template <int kFactor>
+void ExpandFixed(uint32_t* __restrict out, const uint32_t* __restrict in, int count, int phase) {
+    int o = 0;
+    if (phase != 0) {
+        for (int p = phase; p < kFactor && o < count; ++p) out[o++] = in[0];
+        ++in;
+    }
+    const int whole = (count - o) / kFactor;
+    for (int j = 0; j < whole; ++j)
+        for (int p = 0; p < kFactor; ++p) out[o + j * kFactor + p] = in[j];
+    o += whole * kFactor;
+    in += whole;
+    for (; o < count; ++o) out[o] = in[0];
+}
+
+void Expand(uint32_t* out, const uint32_t* in, int count, int factor, int phase) {
+    switch (factor) {
+        case 2: ExpandFixed<2>(out, in, count, phase); return;
+        case 3: ExpandFixed<3>(out, in, count, phase); return;
+        case 4: ExpandFixed<4>(out, in, count, phase); return;
+        default: break;
+    }
+    int o = 0;
+    for (int p = phase; o < count; ++in, p = 0)
+        for (; p < factor && o < count; ++p) out[o++] = *in;
+}
+
+}  // namespace
+
+bool CopyFast(Surface& dst, Surface& src, const CopyRequest& q, uint32_t srcBk) {
+    int64_t dx = q.xDest, dw = q.wDest, sx = q.xSrc, sw = q.wSrc;
+    int64_t dy = q.yDest, dh = q.hDest, sy = q.ySrc, sh = q.hSrc;
+    if (!Normalise(dx, dw, sx, sw) || !Normalise(dy, dh, sy, sh)) return false;
+    if (dw % sw != 0 || dh % sh != 0) return false;  // shrinking, or a ratio that is not whole
+    const int64_t fx = dw / sw, fy = dh / sh;
+    const bool unscaled = fx == 1 && fy == 1;
+    // Which cases: colour to colour at any whole factor, unkeyed; unscaled colour keyed, or colour to mask.
+    if (src.mono) return false;
+    if (dst.mono && (!unscaled || q.keyed)) return false;
+    if (q.keyed && !unscaled) return false;
+
+    Span x, y;
+    if (!Clip(dx, dw, sx, fx, dst.width, src.width, &x) || !Clip(dy, dh, sy, fy, dst.height, src.height, &y))
+        return true;  // nothing of it lies inside both surfaces
+    Written(dst, x.d0, y.d0, x.d0 + x.count, y.d0 + y.count);
+
+    if (dst.mono) {
+        for (int k = 0; k < y.count; ++k)
+            PackRow(dst.bits.data() + static_cast<size_t>(y.d0 + k) * dst.stride, x.d0, x.count,
+                    Rgb32Row(src, y.s0 + k) + x.s0, srcBk);
+        return true;
+    }
+    if (q.keyed) {
+        KeyedRows(dst, src, x, y, q.key);
+        return true;
+    }
+    if (unscaled) {
+        for (int k = 0; k < y.count; ++k)
+            std::memcpy(Rgb32Row(dst, y.d0 + k) + x.d0, Rgb32Row(src, y.s0 + k) + x.s0,
+                        static_cast<size_t>(x.count) * sizeof(uint32_t));
+        return true;
+    }
+    // Stretch: the first destination row of each source row is expanded, the rows that repeat it are copies.
+    int phase = y.phase;
+    int sourceRow = y.s0;
+    for (int k = 0; k < y.count; ++k) {
+        uint32_t* out = Rgb32Row(dst, y.d0 + k) + x.d0;
+        if (k == 0 || phase == 0) {
+            Expand(out, Rgb32Row(src, sourceRow) + x.s0, x.count, static_cast<int>(fx), x.phase);
+        } else {
+            std::memcpy(out, out - dst.width, static_cast<size_t>(x.count) * sizeof(uint32_t));
+        }
+        if (++phase == fy) {
+            phase = 0;
+            ++sourceRow;
+        }
+    }
+    return true;
+}
+
+}  // namespace gdi

@@ -1,0 +1,147 @@
+// fast_copy_test.cpp -- the fast copies (unscaled, whole-factor stretches, keyed sprites over cached runs, colour
+// to mask) give exactly the pixels of the general engine, on the cases where they could part: ratios, clipping
+// at every edge, negative extents, mirroring, odd widths and offsets, and a picture written after a keyed copy.
+#include "gdi_fixture.h"
+
+#include "gdi/blit.h"
+
+#include <sstream>
+#include <string>
+
+using namespace gdit;
+
+namespace {
+
+const COLORREF kKey = RGB(255, 0, 255);
+
+enum class Call { Bit, Stretch, Transparent };
+
+struct CopyCase {
+    const char* name;
+    Call call;
+    int dstW, dstH;
+    bool monoDst;
+    int x, y, w, h;
+    int sx, sy, sw, sh;
+};
+
+// A source with a distinct colour per pixel and key-coloured runs of every length, at odd places, some touching
+// the edges.
+void FillSource(const Canvas& c) {
+    FillPattern(c);
+    for (int y = 0; y < c.height(); ++y)
+        for (int x = 0; x < c.width(); ++x)
+            if ((x * 7 + y * 3) % 11 < 4 || x == 0 || (y == 2 && x > 5)) c.Set(x, y, kKey);
+}
+
+// A destination that shows which pixels a copy left alone.
+void FillDest(const Canvas& c) {
+    for (int y = 0; y < c.height(); ++y)
+        for (int x = 0; x < c.width(); ++x) c.Set(x, y, RGB(0x10 + x, 0x20, 0x30 + y));
+}
+
+std::string FirstDifference(const Canvas& a, const Canvas& b) {
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (a.At(x, y) != b.At(x, y)) {
+                std::ostringstream s;
+                s << "at (" << x << ", " << y << ") fast 0x" << std::hex << a.At(x, y) << " general 0x" << b.At(x, y);
+                return s.str();
+            }
+        }
+    }
+    return "";
+}
+
+gdi::CopyRequest RequestFor(const CopyCase& c, HDC dest) {
+    gdi::Combine combine = gdi::Combine::Nearest;
+    if (c.call == Call::Stretch && GetStretchBltMode(dest) == BLACKONWHITE) combine = gdi::Combine::And;
+    if (c.call == Call::Stretch && GetStretchBltMode(dest) == WHITEONBLACK) combine = gdi::Combine::Or;
+    const bool keyed = c.call == Call::Transparent;
+    return gdi::CopyRequest{c.x, c.y, c.w, c.h, c.sx, c.sy, c.sw, c.sh, combine, keyed, keyed ? 0xFF00FFu : 0u};
+}
+
+void Run(const CopyCase& c, const Canvas& dst, const Canvas& src) {
+    switch (c.call) {
+        case Call::Bit: BitBlt(dst.dc(), c.x, c.y, c.w, c.h, src.dc(), c.sx, c.sy, SRCCOPY); break;
+        case Call::Stretch: StretchBlt(dst.dc(), c.x, c.y, c.w, c.h, src.dc(), c.sx, c.sy, c.sw, c.sh, SRCCOPY); break;
+        case Call::Transparent:
+            TransparentBlt(dst.dc(), c.x, c.y, c.w, c.h, src.dc(), c.sx, c.sy, c.sw, c.sh, kKey);
+            break;
+    }
+}
+
+// The call as the game makes it, against the general engine on a second destination of the same content.
+std::string Compare(const CopyCase& c, const Canvas& src) {
+    Canvas fast(c.dstW, c.dstH, c.monoDst), general(c.dstW, c.dstH, c.monoDst);
+    if (!c.monoDst) {
+        FillDest(fast);
+        FillDest(general);
+    }
+    Run(c, fast, src);
+    gdi::CopyGeneral(gdi::LiveDc(general.dc()), gdi::LiveDc(src.dc()), RequestFor(c, general.dc()));
+    return FirstDifference(fast, general);
+}
+
+TEST(GdiFastCopy, SamePixelsAsTheGeneralEngine) {
+    const CopyCase cases[] = {
+        {"unscaled inside", Call::Bit, 20, 14, false, 2, 3, 9, 7, 1, 1, 9, 7},
+        {"unscaled past every edge", Call::Bit, 20, 14, false, -3, -2, 40, 30, -1, -4, 40, 30},
+        {"unscaled, negative extents", Call::Bit, 20, 14, false, 12, 9, -7, -5, 10, 8, -7, -5},
+        {"unscaled odd width at an odd offset", Call::Bit, 21, 13, false, 5, 1, 13, 3, 2, 0, 13, 3},
+        {"stretch one to one", Call::Stretch, 20, 14, false, 0, 0, 13, 9, 0, 0, 13, 9},
+        {"stretch 2x", Call::Stretch, 40, 30, false, 0, 0, 26, 18, 0, 0, 13, 9},
+        {"stretch 2x from an odd source", Call::Stretch, 40, 30, false, 1, 2, 26, 18, 3, 1, 13, 9},
+        {"stretch 3x, clipped mid-block at every edge", Call::Stretch, 35, 25, false, -4, -5, 39, 36, 0, 0, 13, 12},
+        {"stretch 4x with the source off its left and top", Call::Stretch, 40, 30, false, 0, 0, 52, 36, -2, -3, 13, 9},
+        {"stretch 5x by 2x", Call::Stretch, 64, 30, false, 3, 1, 65, 18, 0, 0, 13, 9},
+        {"stretch 2x with both extents negative", Call::Stretch, 40, 30, false, 30, 20, -26, -18, 13, 9, -13, -9},
+        {"stretch 2x mirrored", Call::Stretch, 40, 30, false, 30, 0, -26, 18, 0, 0, 13, 9},
+        {"stretch 3 to 7, not whole", Call::Stretch, 40, 30, false, 0, 0, 28, 21, 0, 0, 12, 9},
+        {"shrink by 2", Call::Stretch, 20, 14, false, 0, 0, 6, 4, 0, 0, 12, 8},
+        {"stretch 2x past the source's right edge", Call::Stretch, 40, 30, false, 0, 0, 30, 20, 8, 5, 15, 10},
+        {"keyed inside", Call::Transparent, 20, 14, false, 3, 2, 11, 9, 1, 0, 11, 9},
+        {"keyed off the destination's left and top", Call::Transparent, 20, 14, false, -5, -3, 13, 12, 0, 0, 13, 12},
+        {"keyed off the destination's right and bottom", Call::Transparent, 20, 14, false, 12, 8, 13, 12, 0, 0, 13, 12},
+        {"keyed from the middle of runs", Call::Transparent, 20, 14, false, 4, 4, 5, 3, 3, 1, 5, 3},
+        {"keyed and stretched", Call::Transparent, 40, 30, false, 0, 0, 26, 24, 0, 0, 13, 12},
+        {"to a mask inside", Call::Bit, 37, 5, true, 0, 0, 13, 5, 0, 0, 13, 5},
+        {"to a mask at an odd offset", Call::Bit, 37, 5, true, 3, 1, 13, 4, 0, 0, 13, 4},
+        {"to a mask across bytes", Call::Bit, 37, 5, true, 7, 0, 30, 5, -10, 2, 30, 5},
+        {"to a mask, stretched", Call::Stretch, 37, 12, true, 0, 0, 26, 10, 0, 0, 13, 5},
+    };
+    OpenWindow(64, 48);
+    Canvas src(13, 12);
+    FillSource(src);
+    // White where the source DC's background colour is, so that a mask gets both colours.
+    SetBkColor(src.dc(), Pattern(4, 4));
+    for (const CopyCase& c : cases) EXPECT_EQ(Compare(c, src), "") << c.name;
+}
+
+TEST(GdiFastCopy, KeyedCopyFollowsThePictureAfterItIsWritten) {
+    OpenWindow(64, 48);
+    Canvas src(13, 12);
+    FillSource(src);
+    const CopyCase sprite = {"sprite", Call::Transparent, 20, 14, false, 2, 1, 13, 12, 0, 0, 13, 12};
+    ASSERT_EQ(Compare(sprite, src), "");
+    // Each kind of write: a fill over a keyed run, a key over an opaque pixel, a copy into the picture, a text.
+    src.Set(1, 0, RGB(1, 2, 3));
+    EXPECT_EQ(Compare(sprite, src), "") << "after a pixel was set";
+    src.Set(5, 5, kKey);
+    EXPECT_EQ(Compare(sprite, src), "") << "after a pixel became the key";
+    Canvas patch(4, 4);
+    patch.Fill(RGB(9, 8, 7));
+    BitBlt(src.dc(), 0, 0, 4, 4, patch.dc(), 0, 0, SRCCOPY);
+    EXPECT_EQ(Compare(sprite, src), "") << "after a copy into it";
+    SetBkMode(src.dc(), OPAQUE);
+    TextOutA(src.dc(), 0, 0, "W", 1);
+    EXPECT_EQ(Compare(sprite, src), "") << "after a text";
+    Canvas keyed(13, 12);
+    keyed.Fill(kKey);
+    TransparentBlt(src.dc(), 0, 0, 13, 12, keyed.dc(), 0, 0, 13, 12, kKey);
+    EXPECT_EQ(Compare(sprite, src), "") << "after a keyed copy of nothing but key into it";
+    BitBlt(src.dc(), 0, 0, 13, 12, keyed.dc(), 0, 0, SRCCOPY);
+    EXPECT_EQ(Compare(sprite, src), "") << "after it became all key";
+}
+
+}  // namespace
