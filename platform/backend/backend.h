@@ -10,6 +10,11 @@
 bool Backend_OpenWindow(const char* titleUtf8, int clientWidth, int clientHeight);
 void Backend_CloseWindow();
 
+// Borderless fullscreen on the window's display (on) or the window as it was (off); false when it cannot.
+// In fullscreen the client size and origin are the whole screen's, and a frame smaller than the screen is
+// shown 1:1 in its centre on black.
+bool Backend_SetFullscreen(bool on);
+
 // Current client size; 0 x 0 while minimised.
 void Backend_GetClientSize(int* width, int* height);
 // Screen position of the client area's top-left corner.
@@ -49,6 +54,8 @@ struct BackendEvent {
 // Gathers input from the system. PeekMessageA calls it once, so once per pass of the game loop:
 // the headless backend advances its virtual clock here, never on a clock query.
 void Backend_Pump();
+// Gives up the CPU for at most ms milliseconds.
+void Backend_Idle(uint32_t ms);
 // Takes one gathered event without waiting; false when none is pending.
 bool Backend_PollEvent(BackendEvent* event);
 // Blocks until an event is pending (used by GetMessageA on an empty queue).

@@ -5,6 +5,9 @@
 #include <cstddef>
 #include <cstdint>
 
+// Opens the output if it is not open yet and tells whether there is one. The first failure is reported on
+// stderr, once; later calls answer false without a word.
+bool BackendAudio_Open();
 // Starts a sound in place of whatever plays: frames of interleaved signed 16-bit samples, 1 or 2 channels,
 // rate in Hz. The backend copies (and converts) the samples and returns at once while the sound plays.
 // False, and the sound that plays goes on, for frames 0, channels outside 1..2, a rate below 1, no audio

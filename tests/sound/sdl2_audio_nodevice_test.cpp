@@ -6,9 +6,42 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 using namespace sdl2test;
 
 namespace {
+
+// First in the file: each CTest test is a process of its own, so the output is opened here for the first time.
+TEST(Sdl2AudioNoOutput, SaysOnceAtStartThatTheGameRunsSilentlyAndNothingPerClick) {
+    UseDriver("qv-no-such-driver");
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(BackendAudio_Open());
+    const std::string atStart = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(atStart.begin(), atStart.end(), '\n'), 1) << atStart;
+    EXPECT_NE(atStart.find("the game runs silently"), std::string::npos) << atStart;
+
+    testing::internal::CaptureStderr();
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FALSE(BackendAudio_Open());
+        EXPECT_EQ(PlaySoundA(MAKEINTRESOURCEA(101), NULL, SND_RESOURCE | SND_ASYNC), FALSE);
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "no word per click, no default sound";
+}
+
+// ALSA reports each failed probe of a missing card on stderr by itself; none of that reaches the terminal.
+// (With a card there is nothing to report, and the test passes either way.)
+TEST(Sdl2AudioNoOutput, AlsaKeepsItsProbingToItself) {
+    UseDriver("alsa");
+    testing::internal::CaptureStderr();
+    const bool open = BackendAudio_Open();
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err.find("ALSA lib"), std::string::npos) << err;
+    if (!open) {
+        EXPECT_NE(err.find("the game runs silently"), std::string::npos) << err;
+    }
+}
 
 class Sdl2AudioNoDevice : public ::testing::Test {
 protected:

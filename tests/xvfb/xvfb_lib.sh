@@ -2,10 +2,11 @@
 # xvfb_lib.sh -- starts a private Xvfb for one test and stops it on exit; sourced by the real-window tests.
 set -euo pipefail
 
+# xvfb_start [WIDTHxHEIGHT]: the screen size, 1024x768 unless given.
 xvfb_start() {
   local fdfile
   fdfile=$(mktemp)
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fdfile" 2>/dev/null &
+  Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp 3>"$fdfile" 2>/dev/null &
   XVFB_PID=$!
   trap 'kill $XVFB_PID 2>/dev/null || true' EXIT
   for _ in $(seq 100); do

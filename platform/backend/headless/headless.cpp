@@ -39,6 +39,8 @@ struct Run {
     uint64_t frames = 0;
     bool windowOpen = false;
     bool closeRequested = false;
+    bool fullscreen = false;
+    uint64_t idleMs = 0;
     std::string title;
     int requestedW = 0;
     int requestedH = 0;
@@ -104,6 +106,8 @@ void Headless_Start(const HeadlessScript& script) {
 uint32_t Headless_Now() { return R().now; }
 uint64_t Headless_Passes() { return R().passes; }
 uint64_t Headless_FramesPresented() { return R().frames; }
+bool Headless_Fullscreen() { return R().fullscreen; }
+uint64_t Headless_IdleMs() { return R().idleMs; }
 const HeadlessFrame& Headless_LastFrame() { return R().last; }
 const HeadlessFrame* Headless_Captured(const std::string& name) {
     auto it = R().captured.find(name);
@@ -128,21 +132,33 @@ bool Backend_OpenWindow(const char* titleUtf8, int clientWidth, int clientHeight
     return true;
 }
 
-void Backend_CloseWindow() { R().windowOpen = false; }
+void Backend_CloseWindow() {
+    R().windowOpen = false;
+    R().fullscreen = false;
+}
+
+bool Backend_SetFullscreen(bool on) {
+    if (!R().windowOpen) return false;
+    R().fullscreen = on;
+    return true;
+}
 
 void Backend_GetClientSize(int* width, int* height) {
-    *width = R().clientW;
-    *height = R().clientH;
+    const Run& r = R();
+    *width = r.fullscreen ? r.script.screenWidth : r.clientW;
+    *height = r.fullscreen ? r.script.screenHeight : r.clientH;
 }
 
 void Backend_GetClientOrigin(int* x, int* y) {
-    *x = R().script.originX;
-    *y = R().script.originY;
+    *x = R().fullscreen ? 0 : R().script.originX;
+    *y = R().fullscreen ? 0 : R().script.originY;
 }
 
 void Backend_GetCursorScreen(int* x, int* y) {
-    *x = R().script.originX + R().cursorX;
-    *y = R().script.originY + R().cursorY;
+    int ox = 0, oy = 0;
+    Backend_GetClientOrigin(&ox, &oy);
+    *x = ox + R().cursorX;
+    *y = oy + R().cursorY;
 }
 
 void Backend_PresentFrame(const uint32_t* pixels, int width, int height, int pitch) {
@@ -181,6 +197,11 @@ void Backend_Pump() {
         r.closeRequested = true;
         Emit(BackendEventType::CloseRequest);
     }
+}
+
+void Backend_Idle(uint32_t ms) {
+    R().now += ms;
+    R().idleMs += ms;
 }
 
 bool Backend_PollEvent(BackendEvent* event) {

@@ -16,11 +16,13 @@ public:
     bool display = true;           // false: no window can be opened
     int originX = 200;             // screen position of the client area
     int originY = 100;
+    int screenWidth = 1280;        // the display, which a fullscreen window covers from (0, 0)
+    int screenHeight = 720;
 
     HeadlessScript& KeyDown(uint32_t t, int vk);
     HeadlessScript& KeyUp(uint32_t t, int vk);
     HeadlessScript& Key(uint32_t t, int vk, uint32_t heldMs);  // down at t, up at t + heldMs
-    HeadlessScript& MouseMove(uint32_t t, int clientX, int clientY);
+    HeadlessScript& MouseMove(uint32_t t, int clientX, int clientY);  // in fullscreen: screen coordinates
     HeadlessScript& ButtonDown(uint32_t t, int button);        // 0 left, 1 right
     HeadlessScript& ButtonUp(uint32_t t, int button);
     HeadlessScript& Click(uint32_t t, int clientX, int clientY);  // move, down, up 10 ms later
@@ -62,6 +64,9 @@ void Headless_Start(const HeadlessScript& script);
 uint32_t Headless_Now();
 // Passes of the game loop so far (pumps of the message step).
 uint64_t Headless_Passes();
+// Whether the window is in fullscreen now, and the virtual milliseconds given away through Backend_Idle.
+bool Headless_Fullscreen();
+uint64_t Headless_IdleMs();
 // Frames presented so far.
 uint64_t Headless_FramesPresented();
 // The newest presented frame (empty before the first).

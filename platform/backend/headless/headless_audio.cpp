@@ -33,6 +33,8 @@ const std::vector<HeadlessSound>& HeadlessAudio_Played() { return R().played; }
 
 void HeadlessAudio_Clear() { R() = Recorder(); }
 
+bool BackendAudio_Open() { return true; }
+
 bool BackendAudio_Play(const int16_t* interleaved, size_t frames, int channels, int rate) {
     if (interleaved == nullptr || frames == 0 || channels < 1 || channels > 2 || rate < 1) return false;
     CutCurrent();

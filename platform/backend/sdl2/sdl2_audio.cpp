@@ -2,6 +2,7 @@
 #include "backend_audio.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <climits>
 #include <cstdio>
@@ -74,13 +75,40 @@ bool DeviceLive() {
     return g.device != 0;
 }
 
+// ALSA prints every failed probe of a missing card straight to stderr. While SDL looks for an output, a handler
+// of ALSA's own keeps them quiet; the outcome is reported once, below. libasound is the one SDL loads at run
+// time, so it is looked up the same way rather than linked.
+class QuietAlsa {
+public:
+    QuietAlsa() {
+        lib_ = dlopen("libasound.so.2", RTLD_LAZY | RTLD_NOLOAD);
+        if (lib_ == nullptr) lib_ = dlopen("libasound.so.2", RTLD_LAZY);
+        if (lib_ != nullptr) set_ = reinterpret_cast<SetHandler>(dlsym(lib_, "snd_lib_error_set_handler"));
+        if (set_ != nullptr) set_(Ignore);
+    }
+    ~QuietAlsa() {
+        if (set_ != nullptr) set_(nullptr);  // ALSA's default handler again
+        if (lib_ != nullptr) dlclose(lib_);
+    }
+    QuietAlsa(const QuietAlsa&) = delete;
+    QuietAlsa& operator=(const QuietAlsa&) = delete;
+
+private:
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    static void Ignore(const char*, int, const char*, int, const char*, ...) {}
+    void* lib_ = nullptr;
+    SetHandler set_ = nullptr;
+};
+
 // Opens the device on first use; a failure is reported once and then sound stays off.
 bool Open() {
     if (DeviceLive()) return true;
     if (g.tried) return false;
     g.tried = true;
+    QuietAlsa quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        std::fprintf(stderr, "audio: no output (%s); the game runs silently\n", SDL_GetError());
+        std::fprintf(stderr, "audio: no sound output (%s); the game runs silently\n", SDL_GetError());
         return false;
     }
     SDL_AudioSpec want{};
@@ -92,7 +120,7 @@ bool Open() {
     // No allowed changes: SDL converts from this fixed format to whatever the hardware takes.
     g.device = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
     if (g.device == 0) {
-        std::fprintf(stderr, "audio: cannot open a device (%s); the game runs silently\n", SDL_GetError());
+        std::fprintf(stderr, "audio: no sound output (%s); the game runs silently\n", SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
@@ -128,6 +156,8 @@ bool Convert(const int16_t* in, size_t frames, int channels, int rate, std::vect
 }
 
 }  // namespace
+
+bool BackendAudio_Open() { return Open(); }
 
 bool BackendAudio_Play(const int16_t* interleaved, size_t frames, int channels, int rate) {
     if (interleaved == nullptr || frames == 0 || channels < 1 || channels > 2 || rate < 1) return false;

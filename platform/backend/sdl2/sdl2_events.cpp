@@ -106,6 +106,8 @@ bool Backend_PollEvent(BackendEvent* event) {
     return true;
 }
 
+void Backend_Idle(uint32_t ms) { SDL_Delay(ms); }
+
 void Backend_WaitEvent() {
     if (!(SDL_WasInit(SDL_INIT_EVENTS) & SDL_INIT_EVENTS)) return;
     SDL_Event e;

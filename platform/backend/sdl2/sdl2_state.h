@@ -24,6 +24,7 @@ struct Video {
     // What became of the frames handed over: copied out of the caller's pixels, and shown on the display.
     uint64_t framesCopied = 0;
     uint64_t framesShown = 0;
+    bool fullscreen = false;  // borderless, over the whole display
 };
 
 Video& V();

@@ -26,6 +26,17 @@ bool IsRealDisplayDriver(const char* name) {
            std::strcmp(name, "evdev") != 0;
 }
 
+// Where a frame goes: over the whole window, or in fullscreen 1:1 in the middle of the screen (the layer sizes
+// it to the screen's 4:3 area, and the cleared rest shows as black bars).
+const SDL_Rect* FrameDestination(SDL_Rect* rect) {
+    auto& v = V();
+    if (!v.fullscreen) return nullptr;
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(v.renderer, &w, &h) != 0 || v.frameW > w || v.frameH > h) return nullptr;
+    *rect = SDL_Rect{(w - v.frameW) / 2, (h - v.frameH) / 2, v.frameW, v.frameH};
+    return rect;
+}
+
 void EnsureTimer() {
     if (!(SDL_WasInit(SDL_INIT_TIMER) & SDL_INIT_TIMER)) SDL_InitSubSystem(SDL_INIT_TIMER);
 }
@@ -45,8 +56,10 @@ void PresentIfDue() {
     }
     if (v.texture) {
         SDL_UpdateTexture(v.texture, nullptr, v.frame.data(), v.frameW * 4);
+        SDL_Rect dest;
+        SDL_SetRenderDrawColor(v.renderer, 0, 0, 0, 255);
         SDL_RenderClear(v.renderer);
-        SDL_RenderCopy(v.renderer, v.texture, nullptr, nullptr);
+        SDL_RenderCopy(v.renderer, v.texture, nullptr, FrameDestination(&dest));
         SDL_RenderPresent(v.renderer);
         ++v.framesShown;
     }
@@ -96,6 +109,15 @@ void Backend_CloseWindow() {
     v.renderer = nullptr;
     v.window = nullptr;
     v.framePending = false;
+    v.fullscreen = false;
+}
+
+bool Backend_SetFullscreen(bool on) {
+    auto& v = V();
+    if (v.window == nullptr) return false;
+    if (SDL_SetWindowFullscreen(v.window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) return false;
+    v.fullscreen = on;
+    return true;
 }
 
 void Backend_GetClientSize(int* width, int* height) {

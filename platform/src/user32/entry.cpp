@@ -1,12 +1,17 @@
-// entry.cpp -- the program's main(): hands over to the game's WinMain as the system's start-up code does.
+// entry.cpp -- the program's main(): the layer's options first, then the game's WinMain as the system's
+// start-up code calls it.
 #include <windows.h>
+
+#include "layer_start.h"
 
 // The program's module handle: distinct and non-null, as the system's start-up code passes it.
 struct HINSTANCE__ {
     int unused;
 };
 
-int main() {
+int main(int argc, char** argv) {
+    int status = 0;
+    if (!QvLayer_Start(argc, argv, &status)) return status;
     static HINSTANCE__ module;
     static char emptyCommandLine[] = "";
     return WinMain(&module, nullptr, emptyCommandLine, SW_SHOWDEFAULT);

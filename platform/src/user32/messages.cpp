@@ -17,16 +17,41 @@ void Post(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
 }
 
 LPARAM CursorClientLParam() {
-    int sx = 0, sy = 0, ox = 0, oy = 0;
+    int sx = 0, sy = 0;
     Backend_GetCursorScreen(&sx, &sy);
-    Backend_GetClientOrigin(&ox, &oy);
-    return MAKELPARAM(sx - ox, sy - oy);
+    const ClientArea c = CurrentClientArea();
+    return MAKELPARAM(sx - c.originX, sy - c.originY);
 }
 
 void SetKey(int vk, bool down) {
     if (vk <= 0 || vk > 255) return;
     if (down && !St().keyDown[vk]) St().keyPressedSinceQuery[vk] = 1;
     St().keyDown[vk] = down ? 1 : 0;
+}
+
+constexpr int kVkF11 = 0x7A;
+
+// Alt+Enter and F11 toggle fullscreen, as players of a desktop game expect. The layer keeps these presses to
+// itself, so the program never sees an Enter it did not mean; a held key's repeats toggle nothing.
+bool TakeFullscreenToggle(int vk) {
+    State& s = St();
+    bool* held = nullptr;
+    if (vk == kVkF11) {
+        held = &s.f11Held;
+    } else if (vk == VK_RETURN && (s.altEnterHeld || (s.keyDown[VK_MENU] && !s.keyDown[VK_RETURN]))) {
+        held = &s.altEnterHeld;  // an Enter the program already holds stays the program's
+    }
+    if (held == nullptr) return false;
+    if (!*held) SetFullscreen(!s.fullscreen);
+    *held = true;
+    return true;
+}
+
+bool TakeFullscreenToggleRelease(int vk) {
+    bool* held = vk == kVkF11 ? &St().f11Held : vk == VK_RETURN ? &St().altEnterHeld : nullptr;
+    if (held == nullptr || !*held) return false;
+    *held = false;
+    return true;
 }
 
 // Turns everything the backend gathered into messages. Input messages are posted; activation and sizing
@@ -38,10 +63,12 @@ void PumpBackend() {
         HWND hwnd = LiveWindow();
         switch (ev.type) {
             case BackendEventType::KeyDown:
+                if (TakeFullscreenToggle(ev.vk)) break;
                 SetKey(ev.vk, true);
                 if (hwnd) Post(hwnd, WM_KEYDOWN, static_cast<WPARAM>(ev.vk), 0);
                 break;
             case BackendEventType::KeyUp:
+                if (TakeFullscreenToggleRelease(ev.vk)) break;
                 SetKey(ev.vk, false);
                 if (hwnd) Post(hwnd, WM_KEYUP, static_cast<WPARAM>(ev.vk), 0);
                 break;
@@ -62,7 +89,8 @@ void PumpBackend() {
             case BackendEventType::Resized:
                 if (hwnd) {
                     const WPARAM kind = (ev.width == 0 && ev.height == 0) ? SIZE_MINIMIZED : SIZE_RESTORED;
-                    SendInternal(hwnd, WM_SIZE, kind, MAKELPARAM(ev.width, ev.height));
+                    const ClientArea c = CurrentClientArea();
+                    SendInternal(hwnd, WM_SIZE, kind, MAKELPARAM(c.width, c.height));
                 }
                 break;
             case BackendEventType::CloseRequest:
@@ -109,7 +137,10 @@ void WINAPI PostQuitMessage(int exitCode) {
 BOOL WINAPI PeekMessageA(LPMSG msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT removeMsg) {
     if (msg == nullptr) return FALSE;
     PumpBackend();
-    return Take(msg, hwnd, filterMin, filterMax, (removeMsg & PM_REMOVE) != 0) ? TRUE : FALSE;
+    if (Take(msg, hwnd, filterMin, filterMax, (removeMsg & PM_REMOVE) != 0)) return TRUE;
+    // --low-power: an empty queue gives the CPU away for a moment; a 16 ms tick still comes on time.
+    if (St().options.lowPower) Backend_Idle(1);
+    return FALSE;
 }
 
 BOOL WINAPI GetMessageA(LPMSG msg, HWND hwnd, UINT filterMin, UINT filterMax) {

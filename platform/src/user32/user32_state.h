@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include "command_line.h"
+
 #include <deque>
 #include <string>
 #include <vector>
@@ -29,6 +31,10 @@ struct State {
     int quitCode = 0;
     unsigned char keyDown[256] = {};
     unsigned char keyPressedSinceQuery[256] = {};
+    LayerOptions options;
+    bool fullscreen = false;  // the window is in borderless fullscreen now
+    bool f11Held = false;     // the fullscreen keys, kept from the program while held
+    bool altEnterHeld = false;
 };
 
 State& St();
@@ -39,6 +45,16 @@ WindowRecord* FindWindowRecord(HWND hwnd);
 HWND LiveWindow();
 // Destroys a window: WM_DESTROY is sent first, then the backend window closes and its posted messages go.
 void DestroyWindowInternal(HWND hwnd);
+// The client area as the program sees it: the window's, or in fullscreen the centred 4:3 area of the screen.
+struct ClientArea {
+    int originX = 0;  // screen position of its top-left corner
+    int originY = 0;
+    int width = 0;
+    int height = 0;
+};
+ClientArea CurrentClientArea();
+// Enters or leaves borderless fullscreen; nothing when the backend cannot.
+void SetFullscreen(bool on);
 // Calls a window's procedure directly, as a sent message.
 LRESULT SendInternal(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 

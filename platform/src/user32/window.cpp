@@ -1,6 +1,7 @@
 // window.cpp -- window classes, the one game window and its geometry.
 #include "codepage/codepage.h"
 #include "backend.h"
+#include "fullscreen_area.h"
 #include "user32_state.h"
 
 #include <strings.h>
@@ -61,11 +62,33 @@ void DestroyWindowInternal(HWND hwnd) {
     w = FindWindowRecord(hwnd);  // the procedure may have touched the layer
     w->destroyed = true;
     w->visible = false;
+    St().fullscreen = false;
     Backend_CloseWindow();
     auto& q = St().queue;
     for (auto it = q.begin(); it != q.end();) {
         it = (it->hwnd == hwnd) ? q.erase(it) : it + 1;
     }
+}
+
+ClientArea CurrentClientArea() {
+    ClientArea c;
+    Backend_GetClientSize(&c.width, &c.height);
+    Backend_GetClientOrigin(&c.originX, &c.originY);
+    if (St().fullscreen) {
+        // The program stretches its picture over the client area and scales the mouse back from it; handing it
+        // the centred 4:3 area keeps both right on a screen of any shape, and the backend shows the bars.
+        const AreaRect a = FullscreenArea(c.width, c.height);
+        c.originX += a.x;
+        c.originY += a.y;
+        c.width = a.width;
+        c.height = a.height;
+    }
+    return c;
+}
+
+void SetFullscreen(bool on) {
+    if (LiveWindow() == nullptr || on == St().fullscreen) return;
+    if (Backend_SetFullscreen(on)) St().fullscreen = on;
 }
 
 }  // namespace user32
@@ -94,6 +117,10 @@ HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, 
 
     int clientW = (width == CW_USEDEFAULT) ? 640 : width - kFrameWidth;
     int clientH = (width == CW_USEDEFAULT) ? 480 : height - kFrameHeight;
+    if (St().options.windowWidth > 0) {  // --window: the player's client size over the program's
+        clientW = St().options.windowWidth;
+        clientH = St().options.windowHeight;
+    }
     if (clientW < 0) clientW = 0;
     if (clientH < 0) clientH = 0;
     const std::string title = windowName ? Cp949ToUtf8(windowName, std::strlen(windowName)) : std::string();
@@ -108,6 +135,7 @@ HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, 
         DestroyWindowInternal(hwnd);
         return nullptr;
     }
+    if (St().options.fullscreen) SetFullscreen(true);
     if (style & WS_VISIBLE) ShowWindow(hwnd, SW_SHOW);
     return hwnd;
 }
@@ -136,22 +164,20 @@ LRESULT WINAPI DefWindowProcA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 BOOL WINAPI GetClientRect(HWND hwnd, LPRECT rect) {
     WindowRecord* w = FindWindowRecord(hwnd);
     if (w == nullptr || w->destroyed || rect == nullptr) return FALSE;
-    int cw = 0, ch = 0;
-    Backend_GetClientSize(&cw, &ch);
+    const ClientArea c = CurrentClientArea();
     rect->left = 0;
     rect->top = 0;
-    rect->right = cw;
-    rect->bottom = ch;
+    rect->right = c.width;
+    rect->bottom = c.height;
     return TRUE;
 }
 
 BOOL WINAPI ScreenToClient(HWND hwnd, LPPOINT point) {
     WindowRecord* w = FindWindowRecord(hwnd);
     if (w == nullptr || w->destroyed || point == nullptr) return FALSE;
-    int ox = 0, oy = 0;
-    Backend_GetClientOrigin(&ox, &oy);
-    point->x -= ox;
-    point->y -= oy;
+    const ClientArea c = CurrentClientArea();
+    point->x -= c.originX;
+    point->y -= c.originY;
     return TRUE;
 }
 

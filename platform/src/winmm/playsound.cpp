@@ -64,6 +64,8 @@ BOOL Play(LPCSTR sound, DWORD flags) {
     if (!resource && IS_INTRESOURCE(sound)) return Refuse(sound, flags, "an integer name needs SND_RESOURCE");
 
     if ((flags & SND_NOSTOP) && BackendAudio_IsPlaying()) return FALSE;
+    // With no output at all there is nothing to play, the default sound included; that was said once at start.
+    if (!BackendAudio_Open()) return FALSE;
 
     // Without a type flag the name would go to the registry first; there is none here, so it is a file name.
     PcmSound pcm;

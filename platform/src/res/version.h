@@ -1,0 +1,7 @@
+// version.h -- the program's version, as its version block (resource type 16, id 1) states it.
+#pragma once
+
+#include <string>
+
+// "major.minor.build.revision" from the block's fixed part (the product version); false without a block.
+bool Res_ProductVersion(std::string* out);

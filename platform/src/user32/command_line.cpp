@@ -1,0 +1,93 @@
+// command_line.cpp -- parses the layer's options; the program itself takes none.
+#include "command_line.h"
+
+#include <utility>
+
+
+namespace user32 {
+
+namespace {
+
+// A side of 1 to kMaxWindowSide pixels, written in plain decimal digits.
+bool ParseSide(const std::string& s, int* out) {
+    if (s.empty() || s.size() > 5) return false;
+    int v = 0;
+    for (char c : s) {
+        if (c < '0' || c > '9') return false;
+        v = v * 10 + (c - '0');
+    }
+    if (v < 1 || v > kMaxWindowSide) return false;
+    *out = v;
+    return true;
+}
+
+bool ParseSize(const std::string& s, int* w, int* h) {
+    const size_t x = s.find_first_of("xX");
+    if (x == std::string::npos) return false;
+    return ParseSide(s.substr(0, x), w) && ParseSide(s.substr(x + 1), h);
+}
+
+CommandLine Fail(std::string why) {
+    CommandLine c;
+    c.action = CommandAction::Usage;
+    c.error = std::move(why);
+    return c;
+}
+
+}  // namespace
+
+CommandLine ParseCommandLine(const std::vector<std::string>& args) {
+    CommandLine c;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--help" || a == "-h") {
+            c.action = CommandAction::Help;
+            return c;
+        }
+        if (a == "--version") {
+            c.action = CommandAction::Version;
+            return c;
+        }
+        if (a == "--fullscreen") {
+            c.options.fullscreen = true;
+        } else if (a == "--low-power") {
+            c.options.lowPower = true;
+        } else if (a == "--window" || a.rfind("--window=", 0) == 0) {
+            std::string size;
+            if (a == "--window") {
+                if (i + 1 == args.size()) return Fail("--window needs a size, WIDTHxHEIGHT");
+                size = args[++i];
+            } else {
+                size = a.substr(9);
+            }
+            if (!ParseSize(size, &c.options.windowWidth, &c.options.windowHeight)) {
+                return Fail("--window takes WIDTHxHEIGHT, each 1 to " + std::to_string(kMaxWindowSide) +
+                            ", not '" + size + "'");
+            }
+        } else if (!a.empty() && a[0] == '-') {
+            return Fail("unknown option '" + a + "'");
+        } else {
+            return Fail("unexpected argument '" + a + "'");
+        }
+    }
+    return c;
+}
+
+std::string UsageLine(const std::string& program) {
+    return "usage: " + program + " [--fullscreen] [--window WIDTHxHEIGHT] [--low-power] [--help] [--version]";
+}
+
+std::string HelpText(const std::string& program) {
+    return UsageLine(program) +
+           "\n"
+           "\n"
+           "  --fullscreen         start in borderless fullscreen (Alt+Enter or F11 toggles it)\n"
+           "  --window WxH         open the window with a client area of W x H pixels (default 640x480)\n"
+           "  --low-power          rest the CPU for a millisecond whenever no input is waiting\n"
+           "  --help               show this help and exit\n"
+           "  --version            show the version and exit\n"
+           "\n"
+           "The title screen's mouse picture is read from test.bmp in the working directory.\n";
+}
+
+}  // namespace user32

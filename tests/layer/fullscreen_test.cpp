@@ -1,0 +1,219 @@
+// fullscreen_test.cpp -- fullscreen's 4:3 area on screens of every shape, its keys, and --window/--low-power,
+// through the layer's own calls and through the whole game on the headless backend.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include "user32/fullscreen_area.h"
+#include "game.h"
+#include "headless.h"
+#include "headless_audio.h"
+#include "user32/qv_test_reset.h"
+#include "test.h"
+#include "user32/user32_state.h"
+
+#include <string>
+
+namespace {
+
+using user32::AreaRect;
+using user32::FullscreenArea;
+
+constexpr int kVkF11 = 0x7A;
+
+TEST(FullscreenArea, IsTheLargestCentredFourByThreeRectangle) {
+    struct Case {
+        int w, h;
+        AreaRect want;
+    };
+    const Case cases[] = {
+        {1920, 1080, {240, 0, 1440, 1080}},  // 16:9: bars left and right
+        {1366, 768, {171, 0, 1024, 768}},    // an odd bar width: the extra pixel goes right
+        {2560, 1080, {560, 0, 1440, 1080}},  // 21:9
+        {1280, 1024, {0, 32, 1280, 960}},    // 5:4: bars above and below
+        {1080, 1920, {0, 555, 1080, 810}},   // a portrait screen
+        {1024, 768, {0, 0, 1024, 768}},      // 4:3 exactly: no bars
+        {640, 480, {0, 0, 640, 480}},
+        {1001, 751, {0, 0, 1001, 750}},      // a side rounded down, never past the screen
+        {3, 4, {0, 1, 3, 2}},
+        {7680, 4320, {960, 0, 5760, 4320}},
+        {0, 0, {0, 0, 0, 0}},                // minimised
+        {-5, 100, {0, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        const AreaRect a = FullscreenArea(c.w, c.h);
+        EXPECT_EQ(a.x, c.want.x);
+        EXPECT_EQ(a.y, c.want.y);
+        EXPECT_EQ(a.width, c.want.width);
+        EXPECT_EQ(a.height, c.want.height);
+    }
+}
+
+LRESULT CALLBACK PlainProc(HWND h, UINT m, WPARAM w, LPARAM l) { return DefWindowProcA(h, m, w, l); }
+
+// A fresh layer with one window on the headless backend, driven pass by pass as the game loop drives it.
+class LayerWindow : public ::testing::Test {
+protected:
+    HWND Open(const HeadlessScript& s, const user32::LayerOptions& options = {}) {
+        QvUser32_ResetForTests();
+        Headless_Start(s);
+        user32::St().options = options;
+        WNDCLASSEXA wc = {};
+        wc.cbSize = sizeof(wc);
+        wc.lpfnWndProc = PlainProc;
+        wc.lpszClassName = "LayerTestWindow";
+        RegisterClassExA(&wc);
+        return CreateWindowExA(0, "LayerTestWindow", "t", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CW_USEDEFAULT,
+                               CW_USEDEFAULT, 660, 523, nullptr, nullptr, nullptr, nullptr);
+    }
+    // Runs passes until the virtual clock reaches t; collects the key messages the program would get.
+    void RunTo(uint32_t t) {
+        MSG m;
+        while (Headless_Now() < t) {
+            if (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE) && m.message == WM_KEYDOWN) keyDowns += std::to_string(m.wParam) + " ";
+        }
+    }
+    RECT Client(HWND w) {
+        RECT r{};
+        GetClientRect(w, &r);
+        return r;
+    }
+    std::string keyDowns;
+};
+
+TEST_F(LayerWindow, F11AndAltEnterToggleAndTheProgramNeverSeesThem) {
+    HeadlessScript s;
+    s.screenWidth = 1920;
+    s.screenHeight = 1080;
+    s.Key(10, kVkF11, 150);
+    s.KeyDown(200, kVkF11);  // held: the system repeats the press
+    s.KeyDown(230, kVkF11);
+    s.KeyUp(380, kVkF11);
+    s.KeyDown(400, VK_MENU).Key(420, VK_RETURN, 150).KeyUp(600, VK_MENU);
+    s.Key(700, VK_RETURN, 150);  // a plain Enter is the program's
+    HWND w = Open(s);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(Client(w).right, 640);
+
+    RunTo(100);
+    EXPECT_TRUE(Headless_Fullscreen());
+    EXPECT_EQ(Client(w).right, 1440);
+    EXPECT_EQ(Client(w).bottom, 1080);
+    RunTo(300);
+    EXPECT_FALSE(Headless_Fullscreen()) << "a second press leaves, its repeats do nothing";
+    EXPECT_EQ(Client(w).right, 640);
+    RunTo(500);
+    EXPECT_TRUE(Headless_Fullscreen()) << "Alt+Enter";
+    EXPECT_EQ(GetAsyncKeyState(VK_RETURN), 0) << "the Enter of Alt+Enter is not the program's";
+    RunTo(690);
+    EXPECT_EQ(keyDowns, std::to_string(VK_MENU) + " ");
+    RunTo(750);
+    EXPECT_NE(GetAsyncKeyState(VK_RETURN) & 0x8000, 0);
+    EXPECT_EQ(keyDowns, std::to_string(VK_MENU) + " " + std::to_string(VK_RETURN) + " ");
+    EXPECT_TRUE(Headless_Fullscreen());
+}
+
+TEST_F(LayerWindow, InFullscreenTheClientIsTheCentredAreaAndTheCursorIsMappedIntoIt) {
+    struct Case {
+        int w, h;
+    };
+    for (const Case c : {Case{1920, 1080}, Case{1366, 768}, Case{1280, 1024}, Case{800, 1280}}) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        HeadlessScript s;
+        s.screenWidth = c.w;
+        s.screenHeight = c.h;
+        const AreaRect a = FullscreenArea(c.w, c.h);
+        s.MouseMove(5, a.x, a.y);
+        s.MouseMove(10, a.x + a.width - 1, a.y + a.height - 1);
+        s.MouseMove(15, 0, 0);
+        user32::LayerOptions fs;
+        fs.fullscreen = true;
+        HWND w = Open(s, fs);
+        ASSERT_NE(w, nullptr);
+        EXPECT_TRUE(Headless_Fullscreen()) << "--fullscreen starts in it";
+        EXPECT_EQ(Client(w).right, a.width);
+        EXPECT_EQ(Client(w).bottom, a.height);
+        const POINT want[] = {{0, 0}, {a.width - 1, a.height - 1}, {-a.x, -a.y}};
+        for (int i = 0; i < 3; ++i) {
+            RunTo(static_cast<uint32_t>(5 * (i + 1)));
+            POINT p{};
+            GetCursorPos(&p);
+            ScreenToClient(w, &p);
+            EXPECT_EQ(p.x, want[i].x) << "point " << i;
+            EXPECT_EQ(p.y, want[i].y) << "point " << i;
+        }
+    }
+}
+
+TEST_F(LayerWindow, WindowOptionSetsTheClientSizeAndLowPowerRestsOnlyOnAnEmptyQueue) {
+    user32::LayerOptions o;
+    o.windowWidth = 800;
+    o.windowHeight = 600;
+    HeadlessScript s;
+    s.Key(50, 'A', 150);
+    ASSERT_NE(Open(s, o), nullptr);
+    int w = 0, h = 0;
+    Headless_RequestedClientSize(&w, &h);
+    EXPECT_EQ(w, 800);
+    EXPECT_EQ(h, 600);
+    MSG m;
+    for (int i = 0; i < 20; ++i) PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE);
+    EXPECT_EQ(Headless_IdleMs(), 0u) << "without --low-power the loop never rests";
+
+    o.lowPower = true;
+    ASSERT_NE(Open(s, o), nullptr);
+    while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
+    }  // the activation and sizing of a new window
+    const uint64_t before = Headless_IdleMs();
+    EXPECT_FALSE(PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE));
+    EXPECT_EQ(Headless_IdleMs(), before + 1) << "one millisecond per empty look";
+    for (;;) {
+        const uint64_t idleBefore = Headless_IdleMs();
+        ASSERT_LT(Headless_Now(), 100u) << "the key never arrived";
+        if (!PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) continue;
+        EXPECT_EQ(m.message, static_cast<UINT>(WM_KEYDOWN));
+        EXPECT_EQ(Headless_IdleMs(), idleBefore) << "a waiting message is handed over at once";
+        break;
+    }
+}
+
+// The whole game in fullscreen: a click is judged by the game's own stretch and mouse rule over the area, so
+// the start button's edges stay where the picture shows them, on every screen shape.
+class FullscreenGame : public ::testing::Test {
+protected:
+    // Runs the game from its first frame in fullscreen, clicks once at a screen point; true if stage 1 began.
+    bool ClickStarts(int screenW, int screenH, int x, int y) {
+        stageSelect = 0;
+        QvUser32_ResetForTests();
+        HeadlessScript s;
+        s.screenWidth = screenW;
+        s.screenHeight = screenH;
+        s.passCost = 8;  // few frames: each one is screen-sized
+        s.Click(100, x, y);
+        s.Close(200);
+        Headless_Start(s);
+        user32::St().options.fullscreen = true;
+        static char cmd[] = "";
+        EXPECT_EQ(WinMain(reinterpret_cast<HINSTANCE>(static_cast<uintptr_t>(0x400000)), nullptr, cmd, SW_SHOW), 0);
+        return stageSelect == 1;
+    }
+};
+
+TEST_F(FullscreenGame, TheStartButtonsTopLeftCornerHitsOnEveryScreenShape) {
+    // The button's box starts at logical (300, 300), edges included.
+    for (const auto& screen : {std::make_pair(1920, 1080), std::make_pair(1366, 768), std::make_pair(800, 1280)}) {
+        const int W = screen.first, H = screen.second;
+        SCOPED_TRACE(std::to_string(W) + "x" + std::to_string(H));
+        const AreaRect a = FullscreenArea(W, H);
+        // The first screen column and row that the stretch shows as logical 300.
+        const int left = a.x + (300 * a.width + 639) / 640;
+        const int top = a.y + (300 * a.height + 479) / 480;
+        EXPECT_TRUE(ClickStarts(W, H, left, top));
+        EXPECT_FALSE(ClickStarts(W, H, left - 1, top));
+        EXPECT_FALSE(ClickStarts(W, H, left, top - 1));
+    }
+    EXPECT_EQ(HeadlessAudio_Played().size(), 0u) << "the last run, outside the button, made no sound";
+}
+
+}  // namespace

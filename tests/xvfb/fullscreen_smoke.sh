@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# fullscreen_smoke.sh -- on a 16:9 X screen, Alt+Enter fills the screen with the 4:3 picture between black bars,
+# a click on the start button where the picture shows it starts the stage, and F11 brings the window back.
+set -euo pipefail
+exe=$1
+xtool=$2
+shots=$3
+. "$(dirname "$0")/xvfb_lib.sh"
+xvfb_start 1280x720
+mkdir -p "$shots"
+# Fullscreen is a window manager's service; a bare Xvfb has none, so the test brings the one it needs.
+"$xtool" wm >/dev/null &
+wm=$!
+trap 'kill $wm $XVFB_PID 2>/dev/null || true' EXIT
+
+cd "$(dirname "$exe")"
+SDL_AUDIODRIVER=dummy "$exe" &
+game=$!
+wid=$(xvfb_wait_window) || { echo "no window appeared"; exit 1; }
+sleep 0.5
+xdotool mousemove 640 360
+size() { "$xtool" size "$wid"; }
+wait_size() {
+  for _ in $(seq 50); do [ "$(size)" = "$1" ] && return 0; sleep 0.1; done
+  echo "window is $(size), not $1"; return 1
+}
+# The colour of one screen pixel, as rrggbb.
+pixel() { convert "$shots/$1.png" -crop "1x1+$2+$3" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -n1; }
+
+xdotool key alt+Return
+wait_size 1280x720
+sleep 0.5
+import -window root "$shots/fullscreen-title.png"
+# The 4:3 area is 960 x 720 from x = 160: bars on both sides, the title's white background between them.
+for x in 10 150 1130 1270; do
+  [ "$(pixel fullscreen-title $x 360)" = "#000000" ] || { echo "no black bar at x=$x"; exit 1; }
+done
+[ "$(pixel fullscreen-title 640 100)" = "#FFFFFF" ] || { echo "the title is not in the middle"; exit 1; }
+
+# The start button, logical (300..495, 300..394), shows at 1.5 times that, 160 to the right.
+xdotool mousemove $((160 + 397 * 3 / 2)) $((347 * 3 / 2)) click 1
+sleep 0.7
+import -window root "$shots/fullscreen-play.png"
+convert "$shots/fullscreen-title.png" -crop 292x141+610+450 +repage "$shots/a.png"
+convert "$shots/fullscreen-play.png" -crop 292x141+610+450 +repage "$shots/b.png"
+changed=$(compare -metric AE "$shots/a.png" "$shots/b.png" null: 2>&1 | cut -d' ' -f1 || true)
+rm -f "$shots/a.png" "$shots/b.png"
+echo "button region changed by $changed pixels"
+[ "$changed" -gt 10000 ] || { echo "the click did not start the stage"; exit 1; }
+
+xdotool key F11
+wait_size 640x480
+echo "Alt+Enter filled the screen, F11 gave the 640x480 window back"
+kill "$game"
+wait "$game" 2>/dev/null || true
