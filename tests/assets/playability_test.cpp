@@ -2,7 +2,7 @@
 // documented clear run works, and no place the runner can reach is a trap or a fall to death.
 #include "ground.h"
 #include "resource.h"
-#include "stage_fixture.h"
+#include "test_stage.h"
 
 #include <gtest/gtest.h>
 

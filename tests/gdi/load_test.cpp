@@ -3,7 +3,7 @@
 #include "gdi_fixture.h"
 
 #include "res/resources.h"
-#include "../image/bmp_builder.h"
+#include "bmp_builder.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

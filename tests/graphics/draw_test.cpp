@@ -5,11 +5,11 @@
 #include <climits>
 
 #include "graphicGDI.h"
-#include "picture_fixture.h"
+#include "pictures.h"
 
 using qvtest::BmpFile;
-using qvtest::Canvas;
-using qvtest::Surface;
+using qvtest::PixelGrid;
+using qvtest::MemoryDC;
 
 namespace {
 
@@ -18,7 +18,7 @@ const COLORREF kBackground = 0x00FF00;
 
 // A 3 x 1 source: exact magenta, one step off magenta, and blue.
 HBITMAP KeyTestBitmap() {
-    Canvas pic(3, 1, 0xFF0000);
+    PixelGrid pic(3, 1, 0xFF0000);
     pic.Set(0, 0, kMagenta);
     pic.Set(1, 0, 0xFE00FF);
     BmpFile file(pic);
@@ -29,7 +29,7 @@ TEST(DrawBitmapTest, ColourKeyLeavesOutOnlyExactMagentaWhateverTheRop) {
     HBITMAP src = KeyTestBitmap();
     ASSERT_NE(src, nullptr);
     for (DWORD rop : {static_cast<DWORD>(SRCCOPY), static_cast<DWORD>(0x00660046), static_cast<DWORD>(0)}) {
-        Surface s(5, 3, kBackground);
+        MemoryDC s(5, 3, kBackground);
         DrawBitmap(s.dc(), Coord2{1, 1}, Coord2{3, 1}, src, Coord2{0, 0}, true, rop);
         EXPECT_EQ(s.At(1, 1), kBackground) << rop;
         EXPECT_EQ(s.At(2, 1), 0xFE00FFu) << rop;
@@ -43,7 +43,7 @@ TEST(DrawBitmapTest, ColourKeyLeavesOutOnlyExactMagentaWhateverTheRop) {
 TEST(DrawBitmapTest, OpaqueCopyTakesEveryPixelFromTheSourcePoint) {
     HBITMAP src = KeyTestBitmap();
     ASSERT_NE(src, nullptr);
-    Surface s(4, 2, kBackground);
+    MemoryDC s(4, 2, kBackground);
     DrawBitmap(s.dc(), Coord2{0, 1}, Coord2{2, 1}, src, Coord2{1, 0}, false, SRCCOPY);
     EXPECT_EQ(s.At(0, 1), 0xFE00FFu);
     EXPECT_EQ(s.At(1, 1), 0xFF0000u);
@@ -55,7 +55,7 @@ TEST(DrawBitmapTest, OpaqueCopyTakesEveryPixelFromTheSourcePoint) {
 
 TEST(DrawBitmapTest, LeavesTheBitmapFreeAndNoObjectsBehind) {
     HBITMAP src = KeyTestBitmap();
-    Surface s(4, 2, kBackground);
+    MemoryDC s(4, 2, kBackground);
     const DWORD before = qvtest::GdiObjects();
     for (int i = 0; i < 50; ++i) {
         DrawBitmap(s.dc(), Coord2{0, 0}, Coord2{3, 1}, src, Coord2{0, 0}, i % 2 == 0, SRCCOPY);
@@ -69,7 +69,7 @@ TEST(DrawBitmapTest, LeavesTheBitmapFreeAndNoObjectsBehind) {
 }
 
 TEST(DrawBoxTest, OutlinesTheBoxAndLeavesTheInside) {
-    Surface s(640, 480, 0xFFFFFF);
+    MemoryDC s(640, 480, 0xFFFFFF);
     const DWORD before = qvtest::GdiObjects();
     DrawBox(s.dc(), Box2D{300, 300, 394, 495}, 0x0000FF);
     EXPECT_EQ(qvtest::GdiObjects(), before) << "the pen is deleted";
@@ -92,7 +92,7 @@ struct Ink {
     bool any() const { return right >= left; }
 };
 
-Ink FindInk(const Surface& s, int w, int h, COLORREF background) {
+Ink FindInk(const MemoryDC& s, int w, int h, COLORREF background) {
     Ink ink;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
@@ -118,9 +118,9 @@ TEST(GDIDrawTextTest, AnchorsFollowTheKeypadAndOtherCodesFallBackToTopLeft) {
     };
     const char text[] = "Ag 09";
     for (const Case& c : cases) {
-        Surface got(200, 100, 0xFFFFFF);
+        MemoryDC got(200, 100, 0xFFFFFF);
         GDIDrawText(got.dc(), Coord2{100, 50}, text, 0x000080, c.code);
-        Surface want(200, 100, 0xFFFFFF);
+        MemoryDC want(200, 100, 0xFFFFFF);
         SetTextAlign(want.dc(), c.align);
         SetBkMode(want.dc(), TRANSPARENT);
         SetTextColor(want.dc(), 0x000080);
@@ -144,7 +144,7 @@ TEST(GDIDrawTextTest, InkSitsOnTheRightSideOfTheAnchor) {
                           {3, true, true, false},   {8, false, false, true}, {2, false, true, true},
                           {5, false, false, false}};
     for (const Case& c : cases) {
-        Surface s(300, 200, 0xFFFFFF);
+        MemoryDC s(300, 200, 0xFFFFFF);
         GDIDrawText(s.dc(), Coord2{150, 100}, "WWWW", 0, c.code);
         const Ink ink = FindInk(s, 300, 200, 0xFFFFFF);
         ASSERT_TRUE(ink.any()) << c.code;
@@ -165,7 +165,7 @@ TEST(GDIDrawTextTest, InkSitsOnTheRightSideOfTheAnchor) {
 }
 
 TEST(GDIDrawTextTest, BottomRightOfTheLogicalScreenAndTransparentBackground) {
-    Surface s(640, 480, 0x00FF00);
+    MemoryDC s(640, 480, 0x00FF00);
     GDIDrawText(s.dc(), Coord2{640, 480}, "ver 0.5", 0x000000, 3);
     const Ink ink = FindInk(s, 640, 480, 0x00FF00);
     ASSERT_TRUE(ink.any());

@@ -3,10 +3,10 @@
 
 #include "graphic.h"
 #include "headless.h"
-#include "picture_fixture.h"
+#include "pictures.h"
 
 using qvtest::BmpFile;
-using qvtest::Canvas;
+using qvtest::PixelGrid;
 
 namespace {
 
@@ -54,7 +54,7 @@ protected:
     }
 
     // One frame showing the whole picture file as the logical screen.
-    void DrawFrame(const Canvas& logical, bool readClientFirst) {
+    void DrawFrame(const PixelGrid& logical, bool readClientFirst) {
         BmpFile file(logical);
         Image screen(file.path());
         ASSERT_TRUE(screen.is_bitmap_load);
@@ -63,8 +63,8 @@ protected:
         EndFrame();
     }
 
-    static Canvas Logical(COLORREF (*paint)(int, int)) {
-        Canvas c(640, 480, 0);
+    static PixelGrid Logical(COLORREF (*paint)(int, int)) {
+        PixelGrid c(640, 480, 0);
         for (int y = 0; y < 480; ++y)
             for (int x = 0; x < 640; ++x) c.Set(x, y, paint(x, y));
         return c;
@@ -122,7 +122,7 @@ TEST_F(FrameTest, MinimisedClientDrawsNothingAndLeaksNothing) {
 
 TEST_F(FrameTest, EitherOrderReadsTheClientRectangleAndFramesLeaveNoObjects) {
     Open(800, 600);
-    const Canvas logical = Logical(Quadrant);
+    const PixelGrid logical = Logical(Quadrant);
     BmpFile file(logical);
     Image screen(file.path());
     const DWORD before = qvtest::GdiObjects();

@@ -7,19 +7,19 @@
 #include <vector>
 
 #include "graphic.h"
-#include "picture_fixture.h"
+#include "pictures.h"
 #include "stagecontent.h"
 
 using qvtest::BmpFile;
-using qvtest::Canvas;
-using qvtest::Surface;
+using qvtest::PixelGrid;
+using qvtest::MemoryDC;
 
 namespace {
 
 const COLORREF kMagenta = 0xFF00FF;
 
 TEST(ImageTest, LoadsAFileWithItsSize) {
-    BmpFile file(Canvas(37, 21, 0x123456));
+    BmpFile file(PixelGrid(37, 21, 0x123456));
     Image img(file.path());
     EXPECT_EQ(img.src, Image::SRC_FILE);
     EXPECT_STREQ(img.dir, file.path());
@@ -37,7 +37,7 @@ TEST(ImageTest, MissingFileIsNotLoadedHasNoSizeAndDrawsNothing) {
     EXPECT_EQ(img.Size().y, 0);
     EXPECT_EQ(img.Get_Image_Size().x, 0);
 
-    Surface s(16, 16, 0x00FF00);
+    MemoryDC s(16, 16, 0x00FF00);
     ASSERT_TRUE(s.ok());
     img.Draw_Image(s.dc(), Coord2{0, 0});
     img.Draw_Image(s.dc(), Coord2{0, 0}, Coord2{0, 0}, Coord2{16, 16});
@@ -69,20 +69,20 @@ TEST(ImageTest, PathsKeepAtMost255CharactersAndStayTerminated) {
 }
 
 TEST(ImageTest, DrawsWholeOpaqueAndPartsWithOrWithoutTheKey) {
-    Canvas pic(4, 2, 0x0000AA);
+    PixelGrid pic(4, 2, 0x0000AA);
     pic.Set(1, 0, kMagenta);
     pic.Set(2, 1, 0x00BB00);
     BmpFile file(pic);
     Image img(file.path());
 
-    Surface whole(8, 8, 0xFFFFFF);
+    MemoryDC whole(8, 8, 0xFFFFFF);
     img.Draw_Image(whole.dc(), Coord2{3, 2});
     EXPECT_EQ(whole.At(4, 2), kMagenta) << "opaque copies keep magenta";
     EXPECT_EQ(whole.At(5, 3), 0x00BB00u);
     EXPECT_EQ(whole.At(7, 3), 0xFFFFFFu) << "nothing beyond the picture";
     EXPECT_EQ(whole.At(3, 4), 0xFFFFFFu);
 
-    Surface keyed(8, 8, 0xFFFFFF);
+    MemoryDC keyed(8, 8, 0xFFFFFF);
     img.Draw_Image_TP(keyed.dc(), Coord2{0, 0}, Coord2{1, 0}, Coord2{2, 2});
     EXPECT_EQ(keyed.At(0, 0), 0xFFFFFFu) << "the key is left out";
     EXPECT_EQ(keyed.At(1, 0), 0x0000AAu);
@@ -91,7 +91,7 @@ TEST(ImageTest, DrawsWholeOpaqueAndPartsWithOrWithoutTheKey) {
 }
 
 TEST(SpriteTest, UncutSheetDrawsTheWholePictureAsClipZero) {
-    Canvas pic(5, 3, 0x0000AA);
+    PixelGrid pic(5, 3, 0x0000AA);
     pic.Set(4, 2, kMagenta);
     BmpFile file(pic);
     Sprite sheet(file.path());
@@ -99,7 +99,7 @@ TEST(SpriteTest, UncutSheetDrawsTheWholePictureAsClipZero) {
     EXPECT_EQ(sheet.imgClip[0].size.x, 5);
     EXPECT_EQ(sheet.imgClip[0].size.y, 3);
 
-    Surface s(10, 10, 0xFFFFFF);
+    MemoryDC s(10, 10, 0xFFFFFF);
     sheet.Draw_Sprite(s.dc(), 0, Coord2{2, 2});
     EXPECT_EQ(s.At(2, 2), 0x0000AAu);
     EXPECT_EQ(s.At(5, 4), 0x0000AAu);
@@ -112,7 +112,7 @@ TEST(SpriteTest, MissingSheetHasAnEmptyClipZeroAndDrawsNothingWhenCut) {
     EXPECT_EQ(sheet.imgClip[0].size.x, 0);
     EXPECT_EQ(sheet.imgClip[0].size.y, 0);
     sheet.Cut_Size(4, 4, 2);
-    Surface s(8, 8, 0x00FF00);
+    MemoryDC s(8, 8, 0x00FF00);
     sheet.Draw_Sprite(s.dc(), 1, Coord2{0, 0});
     EXPECT_EQ(s.At(0, 0), 0x00FF00u);
 }
@@ -139,7 +139,7 @@ TEST(SpriteTest, CutSizeLaysTheGridRowByRow) {
 }
 
 TEST(SpriteTest, CutSizeWithoutCellsPerRowChangesNothing) {
-    BmpFile file(Canvas(6, 4, 0));
+    BmpFile file(PixelGrid(6, 4, 0));
     Sprite sheet(file.path());
     sheet.Cut_Size(0, 0, 0);
     sheet.Cut_Size(2, 2, -3);
@@ -148,13 +148,13 @@ TEST(SpriteTest, CutSizeWithoutCellsPerRowChangesNothing) {
 }
 
 TEST(SpriteTest, DrawsACutClipAtItsOwnSizeWithTheKey) {
-    Canvas pic(4, 2, kMagenta);
+    PixelGrid pic(4, 2, kMagenta);
     pic.Set(2, 0, 0x111111);  // clip 1 of a 2 x 2 grid, its top-left pixel
     pic.Set(3, 1, 0x222222);
     BmpFile file(pic);
     Sprite sheet(file.path());
     sheet.Cut_Size(2, 2, 2);
-    Surface s(6, 6, 0xFFFFFF);
+    MemoryDC s(6, 6, 0xFFFFFF);
     sheet.Draw_Sprite(s.dc(), 1, Coord2{1, 1});
     EXPECT_EQ(s.At(1, 1), 0x111111u);
     EXPECT_EQ(s.At(2, 2), 0x222222u);

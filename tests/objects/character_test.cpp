@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "stage_fixture.h"
+#include "test_stage.h"
 
 using qvtest::Keys;
 using qvtest::Runner;

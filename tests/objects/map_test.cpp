@@ -4,18 +4,18 @@
 #include <memory>
 
 #include "gameclass.h"
-#include "picture_fixture.h"
+#include "pictures.h"
 
 using qvtest::BmpFile;
-using qvtest::Canvas;
-using qvtest::Surface;
+using qvtest::PixelGrid;
+using qvtest::MemoryDC;
 
 namespace {
 
 COLORREF Pattern(int x, int y) { return RGB(x & 0xFF, y & 0xFF, ((x >> 8) << 4) | (y >> 8)); }
 
-Canvas PatternCanvas(int w, int h) {
-    Canvas c(w, h, 0);
+PixelGrid PatternGrid(int w, int h) {
+    PixelGrid c(w, h, 0);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) c.Set(x, y, Pattern(x, y));
     return c;
@@ -23,7 +23,7 @@ Canvas PatternCanvas(int w, int h) {
 
 // The stage picture and a collision picture, loaded as the stage loader does.
 struct Pictures {
-    Pictures(const Canvas& stage, const Canvas& collision) {
+    Pictures(const PixelGrid& stage, const PixelGrid& collision) {
         BmpFile a(stage);
         BmpFile b(collision);
         picture.reset(new Image(a.path()));
@@ -34,10 +34,10 @@ struct Pictures {
 };
 
 TEST(MapBitTest, OnlyExactWhiteIsFreeAndOutsideReadsInvalid) {
-    Canvas col(8, 2, 0xFFFFFF);
+    PixelGrid col(8, 2, 0xFFFFFF);
     const COLORREF solid[] = {0x000000, 0xFEFFFF, 0xFFFEFF, 0xFFFFFE, 0x808080, 0xFF00FF};
     for (int i = 0; i < 6; ++i) col.Set(i, 0, solid[i]);
-    Pictures p(Canvas(8, 2, 0x123456), col);
+    Pictures p(PixelGrid(8, 2, 0x123456), col);
     Map_Bit map(p.picture.get(), p.mask.get());
     for (int i = 0; i < 6; ++i) EXPECT_EQ(GetPixel(map.colmap(), i, 0), 0u) << std::hex << solid[i];
     EXPECT_EQ(GetPixel(map.colmap(), 6, 0), 0xFFFFFFu);
@@ -50,8 +50,8 @@ TEST(MapBitTest, OnlyExactWhiteIsFreeAndOutsideReadsInvalid) {
 class FullStageTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        const Canvas stage = PatternCanvas(3200, 720);
-        Canvas col(3200, 720, 0xFFFFFF);
+        const PixelGrid stage = PatternGrid(3200, 720);
+        PixelGrid col(3200, 720, 0xFFFFFF);
         col.HLine(16, 259, 215);
         pictures_ = new Pictures(stage, col);
     }
@@ -98,7 +98,7 @@ TEST_F(FullStageTest, CameraIsClampedToTheStage) {
 TEST_F(FullStageTest, DrawShowsTheWindowAtTheCamera) {
     Map_Bit map(pictures_->picture.get(), pictures_->mask.get());
     for (const Coord2& cam : {Coord2{2560, 240}, Coord2{0, 0}, Coord2{1234, 56}}) {
-        Surface s(640, 480, 0x00FF00);
+        MemoryDC s(640, 480, 0x00FF00);
         map.draw(s.dc(), cam);
         for (int y = 0; y < 480; y += 3)
             for (int x = 0; x < 640; x += 5)
@@ -108,7 +108,7 @@ TEST_F(FullStageTest, DrawShowsTheWindowAtTheCamera) {
 }
 
 TEST(MapBitTest, StageSmallerThanTheScreenKeepsTheCameraAtZeroAndDrawsOnlyThePicture) {
-    Pictures p(PatternCanvas(300, 200), Canvas(300, 200, 0xFFFFFF));
+    Pictures p(PatternGrid(300, 200), PixelGrid(300, 200, 0xFFFFFF));
     Map_Bit map(p.picture.get(), p.mask.get());
     for (const Coord2& in : {Coord2{50, 30}, Coord2{-5, -5}, Coord2{400, 0}}) {
         Coord2 cam = in;
@@ -116,7 +116,7 @@ TEST(MapBitTest, StageSmallerThanTheScreenKeepsTheCameraAtZeroAndDrawsOnlyThePic
         EXPECT_EQ(cam.x, 0);
         EXPECT_EQ(cam.y, 0);
     }
-    Surface s(640, 480, 0x00FF00);
+    MemoryDC s(640, 480, 0x00FF00);
     map.draw(s.dc(), Coord2{0, 0});
     EXPECT_EQ(s.At(0, 0), Pattern(0, 0));
     EXPECT_EQ(s.At(299, 199), Pattern(299, 199));
@@ -124,7 +124,7 @@ TEST(MapBitTest, StageSmallerThanTheScreenKeepsTheCameraAtZeroAndDrawsOnlyThePic
     EXPECT_EQ(s.At(0, 200), 0x00FF00u);
     EXPECT_EQ(s.At(639, 479), 0x00FF00u);
 
-    Surface shifted(640, 480, 0x00FF00);
+    MemoryDC shifted(640, 480, 0x00FF00);
     map.draw(shifted.dc(), Coord2{100, 50});  // a camera nobody clamped still reads only the picture
     EXPECT_EQ(shifted.At(0, 0), Pattern(100, 50));
     EXPECT_EQ(shifted.At(199, 149), Pattern(299, 199));
@@ -133,21 +133,21 @@ TEST(MapBitTest, StageSmallerThanTheScreenKeepsTheCameraAtZeroAndDrawsOnlyThePic
 }
 
 TEST(MapBitTest, BuildingAndDeletingLeavesNoGdiObjects) {
-    Canvas col(64, 48, 0xFFFFFF);
+    PixelGrid col(64, 48, 0xFFFFFF);
     col.HLine(0, 63, 40);
     const DWORD before = qvtest::GdiObjects();
     for (int i = 0; i < 3; ++i) {
         Image* picture;
         Image* collision;
         {
-            BmpFile a(PatternCanvas(64, 48));
+            BmpFile a(PatternGrid(64, 48));
             BmpFile b(col);
             picture = new Image(a.path());
             collision = new Image(b.path());
         }
         Map_Bit* map = new Map_Bit(picture, collision);
         EXPECT_EQ(GetPixel(map->colmap(), 5, 40), 0u);
-        Surface s(640, 480, 0);
+        MemoryDC s(640, 480, 0);
         map->draw(s.dc(), Coord2{0, 0});
         delete collision;  // the mask is a copy: the collision picture may go first
         EXPECT_EQ(GetPixel(map->colmap(), 5, 40), 0u);
@@ -168,7 +168,7 @@ TEST(MapBitTest, PicturesThatDidNotLoadGiveAnEmptyStageWithoutFailing) {
         Coord2 cam = {10, 10};
         map.camera_max(&cam);
         EXPECT_EQ(cam.x, 0);
-        Surface s(640, 480, 0x00FF00);
+        MemoryDC s(640, 480, 0x00FF00);
         map.draw(s.dc(), cam);
         EXPECT_EQ(s.At(0, 0), 0x00FF00u);
     }

@@ -4,11 +4,11 @@
 #include <memory>
 
 #include "object.h"
-#include "picture_fixture.h"
+#include "pictures.h"
 
 using qvtest::BmpFile;
-using qvtest::Canvas;
-using qvtest::Surface;
+using qvtest::PixelGrid;
+using qvtest::MemoryDC;
 
 namespace {
 
@@ -117,20 +117,20 @@ TEST_F(ObjectTest, SetPositionMovesTheBoxAndSetBoxChangesOnlyTheBox) {
 }
 
 TEST_F(ObjectTest, DrawsItsFrameAtItsPositionOrRelativeToTheCamera) {
-    Canvas pic(4, 4, 0xFF00FF);
+    PixelGrid pic(4, 4, 0xFF00FF);
     pic.Set(0, 0, 0x0000AA);
     BmpFile file(pic);
     Animation ani(file.path());
     Object o(&ani, Coord2{100, 50}, Coord2{4, 4});
 
-    Surface s(200, 100, 0xFFFFFF);
+    MemoryDC s(200, 100, 0xFFFFFF);
     o.Draw(s.dc());
     EXPECT_EQ(s.At(100, 50), 0x0000AAu);
     EXPECT_EQ(s.At(101, 50), 0xFFFFFFu) << "colour-keyed";
     o.Draw_Relative(s.dc(), Coord2{90, 40});
     EXPECT_EQ(s.At(10, 10), 0x0000AAu);
 
-    Surface boxes(200, 100, 0xFFFFFF);
+    MemoryDC boxes(200, 100, 0xFFFFFF);
     o.DrawObjectBox(boxes.dc());
     EXPECT_EQ(boxes.At(100, 50), 0x0000FFu);
     EXPECT_EQ(boxes.At(103, 53), 0x0000FFu);

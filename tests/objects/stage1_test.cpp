@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "resource.h"
-#include "stage_fixture.h"
+#include "test_stage.h"
 
 namespace {
 

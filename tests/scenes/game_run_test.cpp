@@ -11,12 +11,13 @@
 #include "object.h"
 #include "play.h"
 #include "resource.h"
+#include "cp949.h"
 #include "scene_fixture.h"
 #include "stage1_route.h"
 #include "test.h"
 #include "title_objects.h"
 
-using scenetest::Cp949;
+using qvtest::Cp949;
 using scenetest::FrameColour;
 
 namespace {
@@ -86,7 +87,7 @@ protected:
 class StageView {
 public:
     explicit StageView(Coord2 cam) : surface_(640, 480, 0xFFFFFF) {
-        HBITMAP stage = LoadBitmapA(reinterpret_cast<HINSTANCE>(static_cast<uintptr_t>(0x400000)),
+        HBITMAP stage = LoadBitmapA(qvtest::TestInstance(),
                                     MAKEINTRESOURCEA(IDB_STAGE1));
         DrawBitmap(surface_.dc(), Coord2{0, 0}, Coord2{640, 480}, stage, cam, false, SRCCOPY);
         DeleteObject(stage);
@@ -102,7 +103,7 @@ public:
     }
 
 private:
-    qvtest::Surface surface_;
+    qvtest::MemoryDC surface_;
 };
 
 TEST_F(GameRun, ClearStageOneShowTheResultsAndReturnToTheTitle) {
@@ -127,7 +128,7 @@ TEST_F(GameRun, ClearStageOneShowTheResultsAndReturnToTheTitle) {
     s.Capture(slideStart + 2000, "title-again");
     s.Close(slideStart + 2500);
 
-    EXPECT_EQ(scenetest::RunGame(s), 0);
+    EXPECT_EQ(qvtest::RunGame(s), 0);
 
     EXPECT_EQ(stageSelect, 1);
     EXPECT_TRUE(fResult);
@@ -209,7 +210,7 @@ TEST_F(GameRun, TouchingTheGoalTooEarlyFailsAndEnterReturnsToTheTitle) {
     s.Capture(touchAt + 11 * 200 + 1200, "title-again");
     s.Close(touchAt + 11 * 200 + 1500);
 
-    EXPECT_EQ(scenetest::RunGame(s), 0);
+    EXPECT_EQ(qvtest::RunGame(s), 0);
 
     EXPECT_TRUE(fFail);
     EXPECT_FALSE(fResult);
@@ -236,7 +237,7 @@ TEST_F(GameRun, EscapeDuringPlayReturnsToTheTitle) {
     s.Capture(TickTime(100), "title-again");
     s.Close(TickTime(120));
 
-    EXPECT_EQ(scenetest::RunGame(s), 0);
+    EXPECT_EQ(qvtest::RunGame(s), 0);
 
     EXPECT_FALSE(ShowsTitle(Headless_Captured("playing")));
     EXPECT_TRUE(ShowsTitle(Headless_Captured("title-again")));
@@ -254,7 +255,7 @@ TEST_F(GameRun, AClickBesideTheButtonStartsNothing) {
     s.Capture(1000, "title");
     s.Close(1200);
 
-    EXPECT_EQ(scenetest::RunGame(s), 0);
+    EXPECT_EQ(qvtest::RunGame(s), 0);
 
     EXPECT_EQ(stageSelect, 0);
     EXPECT_TRUE(HeadlessAudio_Played().empty());
@@ -268,7 +269,7 @@ TEST_F(GameRun, ClosingTheWindowDuringPlayFreesEverythingOnce) {
     HoldKey(s, 1, 200, VK_RIGHT);
     s.Close(TickTime(150));
 
-    EXPECT_EQ(scenetest::RunGame(s), 0);
+    EXPECT_EQ(qvtest::RunGame(s), 0);
 
     EXPECT_GE(gametick, 149);
     EXPECT_LE(gametick, 151);

@@ -10,10 +10,11 @@
 #include "keyboard.h"
 #include "object.h"
 #include "play.h"
+#include "cp949.h"
 #include "scene_fixture.h"
 #include "test.h"
 
-using scenetest::Cp949;
+using qvtest::Cp949;
 
 namespace {
 
@@ -27,8 +28,8 @@ struct FlatStage {
     std::unique_ptr<qvtest::BmpFile> collision;
 
     FlatStage() {
-        qvtest::Canvas white(1280, 720, 0xFFFFFF);
-        qvtest::Canvas ground(1280, 720, 0xFFFFFF);
+        qvtest::PixelGrid white(1280, 720, 0xFFFFFF);
+        qvtest::PixelGrid ground(1280, 720, 0xFFFFFF);
         ground.HLine(0, 1279, kFloorY);
         picture.reset(new qvtest::BmpFile(white));
         collision.reset(new qvtest::BmpFile(ground));

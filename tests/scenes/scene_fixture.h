@@ -1,10 +1,8 @@
-// scene_fixture.h -- helpers for the scene tests: CP949 texts, a game window on the headless backend, frame
-// pixels, and reference renderings of a text to compare frames with.
+// scene_fixture.h -- helpers for the scene tests: a game window on the headless backend, frame pixels, and
+// reference renderings of a text to compare frames with.
 #pragma once
 
 #include <windows.h>
-
-#include <iconv.h>
 
 #include <cstdint>
 #include <string>
@@ -12,31 +10,13 @@
 #include <gtest/gtest.h>
 
 #include "game.h"
+#include "game_run.h"
 #include "graphicGDI.h"
 #include "headless.h"
-#include "picture_fixture.h"
+#include "pictures.h"
 #include "user32/qv_test_reset.h"
 
 namespace scenetest {
-
-// The game draws its Korean texts as CP949 bytes; the test sources are UTF-8.
-inline std::string Cp949(const std::string& utf8) {
-    iconv_t cd = iconv_open("CP949", "UTF-8");
-    if (cd == reinterpret_cast<iconv_t>(-1)) {
-        ADD_FAILURE() << "no CP949 converter";
-        return std::string();
-    }
-    std::string in = utf8;
-    std::string out(in.size() * 2 + 4, '\0');
-    char* ip = &in[0];
-    char* op = &out[0];
-    size_t il = in.size();
-    size_t ol = out.size();
-    if (iconv(cd, &ip, &il, &op, &ol) == static_cast<size_t>(-1)) ADD_FAILURE() << "not convertible: " << utf8;
-    iconv_close(cd);
-    out.resize(out.size() - ol);
-    return out;
-}
 
 inline LRESULT CALLBACK PlainWindowProc(HWND h, UINT m, WPARAM w, LPARAM l) { return DefWindowProcA(h, m, w, l); }
 
@@ -45,7 +25,7 @@ inline void OpenGameWindow() {
     QvUser32_ResetForTests();
     HeadlessScript script;
     Headless_Start(script);
-    g_hInst = reinterpret_cast<HINSTANCE>(static_cast<uintptr_t>(0x400000));
+    g_hInst = qvtest::TestInstance();
     WNDCLASSEXA wc = {};
     wc.cbSize = sizeof(wc);
     wc.lpfnWndProc = PlainWindowProc;
@@ -54,14 +34,6 @@ inline void OpenGameWindow() {
     RegisterClassExA(&wc);
     m_hwnd = CreateWindowExA(0, "SceneTestWindow", "scenes", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT,
                              660, 523, nullptr, nullptr, g_hInst, nullptr);
-}
-
-// Runs the real WinMain with the script on a fresh layer; returns its exit code.
-inline int RunGame(const HeadlessScript& script) {
-    QvUser32_ResetForTests();
-    Headless_Start(script);
-    static char cmdLine[] = "";
-    return WinMain(reinterpret_cast<HINSTANCE>(static_cast<uintptr_t>(0x400000)), nullptr, cmdLine, SW_SHOWDEFAULT);
 }
 
 // Frame pixels are 0x00RRGGBB; GDI colours are 0x00BBGGRR.
@@ -83,7 +55,7 @@ inline int CountOther(const HeadlessFrame& f, int left, int top, int right, int 
 // scenes draw their texts, and tells whether the frame shows exactly that within the rectangle.
 inline ::testing::AssertionResult ShowsText(const HeadlessFrame& f, const std::string& text, Coord2 pos, int align,
                                             COLORREF background, int left, int top, int right, int bottom) {
-    qvtest::Surface ref(640, 480, background);
+    qvtest::MemoryDC ref(640, 480, background);
     GDIDrawText(ref.dc(), pos, text.c_str(), 0, align);
     int differing = 0;
     int ink = 0;

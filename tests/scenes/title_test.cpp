@@ -30,7 +30,7 @@ protected:
         dir_ = ::testing::TempDir() + "qv_title_" + std::to_string(getpid());
         mkdir(dir_.c_str(), 0700);
         ASSERT_EQ(chdir(dir_.c_str()), 0);
-        qvtest::Canvas cursor(16, 16, kCursorGreen);
+        qvtest::PixelGrid cursor(16, 16, kCursorGreen);
         cursor.Set(0, 0, 0xFF00FF);
         cursorFile_.reset(new qvtest::BmpFile(cursor));
         ASSERT_EQ(std::rename(cursorFile_->path(), "test.bmp"), 0);

@@ -1,4 +1,4 @@
-// scene_probe.cpp -- the title and play callbacks for shell tests, and a runner for the real WinMain.
+// scene_probe.cpp -- the title and play callbacks for shell tests, recording what the game loop does.
 #include "scene_probe.h"
 
 #include <windows.h>
@@ -7,7 +7,6 @@
 
 #include "game.h"
 #include "play.h"
-#include "user32/qv_test_reset.h"
 #include "test.h"
 
 int stageSelect = 0;
@@ -57,10 +56,3 @@ void PlayMain() {
 }
 void PlayDraw() { RecordDraw("PlayDraw"); }
 void QuitPlay() { Record("QuitPlay"); }
-
-int RunGame(const HeadlessScript& script) {
-    QvUser32_ResetForTests();
-    Headless_Start(script);
-    static char cmdLine[] = "";
-    return WinMain(reinterpret_cast<HINSTANCE>(static_cast<uintptr_t>(0x400000)), nullptr, cmdLine, SW_SHOWDEFAULT);
-}

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "game_run.h"
+
 struct SceneProbe {
     std::vector<std::string> calls;      // "TestInit", "TestProc", "PlayDraw", ...
     std::vector<int> ticksPerPass;       // Main calls between two Draw calls
@@ -20,6 +22,5 @@ struct SceneProbe {
 SceneProbe& Probe();
 void ResetProbe();
 
-#include "headless.h"
-// Runs the real WinMain with the script on a fresh layer; returns its exit code.
-int RunGame(const HeadlessScript& script);
+// The shell tests run the real WinMain over these callbacks.
+using qvtest::RunGame;

@@ -1,4 +1,4 @@
-// picture_fixture.h -- test pictures drawn in memory, written as BMP files, and colour surfaces to draw onto.
+// pictures.h -- test pictures drawn in memory, written as BMP files, and colour surfaces to draw onto.
 #pragma once
 
 #include <windows.h>
@@ -12,15 +12,17 @@
 
 #include <gtest/gtest.h>
 
+#include "bmp_builder.h"
+
 namespace qvtest {
 
 // A picture as COLORREF values (0x00BBGGRR), top row first.
-struct Canvas {
+struct PixelGrid {
     int width;
     int height;
     std::vector<COLORREF> px;
 
-    Canvas(int w, int h, COLORREF fill) : width(w), height(h), px(static_cast<size_t>(w) * h, fill) {}
+    PixelGrid(int w, int h, COLORREF fill) : width(w), height(h), px(static_cast<size_t>(w) * h, fill) {}
 
     void Set(int x, int y, COLORREF c) {
         if (x >= 0 && y >= 0 && x < width && y < height) px[static_cast<size_t>(y) * width + x] = c;
@@ -35,51 +37,25 @@ struct Canvas {
     }
 };
 
-// A 24-bit bottom-up BMP file in the test's temporary directory, removed when this goes.
+// A 24-bit bottom-up BMP file of the grid in the test's temporary directory, removed when this goes.
 class BmpFile {
 public:
-    explicit BmpFile(const Canvas& canvas) {
+    explicit BmpFile(const PixelGrid& grid) {
         static int counter = 0;
         path_ = ::testing::TempDir() + "qv_pic_" + std::to_string(getpid()) + "_" + std::to_string(counter++) + ".bmp";
-        const uint32_t rowBytes = (static_cast<uint32_t>(canvas.width) * 3 + 3) & ~3u;
-        const uint32_t imageBytes = rowBytes * static_cast<uint32_t>(canvas.height);
-        std::vector<uint8_t> b;
-        auto put16 = [&b](uint32_t v) {
-            b.push_back(static_cast<uint8_t>(v));
-            b.push_back(static_cast<uint8_t>(v >> 8));
-        };
-        auto put32 = [&put16](uint32_t v) {
-            put16(v & 0xFFFF);
-            put16(v >> 16);
-        };
-        put16(0x4D42);
-        put32(14 + 40 + imageBytes);
-        put32(0);
-        put32(14 + 40);
-        put32(40);
-        put32(static_cast<uint32_t>(canvas.width));
-        put32(static_cast<uint32_t>(canvas.height));
-        put16(1);
-        put16(24);
-        put32(0);
-        put32(imageBytes);
-        put32(0);
-        put32(0);
-        put32(0);
-        put32(0);
-        for (int y = canvas.height - 1; y >= 0; --y) {
-            const size_t start = b.size();
-            for (int x = 0; x < canvas.width; ++x) {
-                const COLORREF c = canvas.Get(x, y);
-                b.push_back(GetBValue(c));
-                b.push_back(GetGValue(c));
-                b.push_back(GetRValue(c));
-            }
-            while (b.size() - start < rowBytes) b.push_back(0);
-        }
+        std::vector<uint32_t> rgb;
+        rgb.reserve(grid.px.size());
+        for (COLORREF c : grid.px) rgb.push_back((GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c));
+        bmptest::Dib d;
+        d.width = grid.width;
+        d.height = grid.height;
+        d.bpp = 24;
+        d.bits = bmptest::PackRows(grid.width, grid.height, 24, rgb);
+        d.sizeImage = static_cast<uint32_t>(d.bits.size());
+        const bmptest::Bytes bytes = bmptest::BuildFile(d);
         FILE* f = std::fopen(path_.c_str(), "wb");
         if (f != nullptr) {
-            std::fwrite(b.data(), 1, b.size(), f);
+            std::fwrite(bytes.data(), 1, bytes.size(), f);
             std::fclose(f);
         }
     }
@@ -94,21 +70,21 @@ private:
 };
 
 // A memory DC holding a colour bitmap of w x h filled with one colour: a destination to draw on and read back.
-class Surface {
+class MemoryDC {
 public:
-    Surface(int w, int h, COLORREF fill) {
-        BmpFile file(Canvas(w, h, fill));
+    MemoryDC(int w, int h, COLORREF fill) {
+        BmpFile file(PixelGrid(w, h, fill));
         bitmap_ = static_cast<HBITMAP>(LoadImageA(nullptr, file.path(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE));
         dc_ = CreateCompatibleDC(nullptr);
         old_ = SelectObject(dc_, bitmap_);
     }
-    ~Surface() {
+    ~MemoryDC() {
         SelectObject(dc_, old_);
         DeleteObject(bitmap_);
         DeleteDC(dc_);
     }
-    Surface(const Surface&) = delete;
-    Surface& operator=(const Surface&) = delete;
+    MemoryDC(const MemoryDC&) = delete;
+    MemoryDC& operator=(const MemoryDC&) = delete;
 
     HDC dc() const { return dc_; }
     bool ok() const { return bitmap_ != nullptr && dc_ != nullptr; }

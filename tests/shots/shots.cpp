@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <string>
 
+#include "game_run.h"
 #include "headless.h"
 #include "png_write.h"
-#include "user32/qv_test_reset.h"
 #include "stage1_route.h"
 
 int main(int argc, char** argv) {
@@ -29,10 +29,7 @@ int main(int argc, char** argv) {
     s.Capture(slideStart + 13 * 100 + 50, "result");
     s.Close(slideStart + 1500);
 
-    QvUser32_ResetForTests();
-    Headless_Start(s);
-    static char cmdLine[] = "";
-    const int rc = WinMain(reinterpret_cast<HINSTANCE>(static_cast<uintptr_t>(0x400000)), nullptr, cmdLine, SW_SHOW);
+    const int rc = qvtest::RunGame(s);
     if (rc != 0) return rc;
 
     for (const char* name : {"title", "play", "result"}) {

@@ -1,10 +1,10 @@
-// stage_fixture.h -- synthetic stages (black one-pixel lines on white) and a runner driven tick by tick.
+// test_stage.h -- synthetic stages (black one-pixel lines on white) and a runner driven tick by tick.
 #pragma once
 
 #include <memory>
 
 #include "gameclass.h"
-#include "picture_fixture.h"
+#include "pictures.h"
 #include "stagecontent.h"
 
 namespace qvtest {
@@ -23,7 +23,7 @@ public:
         return *map;
     }
 
-    Canvas canvas;
+    PixelGrid canvas;
     std::unique_ptr<Image> picture;
     std::unique_ptr<Image> collision;
     std::unique_ptr<Map_Bit> map;
