@@ -247,21 +247,36 @@ void PlayTicks() {
 
 }  // namespace
 
+// Arguments: --no-header leaves out the table's head; a word (frame, sprite, bitblt, stretch, getpixel,
+// initplay, tick) runs that figure alone, for a profiler.
 int main(int argc, char** argv) {
-    const bool header = !(argc > 1 && std::strcmp(argv[1], "--no-header") == 0);
+    bool header = true;
+    const char* only = nullptr;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--no-header") == 0) {
+            header = false;
+        } else {
+            only = argv[i];
+        }
+    }
+    auto wanted = [&](const char* name) { return only == nullptr || std::strcmp(only, name) == 0; };
     OpenGameWindow(640, 480);
     // First: the cold start needs a process that has not decoded the pictures yet.
-    const StartTimes start = SceneStart();
+    const StartTimes start = wanted("initplay") ? SceneStart() : StartTimes();
     if (header) Header();
-    PlayFrame(640, 480, "play frame (`PlayDraw`), 640 × 480 client", 1.2);
-    PlayFrame(1280, 960, "play frame (`PlayDraw`), 1280 × 960 client", 1.5);
+    if (wanted("frame")) {
+        PlayFrame(640, 480, "play frame (`PlayDraw`), 640 × 480 client", 1.2);
+        PlayFrame(1280, 960, "play frame (`PlayDraw`), 1280 × 960 client", 1.5);
+    }
     OpenGameWindow(640, 480);
-    SpriteBlit();
-    StageCopy();
-    Stretch();
-    MaskRead();
-    TimeRow("`InitPlay`, first in the process", start.cold, 12e-3);
-    TimeRow("`InitPlay`, again", start.warm, 12e-3);
-    PlayTicks();
+    if (wanted("sprite")) SpriteBlit();
+    if (wanted("bitblt")) StageCopy();
+    if (wanted("stretch")) Stretch();
+    if (wanted("getpixel")) MaskRead();
+    if (wanted("initplay")) {
+        TimeRow("`InitPlay`, first in the process", start.cold, 12e-3);
+        TimeRow("`InitPlay`, again", start.warm, 12e-3);
+    }
+    if (wanted("tick")) PlayTicks();
     return 0;
 }

@@ -26,12 +26,12 @@ struct CopyCase {
 };
 
 // A source with a distinct colour per pixel and key-coloured runs of every length, at odd places, some touching
-// the edges.
+// the edges; row 5 is one opaque run as wide as the picture.
 void FillSource(const Canvas& c) {
     FillPattern(c);
     for (int y = 0; y < c.height(); ++y)
         for (int x = 0; x < c.width(); ++x)
-            if ((x * 7 + y * 3) % 11 < 4 || x == 0 || (y == 2 && x > 5)) c.Set(x, y, kKey);
+            if (y != 5 && ((x * 7 + y * 3) % 11 < 4 || x == 0 || (y == 2 && x > 5))) c.Set(x, y, kKey);
 }
 
 // A destination that shows which pixels a copy left alone.
@@ -104,6 +104,7 @@ TEST(GdiFastCopy, SamePixelsAsTheGeneralEngine) {
         {"keyed off the destination's left and top", Call::Transparent, 20, 14, false, -5, -3, 13, 12, 0, 0, 13, 12},
         {"keyed off the destination's right and bottom", Call::Transparent, 20, 14, false, 12, 8, 13, 12, 0, 0, 13, 12},
         {"keyed from the middle of runs", Call::Transparent, 20, 14, false, 4, 4, 5, 3, 3, 1, 5, 3},
+        {"keyed, the whole picture", Call::Transparent, 40, 14, false, 1, 0, 29, 12, 0, 0, 29, 12},
         {"keyed and stretched", Call::Transparent, 40, 30, false, 0, 0, 26, 24, 0, 0, 13, 12},
         {"to a mask inside", Call::Bit, 37, 5, true, 0, 0, 13, 5, 0, 0, 13, 5},
         {"to a mask at an odd offset", Call::Bit, 37, 5, true, 3, 1, 13, 4, 0, 0, 13, 4},
@@ -111,7 +112,7 @@ TEST(GdiFastCopy, SamePixelsAsTheGeneralEngine) {
         {"to a mask, stretched", Call::Stretch, 37, 12, true, 0, 0, 26, 10, 0, 0, 13, 5},
     };
     OpenWindow(64, 48);
-    Canvas src(13, 12);
+    Canvas src(29, 12);
     FillSource(src);
     // White where the source DC's background colour is, so that a mask gets both colours.
     SetBkColor(src.dc(), Pattern(4, 4));

@@ -56,8 +56,10 @@ bool Clip(int64_t d, int64_t dw, int64_t s, int64_t factor, int dLimit, int sLim
     return true;
 }
 
-std::shared_ptr<const OpaqueRuns> RunsOf(Surface& s, uint32_t key) {
-    if (s.runs && s.runs->key == key) return s.runs;
+// The source's runs for the key, made when missing. The copy writes only the destination, a surface of its own,
+// so the runs stay alive through it.
+const OpaqueRuns& RunsOf(Surface& s, uint32_t key) {
+    if (s.runs && s.runs->key == key) return *s.runs;
     auto r = std::make_shared<OpaqueRuns>();
     r->key = key;
     r->rowStart.reserve(static_cast<size_t>(s.height) + 1);
@@ -74,21 +76,38 @@ std::shared_ptr<const OpaqueRuns> RunsOf(Surface& s, uint32_t key) {
     }
     r->rowStart.push_back(r->runs.size());
     s.runs = r;
-    return r;
+    return *r;
 }
 
-// Short runs are copied in a plain loop: a sprite's rows are a few pixels long, shorter than a call costs.
+// Copies a block of a fixed size, which the compiler does in registers.
+template <int kPixels>
+inline void Block(uint32_t* out, const uint32_t* in) {
+    std::memcpy(out, in, kPixels * sizeof(uint32_t));
+}
+
+// A sprite's runs are a few pixels long, shorter than a call to memcpy costs: up to 16 pixels go as two blocks
+// of a fixed size that overlap in the middle.
 inline void CopyPixels(uint32_t* __restrict out, const uint32_t* __restrict in, int n) {
-    if (n <= 16) {
-        for (int i = 0; i < n; ++i) out[i] = in[i];
-    } else {
-        std::memcpy(out, in, static_cast<size_t>(n) * sizeof(uint32_t));
+    if (n >= 8) {
+        if (n > 16) {
+            std::memcpy(out, in, static_cast<size_t>(n) * sizeof(uint32_t));
+            return;
+        }
+        Block<8>(out, in);
+        Block<8>(out + n - 8, in + n - 8);
+    } else if (n >= 4) {
+        Block<4>(out, in);
+        Block<4>(out + n - 4, in + n - 4);
+    } else if (n >= 2) {
+        Block<2>(out, in);
+        Block<2>(out + n - 2, in + n - 2);
+    } else if (n == 1) {
+        out[0] = in[0];
     }
 }
 
 void KeyedRows(Surface& dst, Surface& src, const Span& x, const Span& y, uint32_t key) {
-    const std::shared_ptr<const OpaqueRuns> keep = RunsOf(src, key);
-    const OpaqueRuns& runs = *keep;
+    const OpaqueRuns& runs = RunsOf(src, key);
     const int sx0 = x.s0, sx1 = x.s0 + x.count;
     for (int k = 0; k < y.count; ++k) {
         const int sy = y.s0 + k;
