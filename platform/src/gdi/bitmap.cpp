@@ -1,18 +1,70 @@
-// bitmap.cpp -- device-dependent bitmaps: 32-bit colour or monochrome, as the reference DC dictates.
+// bitmap.cpp -- device-dependent bitmaps: 32-bit colour or monochrome, as the reference DC dictates; the pixel
+// stores of deleted bitmaps are recycled.
 #include "bitmap.h"
 
+#include <deque>
+
 using namespace gdi;
+
+namespace {
+
+// Enough for the play scene's pictures and a full-screen back buffer; the newest are kept.
+constexpr size_t kKeptBytes = size_t(32) << 20;
+constexpr size_t kKeptStores = 6;
+
+struct Kept {
+    std::deque<Surface> stores;  // newest first
+    size_t bytes = 0;
+};
+
+Kept& K() {
+    static Kept* kept = new Kept;
+    return *kept;
+}
+
+size_t BytesOf(const Surface& s) { return s.rgb.size() * sizeof(uint32_t) + s.bits.size(); }
+
+// A kept store of that shape, taken out of the keep; false when there is none.
+bool TakeKept(int width, int height, bool mono, Surface* out) {
+    Kept& k = K();
+    for (auto it = k.stores.begin(); it != k.stores.end(); ++it) {
+        if (it->width != width || it->height != height || it->mono != mono) continue;
+        k.bytes -= BytesOf(*it);
+        *out = std::move(*it);
+        k.stores.erase(it);
+        SurfaceRecycle(*out);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
 
 namespace gdi {
 
 HBITMAP NewBitmap(int width, int height, bool mono) {
     HBITMAP b = new HBITMAP__;
-    if (!SurfaceAllocate(&b->surface, width, height, mono)) {
+    if (!TakeKept(width, height, mono, &b->surface) && !SurfaceAllocate(&b->surface, width, height, mono)) {
         delete b;
         return nullptr;
     }
     Enter(b, Kind::Bitmap, true);
     return b;
+}
+
+void RetireBitmap(HBITMAP bitmap) {
+    Surface& s = bitmap->surface;
+    const size_t bytes = BytesOf(s);
+    Kept& k = K();
+    if (bytes > 0 && bytes <= kKeptBytes) {
+        k.stores.push_front(std::move(s));
+        k.bytes += bytes;
+        while (k.bytes > kKeptBytes || k.stores.size() > kKeptStores) {
+            k.bytes -= BytesOf(k.stores.back());
+            k.stores.pop_back();
+        }
+    }
+    delete bitmap;
 }
 
 }  // namespace gdi

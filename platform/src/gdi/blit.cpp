@@ -151,7 +151,7 @@ void KeyedCopy(uint32_t* __restrict out, const uint32_t* __restrict v, int n, ui
 }
 
 void EmitRow(Surface& dst, int x, int y, int n, const uint32_t* v, const Translation& t, Scratch& sc) {
-    Written(dst, x, y, x + n, y + 1);
+    Written(dst, x, y, x + n, y + 1, !t.keyed);
     if (!dst.mono) {
         uint32_t* out = Rgb32Row(dst, y) + x;
         if (t.srcMono) {
@@ -182,12 +182,14 @@ void EmitRow(Surface& dst, int x, int y, int n, const uint32_t* v, const Transla
 void Copy(HDC dest, HDC src, const CopyRequest& q) {
     Surface& dst = DcSurface(dest);
     Surface& from = DcSurface(src);
+    BeforeRead(from);
     if (&from != &dst && CopyFast(dst, from, q, RgbFromColorref(src->bkColor))) return;
     CopyGeneral(dest, src, q);
 }
 
 void CopyGeneral(HDC dest, HDC src, const CopyRequest& q) {
     Surface& dst = DcSurface(dest);
+    BeforeRead(DcSurface(src));
     const Surface* from = &DcSurface(src);
     Surface snapshot;
     if (from == &dst) {

@@ -187,7 +187,7 @@ bool CopyFast(Surface& dst, Surface& src, const CopyRequest& q, uint32_t srcBk) 
     Span x, y;
     if (!Clip(dx, dw, sx, fx, dst.width, src.width, &x) || !Clip(dy, dh, sy, fy, dst.height, src.height, &y))
         return true;  // nothing of it lies inside both surfaces
-    Written(dst, x.d0, y.d0, x.d0 + x.count, y.d0 + y.count);
+    Written(dst, x.d0, y.d0, x.d0 + x.count, y.d0 + y.count, !q.keyed);
 
     if (dst.mono) {
         for (int k = 0; k < y.count; ++k)

@@ -1,6 +1,8 @@
 // objects.cpp -- the table of live GDI objects, stock objects, selection, deletion and the object count.
 #include "gdi_internal.h"
 
+#include "bitmap.h"
+
 #include <unordered_map>
 
 namespace gdi {
@@ -177,7 +179,7 @@ BOOL WINAPI DeleteObject(HGDIOBJ object) {
             if (b->stock) return TRUE;
             if (b->selectedIn != nullptr) return FALSE;
             Leave(b);
-            delete b;
+            RetireBitmap(b);
             return TRUE;
         }
         case Kind::Pen: {

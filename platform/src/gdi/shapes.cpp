@@ -10,8 +10,9 @@ using namespace gdi;
 COLORREF WINAPI GetPixel(HDC hdc, int x, int y) {
     HDC dc = LiveDc(hdc);
     if (dc == nullptr) return CLR_INVALID;
-    const Surface& s = DcSurface(dc);
+    Surface& s = DcSurface(dc);
     if (!s.Contains(x, y)) return CLR_INVALID;
+    BeforeRead(s);
     if (s.mono) return MonoGet(s, x, y) ? 0xFFFFFF : 0x000000;
     return ColorrefFromRgb(Rgb32Row(s, y)[x]);
 }

@@ -39,6 +39,46 @@ bool SurfaceAllocate(Surface* s, int width, int height, bool mono) {
     return true;
 }
 
+void ClearStale(Surface& s) {
+    const int left = s.staleLeft, right = s.staleRight;
+    for (int y = s.staleTop; y < s.staleBottom; ++y) {
+        if (s.mono) {
+            MonoFillSpan(s, left, y, right - left, false);
+        } else {
+            Rgb32FillSpan(s, left, y, right - left, 0);
+        }
+    }
+    s.staleLeft = s.staleTop = s.staleRight = s.staleBottom = 0;
+}
+
+void StaleBeforeWrite(Surface& s, int left, int top, int right, int bottom, bool opaque) {
+    const bool apart = right <= s.staleLeft || left >= s.staleRight || bottom <= s.staleTop || top >= s.staleBottom;
+    if (apart) return;
+    const bool covers = left <= s.staleLeft && right >= s.staleRight && top <= s.staleTop && bottom >= s.staleBottom;
+    if (covers && opaque) {
+        s.staleLeft = s.staleTop = s.staleRight = s.staleBottom = 0;
+        return;
+    }
+    ClearStale(s);
+}
+
+void SurfaceRecycle(Surface& s) {
+    s.runs.reset();
+    if (s.writtenRight <= s.writtenLeft) return;
+    if (!s.HasStale()) {
+        s.staleLeft = s.writtenLeft;
+        s.staleTop = s.writtenTop;
+        s.staleRight = s.writtenRight;
+        s.staleBottom = s.writtenBottom;
+    } else {
+        s.staleLeft = std::min(s.staleLeft, s.writtenLeft);
+        s.staleTop = std::min(s.staleTop, s.writtenTop);
+        s.staleRight = std::max(s.staleRight, s.writtenRight);
+        s.staleBottom = std::max(s.staleBottom, s.writtenBottom);
+    }
+    s.writtenLeft = s.writtenTop = s.writtenRight = s.writtenBottom = 0;
+}
+
 const uint32_t* SurfaceReadSpan(const Surface& s, int x, int y, int n, uint32_t* scratch) {
     if (!s.mono) return Rgb32Row(s, y) + x;
     MonoReadSpan(s, x, y, n, scratch);

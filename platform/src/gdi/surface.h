@@ -20,19 +20,32 @@ struct Surface {
     int stride = 0;              // bytes per row: width * 4, or the mask's padded row
     std::vector<uint32_t> rgb;   // colour pixels
     std::vector<uint8_t> bits;   // mask bits
-    // The rectangle written since the pixels were last all black: what a recycled surface must clear.
+    // The rectangle written since the pixels were last all black: what the next owner of a recycled surface
+    // finds stale.
     int writtenLeft = 0, writtenTop = 0, writtenRight = 0, writtenBottom = 0;
+    // Pixels that still hold an earlier owner's picture but must read as black. They are cleared before the
+    // surface is first read, or never when writes cover them first, as a frame's back buffer is covered by the
+    // stage picture.
+    int staleLeft = 0, staleTop = 0, staleRight = 0, staleBottom = 0;
     // The spans of pixels that are not the colour key, per row, for keyed copies out of this picture; made on
     // the first such copy and dropped by any write.
     std::shared_ptr<const OpaqueRuns> runs;
 
     bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
+    bool HasStale() const { return staleRight > staleLeft; }
 };
 
-// Every write into a surface's pixels goes through here first, with the rectangle it touches. The format-level
-// writers below leave that to their callers (fills, copies, loaders), which know the whole rectangle.
-inline void Written(Surface& s, int left, int top, int right, int bottom) {
+// Clears the stale pixels before a write of [left, right) x [top, bottom) (see Written).
+void StaleBeforeWrite(Surface& s, int left, int top, int right, int bottom, bool opaque);
+// Clears the stale pixels now.
+void ClearStale(Surface& s);
+
+// Every write into a surface's pixels goes through here first, with the rectangle it touches; opaque when it
+// sets every pixel in it (a colour-keyed copy does not). The format-level writers below leave that to their
+// callers (fills, copies, loaders), which know the whole rectangle.
+inline void Written(Surface& s, int left, int top, int right, int bottom, bool opaque = true) {
     if (s.runs) s.runs.reset();
+    if (s.HasStale()) StaleBeforeWrite(s, left, top, right, bottom, opaque);
     if (s.writtenRight <= s.writtenLeft) {
         s.writtenLeft = left;
         s.writtenTop = top;
@@ -45,6 +58,14 @@ inline void Written(Surface& s, int left, int top, int right, int bottom) {
     s.writtenRight = std::max(s.writtenRight, right);
     s.writtenBottom = std::max(s.writtenBottom, bottom);
 }
+
+// Every read of a surface's pixels comes after this.
+inline void BeforeRead(Surface& s) {
+    if (s.HasStale()) ClearStale(s);
+}
+
+// Hands a surface to a new owner as if it were freshly allocated (all black): what was written becomes stale.
+void SurfaceRecycle(Surface& s);
 
 // Gives s a zeroed (black) pixel store of width x height; false (s untouched) when the size is negative or too
 // large to allocate. Keeps the old store when the shape is unchanged.
