@@ -19,20 +19,40 @@ constexpr size_t kMaxFileBytes = size_t{256} << 20;
 
 const LPCSTR kRtBitmap = MAKEINTRESOURCEA(2);
 
-// A black-and-white one-bit picture becomes a monochrome bitmap, everything else a colour one.
-HBITMAP FromDecoded(const DecodedImage& img) {
-    const bool mono = img.bitsPerPixel == 1 && img.blackWhitePalette;
-    HBITMAP b = NewBitmap(img.width, img.height, mono);
-    if (b == nullptr) return nullptr;
-    Surface& s = b->surface;
-    Written(s, 0, 0, s.width, s.height);
-    if (!mono) {
-        std::memcpy(s.rgb.data(), img.pixels.data(), s.rgb.size() * sizeof(uint32_t));
-        return b;
+// Decodes a DIB straight into a new bitmap: a black-and-white one-bit picture becomes a monochrome bitmap,
+// everything else a colour one, whose pixels the decoder writes in place.
+template <typename Decode>
+HBITMAP DecodeToBitmap(Decode decode) {
+    HBITMAP b = nullptr;
+    bool mono = false;
+    std::vector<uint32_t> unpacked;  // a monochrome picture's pixels, before they are packed into bits
+    const bool ok = decode([&](const DibShape& shape) -> uint32_t* {
+        mono = shape.bitsPerPixel == 1 && shape.blackWhitePalette;
+        b = NewBitmap(shape.width, shape.height, mono);
+        if (b == nullptr) return nullptr;
+        Surface& s = b->surface;
+        if (mono) {
+            Written(s, 0, 0, s.width, s.height);
+            unpacked.assign(static_cast<size_t>(shape.width) * shape.height, 0);
+            return unpacked.data();
+        }
+        // The decoder starts from black: a picture that skips pixels needs the stale ones cleared.
+        Written(s, 0, 0, s.width, s.height, shape.everyPixelWritten);
+        return s.rgb.data();
+    });
+    if (!ok) {
+        if (b != nullptr) {
+            Leave(b);
+            RetireBitmap(b);
+        }
+        return nullptr;
     }
-    for (int y = 0; y < img.height; ++y) {
-        const uint32_t* row = img.pixels.data() + static_cast<size_t>(y) * img.width;
-        for (int x = 0; x < img.width; ++x) MonoSet(s, x, y, (row[x] & 0xFFFFFF) != 0);
+    if (mono) {
+        Surface& s = b->surface;
+        for (int y = 0; y < s.height; ++y) {
+            const uint32_t* row = unpacked.data() + static_cast<size_t>(y) * s.width;
+            for (int x = 0; x < s.width; ++x) MonoSet(s, x, y, (row[x] & 0xFFFFFF) != 0);
+        }
     }
     return b;
 }
@@ -41,9 +61,7 @@ HBITMAP FromResource(LPCSTR name) {
     const unsigned char* data = nullptr;
     size_t size = 0;
     if (!Res_Find(kRtBitmap, name, &data, &size)) return nullptr;
-    DecodedImage img;
-    if (!Dib_DecodePacked(data, size, &img)) return nullptr;
-    return FromDecoded(img);
+    return DecodeToBitmap([&](const DibTarget& target) { return Dib_DecodePackedInto(data, size, target); });
 }
 
 HBITMAP FromFile(LPCSTR path) {
@@ -52,9 +70,7 @@ HBITMAP FromFile(LPCSTR path) {
     const std::string utf8 = Cp949ToUtf8(path, std::strlen(path));
     std::vector<unsigned char> bytes;
     if (ReadRegularFile(utf8.c_str(), kMaxFileBytes, &bytes) != FileRead::Ok) return nullptr;
-    DecodedImage img;
-    if (!Dib_DecodeFile(bytes.data(), bytes.size(), &img)) return nullptr;
-    return FromDecoded(img);
+    return DecodeToBitmap([&](const DibTarget& target) { return Dib_DecodeFileInto(bytes.data(), bytes.size(), target); });
 }
 
 }  // namespace

@@ -27,10 +27,10 @@ bool SurfaceAllocate(Surface* s, int width, int height, bool mono) {
     try {
         if (mono) {
             fresh.stride = MonoStride(width);
-            fresh.bits.assign(static_cast<size_t>(fresh.stride) * height, 0);
+            fresh.bits.resize(static_cast<size_t>(fresh.stride) * height);
         } else {
             fresh.stride = width * 4;
-            fresh.rgb.assign(static_cast<size_t>(width) * height, 0);
+            fresh.rgb.resize(static_cast<size_t>(width) * height);
         }
     } catch (const std::bad_alloc&) {
         return false;

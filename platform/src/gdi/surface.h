@@ -6,20 +6,50 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
+#include <new>
+#include <utility>
 #include <vector>
 
 namespace gdi {
 
 struct OpaqueRuns;
 
+// Pixel stores come from calloc, whose fresh pages the system hands out already zeroed, and new elements are
+// left as that memory holds them: a new store costs no pass over its pixels, and a picture decoded into it
+// touches each page once. Stores are sized once, when made (SurfaceAllocate), so new elements are always zero.
+template <typename T>
+struct ZeroedAllocator {
+    using value_type = T;
+    ZeroedAllocator() = default;
+    template <typename U>
+    ZeroedAllocator(const ZeroedAllocator<U>&) {}
+    T* allocate(size_t n) {
+        void* p = std::calloc(n, sizeof(T));
+        if (p == nullptr) throw std::bad_alloc();
+        return static_cast<T*>(p);
+    }
+    void deallocate(T* p, size_t) { std::free(p); }
+    template <typename U>
+    void construct(U*) {}
+    template <typename U, typename... Args>
+    void construct(U* p, Args&&... args) {
+        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+    }
+    template <typename U>
+    bool operator==(const ZeroedAllocator<U>&) const { return true; }
+    template <typename U>
+    bool operator!=(const ZeroedAllocator<U>&) const { return false; }
+};
+
 struct Surface {
     int width = 0;
     int height = 0;
     bool mono = false;
     int stride = 0;              // bytes per row: width * 4, or the mask's padded row
-    std::vector<uint32_t> rgb;   // colour pixels
-    std::vector<uint8_t> bits;   // mask bits
+    std::vector<uint32_t, ZeroedAllocator<uint32_t>> rgb;  // colour pixels
+    std::vector<uint8_t, ZeroedAllocator<uint8_t>> bits;   // mask bits
     // The rectangle written since the pixels were last all black: what the next owner of a recycled surface
     // finds stale.
     int writtenLeft = 0, writtenTop = 0, writtenRight = 0, writtenBottom = 0;

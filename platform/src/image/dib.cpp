@@ -1,4 +1,5 @@
-// dib.cpp -- the two entry points: checked layout first, then one allocation, then the pixel decoder.
+// dib.cpp -- the entry points: checked layout first, then the pixels to decode into (the caller's, or one
+// allocation), then the pixel decoder.
 #include "dib.h"
 
 #include "dib_internal.h"
@@ -7,24 +8,40 @@
 
 namespace {
 
+bool DecodeInto(const dib::Layout& layout, const DibTarget& target)
+{
+    const bool rle = layout.encoding == dib::Encoding::Rle8 || layout.encoding == dib::Encoding::Rle4;
+    // Truncated rows are refused before the target allocates, so a short file cannot claim a big picture.
+    if (!rle && dib::UncompressedBytes(layout) > layout.bitsSize)
+        return false;
+    DibShape shape;
+    shape.width = layout.width;
+    shape.height = layout.height;
+    shape.bitsPerPixel = layout.bitsPerPixel;
+    shape.blackWhitePalette = layout.bitsPerPixel == 1 && layout.paletteCount == 2 && layout.palette[0] == 0 &&
+                              layout.palette[1] == 0xFFFFFF;
+    shape.everyPixelWritten = !rle;
+    uint32_t* pixels = target(shape);
+    if (pixels == nullptr)
+        return false;
+    return rle ? dib::DecodeRle(layout, pixels) : dib::DecodeUncompressed(layout, pixels);
+}
+
+// Into a DecodedImage of its own, which replaces *out only when the whole picture decoded.
 bool Decode(const dib::Layout& layout, DecodedImage* out)
 {
     if (out == nullptr)
         return false;
-    const bool rle = layout.encoding == dib::Encoding::Rle8 || layout.encoding == dib::Encoding::Rle4;
-    // Truncated rows are refused before the allocation, so a short file cannot claim a big picture.
-    if (!rle && dib::UncompressedBytes(layout) > layout.bitsSize)
-        return false;
     DecodedImage image;
-    image.width = layout.width;
-    image.height = layout.height;
-    image.bitsPerPixel = layout.bitsPerPixel;
-    image.blackWhitePalette = layout.bitsPerPixel == 1 && layout.paletteCount == 2 && layout.palette[0] == 0 &&
-                              layout.palette[1] == 0xFFFFFF;
-    // The header checks bound this to 64 Mpixels; an RLE stream may legitimately skip all of it.
-    image.pixels.assign(size_t(layout.width) * size_t(layout.height), 0);
-    const bool ok = rle ? dib::DecodeRle(layout, image.pixels.data())
-                        : dib::DecodeUncompressed(layout, image.pixels.data());
+    const bool ok = DecodeInto(layout, [&](const DibShape& shape) {
+        image.width = shape.width;
+        image.height = shape.height;
+        image.bitsPerPixel = shape.bitsPerPixel;
+        image.blackWhitePalette = shape.blackWhitePalette;
+        // The header checks bound this to 64 Mpixels; an RLE stream may legitimately skip all of it.
+        image.pixels.assign(size_t(shape.width) * size_t(shape.height), 0);
+        return image.pixels.data();
+    });
     if (!ok)
         return false;
     *out = std::move(image);
@@ -32,6 +49,18 @@ bool Decode(const dib::Layout& layout, DecodedImage* out)
 }
 
 }  // namespace
+
+bool Dib_DecodeFileInto(const uint8_t* data, size_t size, const DibTarget& target)
+{
+    dib::Layout layout;
+    return target && dib::ReadFileLayout(data, size, &layout) && DecodeInto(layout, target);
+}
+
+bool Dib_DecodePackedInto(const uint8_t* data, size_t size, const DibTarget& target)
+{
+    dib::Layout layout;
+    return target && dib::ReadPackedLayout(data, size, &layout) && DecodeInto(layout, target);
+}
 
 bool Dib_DecodeFile(const uint8_t* data, size_t size, DecodedImage* out)
 {

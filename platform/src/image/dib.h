@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 // What the decoders accept and how they resolve the format's loose ends:
@@ -26,6 +27,24 @@ struct DecodedImage {
     bool blackWhitePalette = false; // 1 bit per pixel, colour table entry 0 black and entry 1 white
     std::vector<uint32_t> pixels;  // 0x00RRGGBB, top row first, width * height entries
 };
+
+// What a DIB's headers say about its picture, for a caller that decodes into pixels of its own.
+struct DibShape {
+    int width = 0;
+    int height = 0;
+    int bitsPerPixel = 0;
+    bool blackWhitePalette = false;
+    bool everyPixelWritten = true;  // false for RLE, which leaves the pixels it skips as they were
+};
+
+// Gives the pixels to decode into once the headers have been checked and before any pixel is decoded: width *
+// height of them, black, top row first; or nullptr to stop.
+using DibTarget = std::function<uint32_t*(const DibShape&)>;
+
+// Decodes straight into the target's pixels. False for anything malformed or when the target gave none; what
+// the pixels hold then is undefined.
+bool Dib_DecodeFileInto(const uint8_t* data, size_t size, const DibTarget& target);
+bool Dib_DecodePackedInto(const uint8_t* data, size_t size, const DibTarget& target);
 
 // A whole BMP file (BITMAPFILEHEADER first). False, with *out untouched, for anything malformed.
 bool Dib_DecodeFile(const uint8_t* data, size_t size, DecodedImage* out);

@@ -1,6 +1,8 @@
 // dib_pixels.cpp -- uncompressed DIB rows: colour-table depths, 24-bit, and 16/32-bit bit fields.
 #include "dib_internal.h"
 
+#include <cstring>
+
 namespace dib {
 namespace {
 
@@ -15,6 +17,11 @@ uint32_t Extract(uint32_t pixel, const Channel& c) { return Widen((pixel & c.mas
 void DecodeIndexedRow(const Layout& l, const uint8_t* src, uint32_t* dst)
 {
     const int bpp = l.bitsPerPixel;
+    if (bpp == 8) {
+        for (int x = 0; x < l.width; ++x)
+            dst[x] = l.palette[src[x]];
+        return;
+    }
     const unsigned indexMask = (1u << bpp) - 1;
     for (int x = 0; x < l.width; ++x) {
         const size_t bit = size_t(x) * bpp;
@@ -23,10 +30,22 @@ void DecodeIndexedRow(const Layout& l, const uint8_t* src, uint32_t* dst)
     }
 }
 
+static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "the 24-bit rows are read as little-endian words");
+
 void DecodeRgb24Row(const Layout& l, const uint8_t* src, uint32_t* dst)
 {
-    for (int x = 0; x < l.width; ++x, src += 3)
-        dst[x] = uint32_t(src[2]) << 16 | uint32_t(src[1]) << 8 | src[0];
+    // Blue, green, red in memory: a little-endian load of four bytes holds the pixel in its low three. The last
+    // pixel of a row is read byte by byte, as its fourth byte may lie past the data.
+    const int n = l.width;
+    for (int x = 0; x + 1 < n; ++x) {
+        uint32_t p;
+        std::memcpy(&p, src + 3 * size_t(x), 4);
+        dst[x] = p & 0xFFFFFFu;
+    }
+    if (n > 0) {
+        const uint8_t* last = src + 3 * size_t(n - 1);
+        dst[n - 1] = uint32_t(last[2]) << 16 | uint32_t(last[1]) << 8 | last[0];
+    }
 }
 
 void DecodeBitfieldRow(const Layout& l, const uint8_t* src, uint32_t* dst)
