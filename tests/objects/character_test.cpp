@@ -1,5 +1,5 @@
-// character_test.cpp -- the runner's physics on synthetic masks: jumps, running, braking, slopes, walls,
-// ledges, borders and falls, driven in the play scene's per-tick order with stat_speed = stat_jump = 100.
+// character_test.cpp -- the character's physics on synthetic masks: jumps, running, braking, slopes, walls,
+// ledges, borders and falls, driven by the play scene's own tick with stat_speed = stat_jump = 100.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -326,14 +326,15 @@ TEST(CharacterTest, FourPixelsAreAWallThreePixelsAStep) {
         stage.canvas.HLine(0, 399, kFloor);
         stage.canvas.VLine(at, kFloor - 4, kFloor - 1);
         Map_Bit& map = stage.Build();
-        Runner r(map, Coord2{20, kStand});
-        for (int t = 0; t < 60; ++t) r.Tick(Right());
-        EXPECT_EQ(r.c.pos.x, at - 32) << "stops at the last position before the wall";
-        EXPECT_EQ(r.c.pos.y, kStand);
-        r.Tick(Right());
-        EXPECT_EQ(r.c.speed_h, 0);
-        EXPECT_EQ(r.c.pos.x, at - 32);
-
+        {
+            Runner r(map, Coord2{20, kStand});
+            for (int t = 0; t < 60; ++t) r.Tick(Right());
+            EXPECT_EQ(r.c.pos.x, at - 32) << "stops at the last position before the wall";
+            EXPECT_EQ(r.c.pos.y, kStand);
+            r.Tick(Right());
+            EXPECT_EQ(r.c.speed_h, 0);
+            EXPECT_EQ(r.c.pos.x, at - 32);
+        }
         Runner fast(map, Coord2{at - 32, kStand});
         fast.c.speed_h = 140;
         fast.Tick(Right());
@@ -408,16 +409,18 @@ TEST(CharacterTest, StageSidesBlockLikeWalls) {
     TestStage stage(300, 300);
     stage.canvas.HLine(0, 299, kFloor);
     Map_Bit& map = stage.Build();
-    Runner left(map, Coord2{0, kStand});
-    left.Tick(Left());
-    EXPECT_EQ(left.c.speed_h, 0);
-    EXPECT_EQ(left.c.pos.x, 0);
-
-    Runner right(map, Coord2{300 - 32, kStand});
-    right.Tick(Right());
-    EXPECT_EQ(right.c.speed_h, 0);
-    EXPECT_EQ(right.c.pos.x, 300 - 32);
-
+    {
+        Runner left(map, Coord2{0, kStand});
+        left.Tick(Left());
+        EXPECT_EQ(left.c.speed_h, 0);
+        EXPECT_EQ(left.c.pos.x, 0);
+    }
+    {
+        Runner right(map, Coord2{300 - 32, kStand});
+        right.Tick(Right());
+        EXPECT_EQ(right.c.speed_h, 0);
+        EXPECT_EQ(right.c.pos.x, 300 - 32);
+    }
     Runner airborne(map, Coord2{0, 50});
     airborne.c.speed_h = -60;
     airborne.c.check_air(map.colmap());
@@ -450,9 +453,11 @@ TEST(CharacterTest, FeetInTerrainCountAsAirborneUntilTheBottomRowIsClear) {
     TestStage stage(200, 300);
     stage.canvas.HLine(0, 199, kFloor);
     Map_Bit& map = stage.Build();
-    Runner r(map, Coord2{50, kStand + 1});  // bottom row on the floor line
-    r.c.check_air(map.colmap());
-    EXPECT_TRUE(r.c.air);
+    {
+        Runner r(map, Coord2{50, kStand + 1});  // bottom row on the floor line
+        r.c.check_air(map.colmap());
+        EXPECT_TRUE(r.c.air);
+    }
     Runner rising(map, Coord2{50, kStand});
     rising.c.speed_v = -31;
     rising.c.check_air(map.colmap());
@@ -525,18 +530,20 @@ TEST(CharacterTest, CameraDeathAndSpeedReports) {
     TestStage stage(300, 300);
     stage.canvas.HLine(0, 299, kFloor);
     Map_Bit& map = stage.Build();
-    Runner r(map, Coord2{120, kStand});
-    Coord2 camera = {0, 0};
-    r.c.center_camera(&camera, Coord2{16, 240});
-    EXPECT_EQ(camera.x, 104);
-    EXPECT_EQ(camera.y, kStand - 240);
+    {
+        Runner r(map, Coord2{120, kStand});
+        Coord2 view = {0, 0};
+        r.c.center_camera(&view, Coord2{16, 240});
+        EXPECT_EQ(view.x, 104);
+        EXPECT_EQ(view.y, kStand - 240);
 
-    r.c.speed_h = -37;
-    EXPECT_EQ(r.c.show_speed(), -37);
-    r.c.check_dead_map(kStand + 1);
-    EXPECT_FALSE(r.c.check_dead());
-    r.c.check_dead_map(kStand);
-    EXPECT_TRUE(r.c.check_dead());
+        r.c.speed_h = -37;
+        EXPECT_EQ(r.c.show_speed(), -37);
+        r.c.check_dead_map(kStand + 1);
+        EXPECT_FALSE(r.c.check_dead());
+        r.c.check_dead_map(kStand);
+        EXPECT_TRUE(r.c.check_dead());
+    }
 
     Runner hurt(map, Coord2{120, kStand});
     hurt.c.hp = 1;

@@ -16,6 +16,8 @@
 #include "stage1_route.h"
 #include "test.h"
 #include "title_objects.h"
+#include "res/resources.h"
+#include "winmm/wave.h"
 
 using qvtest::Cp949;
 using scenetest::FrameColour;
@@ -246,6 +248,30 @@ TEST_F(GameRun, EscapeDuringPlayReturnsToTheTitle) {
     EXPECT_FALSE(fResult);
     EXPECT_EQ(HeadlessAudio_Played().size(), 1u);
     ExpectAllFreed();
+}
+
+TEST_F(GameRun, TheStartButtonPlaysTheClickWhichPlaysOnIntoTheStage) {
+    const unsigned char* data = nullptr;
+    size_t size = 0;
+    ASSERT_TRUE(Res_Find("WAVE", MAKEINTRESOURCEA(IDB_WAVE1), &data, &size));
+    PcmSound click;
+    ASSERT_EQ(Wave_Read(data, size, &click), WaveStatus::Ok);
+
+    HeadlessScript s;
+    s.Click(kClickAt, 400, 350);
+    s.Close(TickTime(120));
+    EXPECT_EQ(qvtest::RunGame(s), 0);
+
+    ASSERT_EQ(HeadlessAudio_Played().size(), 1u);
+    const HeadlessSound& played = HeadlessAudio_Played()[0];
+    EXPECT_EQ(played.start, stage1::kPlayStart) << "in the tick that saw the click";
+    EXPECT_EQ(played.rate, click.rate);
+    EXPECT_EQ(played.channels, click.channels);
+    EXPECT_TRUE(played.samples == click.samples) << "the click resource, not another sound";
+    ASSERT_LT(played.start + played.durationMs, TickTime(120)) << "the run outlasts the click";
+    EXPECT_FALSE(played.cut) << "the switch to the play scene let it play to its end";
+    EXPECT_EQ(procSelecter, 0);
+    EXPECT_EQ(gametick, 119) << "the play scene ran";
 }
 
 TEST_F(GameRun, AClickBesideTheButtonStartsNothing) {

@@ -2,9 +2,11 @@
 // the end sequences with their rates, Enter and Escape per state, and the drawn texts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "gameclass.h"
 #include "keyboard.h"
@@ -166,6 +168,7 @@ TEST_F(PlayRules, FailingRunsTwelveSlowTicksThenWaitsForEnter) {
     for (int e = 1; e <= 12; ++e) {
         SCOPED_TRACE("sequence tick " + std::to_string(e));
         Tick();
+        ASSERT_FALSE(OnTitle()) << "the scene and its character are gone";
         ASSERT_TRUE(fFail);
         EXPECT_EQ(camera.x, player->pos.x - (e + 2) * 8);
         EXPECT_EQ(camera.y, player->pos.y - 240);
@@ -182,7 +185,7 @@ TEST_F(PlayRules, FailingRunsTwelveSlowTicksThenWaitsForEnter) {
     const Coord2 frozenPlayer = player->pos;
     Tick({BT_ESC});
     Tick();
-    EXPECT_FALSE(OnTitle());
+    ASSERT_FALSE(OnTitle()) << "the scene and its character are gone";
     EXPECT_EQ(camera.x, frozenCamera.x);
     EXPECT_EQ(player->pos.x, frozenPlayer.x);
     EXPECT_EQ(player->pos.y, frozenPlayer.y);
@@ -315,14 +318,24 @@ TEST_F(PlayRules, LeftWinsOverRightAndSkipsBraking) {
 }
 
 TEST_F(PlayRules, UpHeldJumpsAgainOnEveryLanding) {
-    int takeOffs = 0;
+    // Each jump takes off at 95 pixels a tick, rises 91 pixels and lands in its 40th tick; Up still held takes
+    // off again in the next.
+    std::vector<int> takeOffs;
+    std::vector<int> peaks;
     bool wasAir = false;
-    for (int i = 0; i < 130; ++i) {
+    for (int t = 1; t <= 120; ++t) {
         Tick({BT_UP});
-        if (player->air && !wasAir) ++takeOffs;
+        if (player->air && !wasAir) {
+            takeOffs.push_back(t);
+            peaks.push_back(player->pos.y);
+            EXPECT_EQ(player->speed_v, -95) << "take-off in tick " << t;
+        }
+        if (player->air) peaks.back() = std::min(peaks.back(), player->pos.y);
         wasAir = player->air != FALSE;
     }
-    EXPECT_GE(takeOffs, 3);
+    EXPECT_EQ(takeOffs, (std::vector<int>{1, 41, 81}));
+    EXPECT_EQ(peaks, std::vector<int>(3, kStandY - 91));
+    EXPECT_EQ(player->pos.y, kStandY);
 }
 
 TEST_F(PlayRules, WithoutFocusTheLiveStepsReadNoButtons) {

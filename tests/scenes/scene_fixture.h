@@ -18,23 +18,7 @@
 
 namespace scenetest {
 
-inline LRESULT CALLBACK PlainWindowProc(HWND h, UINT m, WPARAM w, LPARAM l) { return DefWindowProcA(h, m, w, l); }
-
-// A fresh layer and a 640 x 480 client window that the scenes' frames go to, as the game's own window would.
-inline void OpenGameWindow() {
-    QvUser32_ResetForTests();
-    HeadlessScript script;
-    Headless_Start(script);
-    g_hInst = qvtest::TestInstance();
-    WNDCLASSEXA wc = {};
-    wc.cbSize = sizeof(wc);
-    wc.lpfnWndProc = PlainWindowProc;
-    wc.hInstance = g_hInst;
-    wc.lpszClassName = "SceneTestWindow";
-    RegisterClassExA(&wc);
-    m_hwnd = CreateWindowExA(0, "SceneTestWindow", "scenes", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT,
-                             660, 523, nullptr, nullptr, g_hInst, nullptr);
-}
+using qvtest::OpenGameWindow;
 
 // Frame pixels are 0x00RRGGBB; GDI colours are 0x00BBGGRR.
 inline COLORREF FrameColour(const HeadlessFrame& f, int x, int y) {

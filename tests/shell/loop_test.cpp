@@ -64,6 +64,27 @@ TEST_F(LoopTest, InitGameSpeedInsideMainTakesEffectAtOnce) {
     EXPECT_LE(slowTicks, 184);
 }
 
+TEST_F(LoopTest, InitGameSpeedDropsTheTicksThatFellDueBeforeIt) {
+    // A one-second stall leaves about 62 ticks due; a restart of the rate in the first tick after it starts
+    // the schedule from that moment, so none of them runs and the ticks come one a pass again.
+    static int restartTick;
+    restartTick = 0;
+    Probe().onTestProc = [](int tick) {
+        if (restartTick == 0 && timeGetTime() >= 4000) {
+            restartTick = tick;
+            InitGameSpeed(FRAMEPERSEC, FRAMESKIP);
+        }
+    };
+    HeadlessScript s;
+    s.Stall(3000, 1000).Close(10000);
+    RunGame(s);
+    ASSERT_GT(restartTick, 0);
+    const auto& per = Probe().ticksPerPass;
+    EXPECT_EQ(*std::max_element(per.begin(), per.end()), 1) << "no pass caught up";
+    EXPECT_GE(Probe().testTicks, 625 - 63);
+    EXPECT_LE(Probe().testTicks, 625 - 61);
+}
+
 TEST_F(LoopTest, NonPositiveRateDoesNotDivideByZero) {
     Probe().onTestProc = [](int tick) {
         if (tick == 1) InitGameSpeed(0, 4);

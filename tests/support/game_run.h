@@ -1,10 +1,12 @@
-// game_run.h -- runs the program's real WinMain on a fresh layer with a headless script, as its main() would.
+// game_run.h -- the program on the headless backend: its real WinMain with a script, as its main() would run it,
+// or just a game window for tests that call the scenes themselves.
 #pragma once
 
 #include <windows.h>
 
 #include <cstdint>
 
+#include "game.h"
 #include "headless.h"
 #include "user32/qv_test_reset.h"
 
@@ -20,6 +22,23 @@ inline int RunGame(const HeadlessScript& script) {
     Headless_Start(script);
     static char cmdLine[] = "";
     return WinMain(TestInstance(), nullptr, cmdLine, SW_SHOWDEFAULT);
+}
+
+inline LRESULT CALLBACK PlainWindowProc(HWND h, UINT m, WPARAM w, LPARAM l) { return DefWindowProcA(h, m, w, l); }
+
+// A fresh layer and a 640 x 480 client window that the scenes' frames go to, as the game's own window would.
+inline void OpenGameWindow() {
+    QvUser32_ResetForTests();
+    Headless_Start(HeadlessScript());
+    g_hInst = TestInstance();
+    WNDCLASSEXA wc = {};
+    wc.cbSize = sizeof(wc);
+    wc.lpfnWndProc = PlainWindowProc;
+    wc.hInstance = g_hInst;
+    wc.lpszClassName = "SceneTestWindow";
+    RegisterClassExA(&wc);
+    m_hwnd = CreateWindowExA(0, "SceneTestWindow", "scenes", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT,
+                             660, 523, nullptr, nullptr, g_hInst, nullptr);
 }
 
 }  // namespace qvtest

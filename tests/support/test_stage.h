@@ -1,11 +1,18 @@
-// test_stage.h -- synthetic stages (black one-pixel lines on white) and a runner driven tick by tick.
+// test_stage.h -- synthetic stages (black one-pixel lines on white) and the play scene run on one, tick by tick.
 #pragma once
 
 #include <memory>
+#include <stdexcept>
 
+#include "game.h"
+#include "game_run.h"
 #include "gameclass.h"
+#include "input.h"
+#include "keyboard.h"
 #include "pictures.h"
+#include "play.h"
 #include "stagecontent.h"
+#include "test.h"
 
 namespace qvtest {
 
@@ -35,46 +42,54 @@ struct Keys {
     bool up = false;
 };
 
-// The player's 32 x 32 character over the player animation, spawned at `at`, driven in the play scene's order.
+// The play scene's own tick (PlayMain) over a synthetic stage: the player's 32 x 32 character spawned at `at`,
+// the buttons held as the input module would sample them, the goal out of reach. One at a time: the scene's
+// state is the program's.
 class Runner {
 public:
-    Runner(Map_Bit& map, Coord2 at) : map_(map), ani_(CreatePlayerAnimation()), c(ani_.get(), at, Coord2{32, 32}) {
-        c.spawn(at);
+    Runner(Map_Bit& stage, Coord2 at) : c(Enter(stage, at)) {}
+    ~Runner() {
+        ::map = nullptr;  // the stage's, not the scene's to delete
+        ProcChange(QUIT_PROC);
+        live_ = false;
     }
+    Runner(const Runner&) = delete;
+    Runner& operator=(const Runner&) = delete;
 
     void Tick(Keys keys = Keys()) {
-        c.image->Next(1);
-        bool accelerated = false;
-        if (keys.left) {
-            c.acc(LEFT);
-            accelerated = true;
-        } else if (keys.right) {
-            c.acc(RIGHT);
-            accelerated = true;
+        bool held[BUTTON_MAX] = {};
+        held[BT_LEFT] = keys.left;
+        held[BT_RIGHT] = keys.right;
+        held[BT_UP] = keys.up;
+        for (int b = 0; b < BUTTON_MAX; ++b) {
+            button[b].press_last = button[b].press;
+            button[b].press = held[b] ? TRUE : FALSE;
         }
-        if (keys.up) c.jump();
-        c.check_air(map_.colmap());
-        c.fall();
-        if (!accelerated) c.break_natural();
-        c.move(map_.colmap());
-        c.pos_max(map_.x(), map_.y());
-        c.check_dead_hp();
-        c.check_dead_map(map_.y());
-        if (!failed && c.check_dead()) {
-            c.dead();
-            failed = true;
-        }
+        PlayMain();
     }
 
     int Motion() const { return c.image->motion_num; }
 
-private:
-    Map_Bit& map_;
-    std::unique_ptr<Animation> ani_;
+    Character& c;
+    bool& failed = fFail;  // the scene calls dead once, when the run fails
 
-public:
-    Character c;
-    bool failed = false;  // the scene calls dead once, when the run fails
+private:
+    static Character& Enter(Map_Bit& stage, Coord2 at) {
+        if (live_) throw std::logic_error("one Runner at a time: the play scene is the program's");
+        live_ = true;
+        OpenGameWindow();
+        InitInput();
+        is_focused = TRUE;
+        stageSelect = 1;
+        ProcChange(2);
+        delete ::map;
+        ::map = &stage;
+        goal->SetPosition(Coord2{stage.x() + 1000, 0});
+        player->spawn(at);
+        return *player;
+    }
+
+    static inline bool live_ = false;
 };
 
 }  // namespace qvtest
