@@ -7,6 +7,7 @@
 #include "bmp.h"
 #include "palette.h"
 #include "pictures.h"
+#include "png_write.h"
 #include "text.h"
 
 #include <cstdio>
@@ -46,6 +47,11 @@ int main(int argc, char** argv) {
     mask.pixelsPerMetre = 3780;
     mask.writeColoursUsed = true;
     WriteFileOrDie(out("stage1c.bmp"), EncodeBmpIndexed(StageCollision(), mask));
+
+    // The desktop icon at every size of the hicolor theme that the install puts it in.
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        WriteFileOrDie(out(("icon-" + std::to_string(size) + ".png").c_str()), EncodePng(size, size, AppIcon(size), true));
+    }
 
     ReleaseFonts();
     WriteFileOrDie(out("assets.stamp"), std::vector<uint8_t>{'o', 'k', '\n'});

@@ -18,6 +18,10 @@ Canvas ResultPanel();      // 640 x 480
 Canvas StagePicture();     // 3200 x 720
 Canvas StageCollision();   // 3200 x 720, black lines on white
 Canvas CursorPicture();    // 16 x 16
+// The title's fighter, drawn where the title background has him, over whatever c holds.
+void DrawFighter(Canvas& c);
+// The desktop icon, size x size, 0xAARRGGBB: the fighter's head on a transparent ground.
+std::vector<uint32_t> AppIcon(int size);
 
 // The click: a whole RIFF WAVE file, 16-bit stereo PCM at 48 kHz.
 std::vector<uint8_t> ClickWave();

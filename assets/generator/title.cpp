@@ -65,7 +65,7 @@ void DrawTitleText(Canvas& c) {
     }
 }
 
-void DrawFighter(Canvas& c) {
+void Fighter(Canvas& c) {
     // Shoulders and chest, cut off by the picture's edges.
     Path shirt{{-4, 446}, {30, 432}, {80, 434}, {122, 446}, {150, 470}, {156, 484}, {-4, 484}};
     Fill(c, shirt, kShirt);
@@ -161,8 +161,10 @@ void DrawFighter(Canvas& c) {
 Canvas TitleBackground() {
     Canvas c(640, 480, kWhite);
     DrawTitleText(c);
-    DrawFighter(c);
+    Fighter(c);
     return c;
 }
+
+void DrawFighter(Canvas& c) { Fighter(c); }
 
 }  // namespace qvart

@@ -38,10 +38,11 @@ void Chunk(std::vector<uint8_t>& out, const char* type, const std::vector<uint8_
 
 }  // namespace
 
-bool WritePng(const std::string& path, int width, int height, const std::vector<uint32_t>& pixels) {
-    if (width <= 0 || height <= 0 || pixels.size() != static_cast<size_t>(width) * height) return false;
+std::vector<uint8_t> EncodePng(int width, int height, const std::vector<uint32_t>& pixels, bool alpha) {
+    if (width <= 0 || height <= 0 || pixels.size() != static_cast<size_t>(width) * height) return {};
+    const int channels = alpha ? 4 : 3;
     std::vector<uint8_t> raw;
-    raw.reserve(static_cast<size_t>(height) * (1 + 3 * width));
+    raw.reserve(static_cast<size_t>(height) * (1 + channels * static_cast<size_t>(width)));
     for (int y = 0; y < height; ++y) {
         raw.push_back(0);  // filter: none
         for (int x = 0; x < width; ++x) {
@@ -49,6 +50,7 @@ bool WritePng(const std::string& path, int width, int height, const std::vector<
             raw.push_back(static_cast<uint8_t>(p >> 16));
             raw.push_back(static_cast<uint8_t>(p >> 8));
             raw.push_back(static_cast<uint8_t>(p));
+            if (alpha) raw.push_back(static_cast<uint8_t>(p >> 24));
         }
     }
     std::vector<uint8_t> z = {0x78, 0x01};
@@ -75,11 +77,16 @@ bool WritePng(const std::string& path, int width, int height, const std::vector<
     std::vector<uint8_t> ihdr;
     Be32(ihdr, static_cast<uint32_t>(width));
     Be32(ihdr, static_cast<uint32_t>(height));
-    ihdr.insert(ihdr.end(), {8, 2, 0, 0, 0});  // 8-bit RGB
+    ihdr.insert(ihdr.end(), {8, static_cast<uint8_t>(alpha ? 6 : 2), 0, 0, 0});  // 8-bit RGB or RGBA
     Chunk(out, "IHDR", ihdr);
     Chunk(out, "IDAT", z);
     Chunk(out, "IEND", {});
+    return out;
+}
 
+bool WritePng(const std::string& path, int width, int height, const std::vector<uint32_t>& pixels) {
+    const std::vector<uint8_t> out = EncodePng(width, height, pixels, false);
+    if (out.empty()) return false;
     FILE* f = std::fopen(path.c_str(), "wb");
     if (f == nullptr) return false;
     const bool ok = std::fwrite(out.data(), 1, out.size(), f) == out.size();

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# check_files.sh ROOT PREFIX -- what an install under ROOT/PREFIX must hold: the executable, test.bmp in the
+# data folder, a valid desktop entry and AppStream metainfo, and the icon at every hicolor size it names.
+set -euo pipefail
+base="$1$2"
+fail() { echo "$*"; exit 1; }
+shopt -s nullglob
+entries=("$base"/share/applications/*.desktop)
+[ ${#entries[@]} -eq 1 ] || fail "expected one desktop entry in $base/share/applications"
+entry=${entries[0]}
+id=$(basename "$entry" .desktop)
+desktop-file-validate "$entry" || fail "desktop-file-validate rejects $entry"
+appstreamcli validate --no-net --pedantic "$base/share/metainfo/$id.metainfo.xml" ||
+  fail "appstreamcli rejects the metainfo"
+grep -qx "Path=$2/share/quorvane" "$entry" || fail "Path= is not the data folder $2/share/quorvane"
+grep -q "^Exec=$2/[a-z]*/quorvane" "$entry" || fail "Exec= does not name the installed executable"
+[ -f "$base/share/quorvane/test.bmp" ] || fail "no test.bmp in the data folder"
+for size in 16 22 24 32 48 64 128 256; do
+  icon="$base/share/icons/hicolor/${size}x${size}/apps/$id.png"
+  [ -f "$icon" ] || fail "no ${size}px icon"
+  [ "$(identify -format '%wx%h %[channels]' "$icon")" = "${size}x${size} srgba" ] ||
+    fail "the ${size}px icon is $(identify -format '%wx%h %[channels]' "$icon")"
+done
+grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$base/share/metainfo/$id.metainfo.xml" ||
+  fail "the metainfo does not launch $id.desktop"
+echo "install under $base: entry, metainfo, data folder and 8 icon sizes in place"

@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# install_check.sh BUILD WORK -- cmake --install of a build into a scratch prefix, its files checked and the
+# installed game started from its desktop entry.
+set -euo pipefail
+build=$1
+work=$2
+here=$(cd "$(dirname "$0")" && pwd)
+rm -rf "$work"
+mkdir -p "$work"
+cmake --install "$build" --prefix "$work/prefix" >/dev/null
+"$here/check_files.sh" "" "$work/prefix"
+"$here/run_installed.sh" "" "$work/prefix"/share/applications/*.desktop "$work/shots"

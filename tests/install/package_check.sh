@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# package_check.sh DEB WORK -- the Debian package: lintian finds nothing, the dependencies are the libraries
+# and the Korean font, and the game unpacked into a scratch root starts from its desktop entry.
+set -euo pipefail
+deb=$1
+work=$2
+here=$(cd "$(dirname "$0")" && pwd)
+rm -rf "$work"
+mkdir -p "$work"
+lintian --fail-on error,warning --info "$deb"
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "Depends: $depends"
+for p in fonts-nanum libsdl2-2.0-0 libfreetype6 libfontconfig1 libc6; do
+  grep -q "\b$p\b" <<<"$depends" || { echo "the package does not depend on $p"; exit 1; }
+done
+dpkg -x "$deb" "$work/root"
+"$here/check_files.sh" "$work/root" /usr
+"$here/run_installed.sh" "$work/root" "$work/root"/usr/share/applications/*.desktop "$work/shots"

@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# run_installed.sh ROOT DESKTOP-FILE SHOTS -- starts an installed game as its menu entry does (Exec= in the
+# folder of Path=, both taken under ROOT, the scratch root it was unpacked to; "" for a real prefix) on a
+# private Xvfb, and checks on a screenshot that the title shows with the cursor picture read from that folder.
+set -euo pipefail
+root=$1
+entry=$2
+shots=$3
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/../xvfb/xvfb_lib.sh"
+mkdir -p "$shots"
+
+exec_line=$(sed -n 's/^Exec=//p' "$entry")
+path_line=$(sed -n 's/^Path=//p' "$entry")
+exe="$root${exec_line%% *}"
+dir="$root$path_line"
+[ -x "$exe" ] || { echo "the entry's Exec= is not an installed executable: $exe"; exit 1; }
+[ -f "$dir/test.bmp" ] || { echo "no test.bmp in the entry's Path= folder $dir"; exit 1; }
+
+xvfb_start
+cd "$dir"
+SDL_AUDIODRIVER=dummy "$exe" 2>"$shots/stderr.txt" &
+game=$!
+trap 'kill $game $XVFB_PID 2>/dev/null || true' EXIT
+wid=$(xvfb_wait_window) || { echo "no window appeared"; exit 1; }
+sleep 0.5
+read -r ox oy < <(xwininfo -id "$wid" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} END{print x, y}')
+# Over the title's white top-left corner the only thing drawn is the cursor picture.
+xdotool mousemove $((ox + 40)) $((oy + 40))
+sleep 0.5
+import -window "$wid" "$shots/installed-title.png"
+count() {  # pixels in a rectangle WxH+X+Y that are not of the colour given
+  convert "$shots/installed-title.png" -crop "$1" +repage -fill black +opaque "$2" -fill white -opaque "$2" \
+    -negate -format '%[fx:round(mean*w*h)]' info:
+}
+cursor=$(count 16x16+40+40 '#FFFFFF')
+button=$(count 195x94+300+300 '#FFFFFF')
+echo "cursor picture: $cursor non-white pixels; start button: $button"
+[ "$cursor" -gt 10 ] || { echo "no cursor picture: test.bmp was not read from $dir"; exit 1; }
+[ "$button" -gt 10000 ] || { echo "the title screen is not showing"; exit 1; }
+if [ -s "$shots/stderr.txt" ]; then echo "stderr:"; cat "$shots/stderr.txt"; fi
