@@ -25,7 +25,6 @@ LPARAM CursorClientLParam() {
 
 void SetKey(int vk, bool down) {
     if (vk <= 0 || vk > 255) return;
-    if (down && !St().keyDown[vk]) St().keyPressedSinceQuery[vk] = 1;
     St().keyDown[vk] = down ? 1 : 0;
 }
 
@@ -162,8 +161,5 @@ LRESULT WINAPI DispatchMessageA(const MSG* msg) {
 
 SHORT WINAPI GetAsyncKeyState(int vKey) {
     if (vKey <= 0 || vKey > 255) return 0;
-    unsigned result = St().keyDown[vKey] ? 0x8000u : 0u;
-    if (St().keyPressedSinceQuery[vKey]) result |= 1u;
-    St().keyPressedSinceQuery[vKey] = 0;
-    return static_cast<SHORT>(result);
+    return static_cast<SHORT>(St().keyDown[vKey] ? 0x8000u : 0u);
 }

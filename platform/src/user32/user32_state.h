@@ -30,7 +30,6 @@ struct State {
     bool quitPosted = false;
     int quitCode = 0;
     unsigned char keyDown[256] = {};
-    unsigned char keyPressedSinceQuery[256] = {};
     LayerOptions options;
     bool fullscreen = false;  // the window is in borderless fullscreen now
     bool f11Held = false;     // the fullscreen keys, kept from the program while held
