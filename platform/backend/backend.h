@@ -23,8 +23,12 @@ void Backend_GetClientOrigin(int* x, int* y);
 void Backend_GetCursorScreen(int* x, int* y);
 
 // Hands over a finished frame (32-bit 0x00RRGGBB pixels, top row first, pitch in pixels).
-// Never blocks: the backend shows the newest frame when the display is ready for it.
+// Never blocks: the backend shows the newest frame when the display is ready for it. The pixels stay the
+// caller's; the backend may read them until Backend_FrameChanging or the next frame.
 void Backend_PresentFrame(const uint32_t* pixels, int width, int height, int pitch);
+// The pixels last handed over are about to change or go away. A frame not shown by now is dropped: the next
+// one follows within a pass of the loop.
+void Backend_FrameChanging();
 
 // Milliseconds, monotonic, wrapping at 2^32.
 uint32_t Backend_Ticks();

@@ -161,6 +161,9 @@ void Backend_GetCursorScreen(int* x, int* y) {
     *y = oy + R().cursorY;
 }
 
+// Every frame is recorded when it is handed over, so nothing depends on the pixels afterwards.
+void Backend_FrameChanging() {}
+
 void Backend_PresentFrame(const uint32_t* pixels, int width, int height, int pitch) {
     Run& r = R();
     ++r.frames;

@@ -14,14 +14,17 @@ struct Video {
     SDL_Texture* texture = nullptr;
     int texW = 0;
     int texH = 0;
-    std::vector<uint32_t> frame;  // the newest frame handed over, shown when the display is ready
+    // The newest frame handed over, still in the caller's memory (valid until Backend_FrameChanging or the next
+    // frame); copied out only when the display is ready to show it.
+    const uint32_t* framePixels = nullptr;
+    int framePitch = 0;  // in pixels
     int frameW = 0;
     int frameH = 0;
     bool framePending = false;
     uint64_t lastPresentMs = 0;
     uint64_t refreshMs = 16;
     bool minimised = false;
-    // What became of the frames handed over: copied out of the caller's pixels, and shown on the display.
+    // What became of the frames handed over: copied out of the caller's pixels (into the texture), and shown.
     uint64_t framesCopied = 0;
     uint64_t framesShown = 0;
     bool fullscreen = false;  // borderless, over the whole display

@@ -5,7 +5,6 @@
 #include <SDL.h>
 
 #include <cstring>
-#include <vector>
 
 namespace sdl2 {
 
@@ -55,7 +54,8 @@ void PresentIfDue() {
         v.texH = v.frameH;
     }
     if (v.texture) {
-        SDL_UpdateTexture(v.texture, nullptr, v.frame.data(), v.frameW * 4);
+        SDL_UpdateTexture(v.texture, nullptr, v.framePixels, v.framePitch * 4);
+        ++v.framesCopied;
         SDL_Rect dest;
         SDL_SetRenderDrawColor(v.renderer, 0, 0, 0, 255);
         SDL_RenderClear(v.renderer);
@@ -64,6 +64,7 @@ void PresentIfDue() {
         ++v.framesShown;
     }
     v.framePending = false;
+    v.framePixels = nullptr;
     v.lastPresentMs = now;
 }
 
@@ -109,6 +110,7 @@ void Backend_CloseWindow() {
     v.renderer = nullptr;
     v.window = nullptr;
     v.framePending = false;
+    v.framePixels = nullptr;
     v.fullscreen = false;
 }
 
@@ -154,16 +156,20 @@ void Backend_GetCursorScreen(int* x, int* y) {
 void Backend_PresentFrame(const uint32_t* pixels, int width, int height, int pitch) {
     auto& v = V();
     if (v.window == nullptr || width <= 0 || height <= 0) return;
-    v.frame.resize(static_cast<size_t>(width) * height);
-    for (int y = 0; y < height; ++y) {
-        std::memcpy(&v.frame[static_cast<size_t>(y) * width], pixels + static_cast<size_t>(y) * pitch,
-                    static_cast<size_t>(width) * 4);
-    }
-    ++v.framesCopied;
+    // Frames come far faster than the display takes them: only one that is shown is ever copied.
+    v.framePixels = pixels;
+    v.framePitch = pitch;
     v.frameW = width;
     v.frameH = height;
     v.framePending = true;
     PresentIfDue();
+}
+
+void Backend_FrameChanging() {
+    auto& v = V();
+    PresentIfDue();
+    v.framePending = false;
+    v.framePixels = nullptr;
 }
 
 uint32_t Backend_Ticks() {

@@ -27,6 +27,8 @@ HDC WINAPI BeginPaint(HWND hwnd, LPPAINTSTRUCT ps) {
     RECT client;
     if (ps == nullptr || !GetClientRect(hwnd, &client)) return nullptr;
     Window& w = W();
+    // The backend may still be holding the last frame in these pixels, which are about to change.
+    Backend_FrameChanging();
     if (!SurfaceAllocate(&w.surface, client.right, client.bottom, false)) return nullptr;
     if (!w.painting) {
         // A fresh paint DC each time, as the system hands out a reset one.
