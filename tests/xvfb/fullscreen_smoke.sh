@@ -18,7 +18,11 @@ SDL_AUDIODRIVER=dummy "$exe" &
 game=$!
 wid=$(xvfb_wait_window) || { echo "no window appeared"; exit 1; }
 sleep 0.5
-xdotool mousemove 640 360
+# The cursor rests where fullscreen will show the start button, logical (300..495, 300..394) at 1.5 times that,
+# 160 to the right; in the window it is below the button. It stays still through the toggle and the click.
+button_x=$((160 + 397 * 3 / 2))
+button_y=$((347 * 3 / 2))
+xdotool mousemove $button_x $button_y
 size() { "$xtool" size "$wid"; }
 wait_size() {
   for _ in $(seq 50); do [ "$(size)" = "$1" ] && return 0; sleep 0.1; done
@@ -37,8 +41,7 @@ for x in 10 150 1130 1270; do
 done
 [ "$(pixel fullscreen-title 640 100)" = "#FFFFFF" ] || { echo "the title is not in the middle"; exit 1; }
 
-# The start button, logical (300..495, 300..394), shows at 1.5 times that, 160 to the right.
-xdotool mousemove $((160 + 397 * 3 / 2)) $((347 * 3 / 2)) click 1
+xdotool click 1
 sleep 0.7
 import -window root "$shots/fullscreen-play.png"
 convert "$shots/fullscreen-title.png" -crop 292x141+610+450 +repage "$shots/a.png"

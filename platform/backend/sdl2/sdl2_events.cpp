@@ -52,6 +52,10 @@ void Translate(const SDL_Event& e) {
             if (vk != 0) Emit(e.type == SDL_KEYDOWN ? BackendEventType::KeyDown : BackendEventType::KeyUp, vk);
             break;
         }
+        case SDL_MOUSEMOTION:
+            // SDL repeats the old position itself when the window changes; only a real move counts.
+            if (e.motion.xrel != 0 || e.motion.yrel != 0) v.cursorMoved = false;
+            break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             int button = -1;

@@ -28,6 +28,9 @@ struct Video {
     uint64_t framesCopied = 0;
     uint64_t framesShown = 0;
     bool fullscreen = false;  // borderless, over the whole display
+    bool cursorMoved = false;  // the window moved under a still cursor, which stays at cursorHeld (screen)
+    int cursorHeldX = 0;
+    int cursorHeldY = 0;
 };
 
 Video& V();

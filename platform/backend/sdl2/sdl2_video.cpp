@@ -117,8 +117,13 @@ void Backend_CloseWindow() {
 bool Backend_SetFullscreen(bool on) {
     auto& v = V();
     if (v.window == nullptr) return false;
+    int cx = 0, cy = 0;
+    Backend_GetCursorScreen(&cx, &cy);
     if (SDL_SetWindowFullscreen(v.window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) return false;
     v.fullscreen = on;
+    v.cursorMoved = true;
+    v.cursorHeldX = cx;
+    v.cursorHeldY = cy;
     return true;
 }
 
@@ -140,6 +145,13 @@ void Backend_GetCursorScreen(int* x, int* y) {
     *x = 0;
     *y = 0;
     if (V().window == nullptr) return;
+    // The window jumped into or out of fullscreen under a still cursor: SDL's window-relative and global
+    // positions both keep the old window's place until the cursor moves, so the cursor is where it was.
+    if (V().cursorMoved) {
+        *x = V().cursorHeldX;
+        *y = V().cursorHeldY;
+        return;
+    }
     // Over our window the motion events are exact; the global state can lag behind them (X servers without
     // raw input events), so it serves only while the cursor is elsewhere.
     if (SDL_GetMouseFocus() == V().window) {
