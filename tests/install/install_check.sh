@@ -3,7 +3,7 @@
 # installed game started from its desktop entry.
 set -euo pipefail
 build=$1
-work=$2
+work=$(realpath -m "$2")
 here=$(cd "$(dirname "$0")" && pwd)
 rm -rf "$work"
 mkdir -p "$work"

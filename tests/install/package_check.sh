@@ -3,7 +3,7 @@
 # and the Korean font, and the game unpacked into a scratch root starts from its desktop entry.
 set -euo pipefail
 deb=$1
-work=$2
+work=$(realpath -m "$2")
 here=$(cd "$(dirname "$0")" && pwd)
 rm -rf "$work"
 mkdir -p "$work"

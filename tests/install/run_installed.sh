@@ -5,7 +5,8 @@
 set -euo pipefail
 root=$1
 entry=$2
-shots=$3
+mkdir -p "$3"
+shots=$(cd "$3" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../xvfb/xvfb_lib.sh"
 mkdir -p "$shots"
