@@ -92,7 +92,7 @@ inline void RatioRow(const char* name, const Timing& t, const char* floorName, d
 // A row whose target is an absolute time.
 inline void TimeRow(const char* name, double seconds, double targetSeconds) {
     std::printf("| %s | %s | — | — | ≤ %s | %s |\n", name, Time(seconds).c_str(), Time(targetSeconds).c_str(),
-                seconds <= targetSeconds ? "yes" : "no");
+                seconds > 0 && seconds <= targetSeconds ? "yes" : "no");
     std::fflush(stdout);
 }
 

@@ -8,7 +8,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "figure_table.h"
 #include "game.h"
@@ -67,7 +70,7 @@ void PlayFrame(int cw, int ch, const char* name, double target) {
         std::memcpy(record.data(), windowSurface.data(), client * 4);
         Keep(record[client - 1]);
     };
-    RatioRow(name, Measure(PlayDraw, floor), "memcpy of the frame's bytes", target);
+    RatioRow(name, Measure(PlayDraw, floor, 31), "memcpy of the frame's bytes", target);
     QuitPlay();
 }
 
@@ -188,16 +191,40 @@ void MaskRead() {
 }
 
 // The scene start: every picture of the play scene decoded and the mask built. The first start in a process
-// pays for fresh memory; later ones are what a player's second run costs.
+// pays for fresh memory and the first touch of the resources; later ones are what a player's next run costs.
 struct StartTimes {
     double cold = 0, warm = 0;
 };
 
-StartTimes SceneStart() {
-    double t0 = NowSeconds();
+// The first InitPlay of a fresh process, in seconds: this program run again with --cold-start.
+double FirstStartInAFreshProcess() {
+    const double t0 = NowSeconds();
     InitPlay();
-    const double cold = NowSeconds() - t0;
+    const double t = NowSeconds() - t0;
     QuitPlay();
+    return t;
+}
+
+double MedianColdStart() {
+    char self[4096];
+    const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+    if (n <= 0) return 0;
+    self[n] = '\0';
+    const std::string command = std::string("exec '") + self + "' --cold-start";
+    std::vector<double> times;
+    for (int i = 0; i < 7; ++i) {
+        FILE* p = popen(command.c_str(), "r");
+        double t = 0;
+        if (p == nullptr) continue;
+        if (std::fscanf(p, "%lf", &t) == 1) times.push_back(t);
+        pclose(p);
+    }
+    return times.empty() ? 0 : Median(times);
+}
+
+StartTimes SceneStart() {
+    const double cold = MedianColdStart();
+    double t0 = 0;
     std::vector<double> warm;
     for (int i = 0; i < 15; ++i) {
         t0 = NowSeconds();
@@ -261,7 +288,10 @@ int main(int argc, char** argv) {
     }
     auto wanted = [&](const char* name) { return only == nullptr || std::strcmp(only, name) == 0; };
     OpenGameWindow(640, 480);
-    // First: the cold start needs a process that has not decoded the pictures yet.
+    if (only != nullptr && std::strcmp(only, "--cold-start") == 0) {
+        std::printf("%.9f\n", FirstStartInAFreshProcess());
+        return 0;
+    }
     const StartTimes start = wanted("initplay") ? SceneStart() : StartTimes();
     if (header) Header();
     if (wanted("frame")) {
@@ -274,7 +304,7 @@ int main(int argc, char** argv) {
     if (wanted("stretch")) Stretch();
     if (wanted("getpixel")) MaskRead();
     if (wanted("initplay")) {
-        TimeRow("`InitPlay`, first in the process", start.cold, 12e-3);
+        TimeRow("`InitPlay`, first in a fresh process (median of 7)", start.cold, 12e-3);
         TimeRow("`InitPlay`, again", start.warm, 12e-3);
     }
     if (wanted("tick")) PlayTicks();

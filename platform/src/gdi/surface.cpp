@@ -3,7 +3,10 @@
 
 #include "colour.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <new>
 
 namespace gdi {
@@ -15,7 +18,42 @@ constexpr int64_t kMaxPixels = int64_t(1) << 27;
 
 int MonoStride(int width) { return ((width + 15) / 16) * 2; }
 
+// Stores this big (a stage picture, a large back buffer) get memory of their own in huge pages where the system
+// offers them: a few faults instead of thousands when the picture is first written.
+constexpr size_t kHugePage = size_t(2) << 20;
+constexpr size_t kOwnMappingBytes = 2 * kHugePage;
+
+size_t MappedBytes(size_t bytes) { return (bytes + kHugePage - 1) / kHugePage * kHugePage; }
+
 }  // namespace
+
+void* AllocateZeroedStore(size_t bytes) {
+    if (bytes < kOwnMappingBytes) {
+        void* p = std::calloc(bytes, 1);
+        if (p == nullptr) throw std::bad_alloc();
+        return p;
+    }
+    // Map one huge page more, then trim the ends so that what is left starts on a huge-page boundary.
+    const size_t length = MappedBytes(bytes);
+    void* raw = mmap(nullptr, length + kHugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (raw == MAP_FAILED) throw std::bad_alloc();
+    const uintptr_t base = reinterpret_cast<uintptr_t>(raw);
+    const uintptr_t aligned = (base + kHugePage - 1) / kHugePage * kHugePage;
+    if (aligned > base) munmap(raw, aligned - base);
+    const uintptr_t end = base + length + kHugePage;
+    if (end > aligned + length) munmap(reinterpret_cast<void*>(aligned + length), end - (aligned + length));
+    madvise(reinterpret_cast<void*>(aligned), length, MADV_HUGEPAGE);
+    return reinterpret_cast<void*>(aligned);
+}
+
+void FreeZeroedStore(void* p, size_t bytes) {
+    if (p == nullptr) return;
+    if (bytes < kOwnMappingBytes) {
+        std::free(p);
+        return;
+    }
+    munmap(p, MappedBytes(bytes));
+}
 
 bool SurfaceAllocate(Surface* s, int width, int height, bool mono) {
     if (width < 0 || height < 0 || int64_t(width) * height > kMaxPixels) return false;

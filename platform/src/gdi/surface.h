@@ -16,21 +16,20 @@ namespace gdi {
 
 struct OpaqueRuns;
 
-// Pixel stores come from calloc, whose fresh pages the system hands out already zeroed, and new elements are
-// left as that memory holds them: a new store costs no pass over its pixels, and a picture decoded into it
-// touches each page once. Stores are sized once, when made (SurfaceAllocate), so new elements are always zero.
+// Pixel stores come zeroed from the system and new elements are left as that memory holds them: a new store
+// costs no pass over its pixels, and a picture decoded into it touches each page once. Stores are sized once,
+// when made (SurfaceAllocate), so new elements are always zero.
+void* AllocateZeroedStore(size_t bytes);
+void FreeZeroedStore(void* p, size_t bytes);
+
 template <typename T>
 struct ZeroedAllocator {
     using value_type = T;
     ZeroedAllocator() = default;
     template <typename U>
     ZeroedAllocator(const ZeroedAllocator<U>&) {}
-    T* allocate(size_t n) {
-        void* p = std::calloc(n, sizeof(T));
-        if (p == nullptr) throw std::bad_alloc();
-        return static_cast<T*>(p);
-    }
-    void deallocate(T* p, size_t) { std::free(p); }
+    T* allocate(size_t n) { return static_cast<T*>(AllocateZeroedStore(n * sizeof(T))); }
+    void deallocate(T* p, size_t n) { FreeZeroedStore(p, n * sizeof(T)); }
     template <typename U>
     void construct(U*) {}
     template <typename U, typename... Args>
