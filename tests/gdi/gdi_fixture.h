@@ -1,4 +1,5 @@
-// gdi_fixture.h -- GDI test helpers written against the Win32 calls only: canvases, pixels, patterns.
+// gdi_fixture.h -- GDI test helpers written against the Win32 calls only (they build for Windows too):
+// canvases, pixels, patterns.
 #pragma once
 
 #include <windows.h>
@@ -7,27 +8,12 @@
 
 #include <vector>
 
-#include "headless.h"
-#include "user32/qv_test_reset.h"
+#include "test_window.h"
 
 namespace gdit {
 
-inline LRESULT CALLBACK TestProc(HWND h, UINT m, WPARAM w, LPARAM l) { return DefWindowProcA(h, m, w, l); }
-
-// Forgets the layer's window and opens a fresh one on the headless backend with that client size.
-inline HWND OpenWindow(int clientWidth, int clientHeight, HeadlessScript script = HeadlessScript()) {
-    QvUser32_ResetForTests();
-    script.clientWidth = clientWidth;
-    script.clientHeight = clientHeight;
-    Headless_Start(script);
-    WNDCLASSEXA wc = {};
-    wc.cbSize = sizeof(wc);
-    wc.lpfnWndProc = TestProc;
-    wc.lpszClassName = "GdiTestWindow";
-    RegisterClassExA(&wc);
-    return CreateWindowExA(0, "GdiTestWindow", "gdi", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT,
-                           clientWidth + 20, clientHeight + 43, nullptr, nullptr, nullptr, nullptr);
-}
+// A fresh window with that client size (the one before it goes).
+inline HWND OpenWindow(int clientWidth, int clientHeight) { return testwin::Open(clientWidth, clientHeight); }
 
 // A colour bitmap, made as the game makes one: compatible with the window's paint DC.
 inline HBITMAP ColourBitmap(int width, int height) {
@@ -49,22 +35,39 @@ inline HBITMAP MonoBitmap(int width, int height) {
     return b;
 }
 
-// Sets one pixel: a one-pixel outline from a pen of that colour, with the hollow brush.
+// Sets one pixel of a colour bitmap: a copy of a black monochrome pixel takes the destination DC's text
+// colour. (A 1 x 1 Rectangle would draw nothing on the system: its outline excludes the right and bottom.)
 inline void SetPx(HDC dc, int x, int y, COLORREF c) {
-    HPEN pen = CreatePen(PS_SOLID, 1, c);
-    HGDIOBJ oldPen = SelectObject(dc, pen);
-    HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(NULL_BRUSH));
-    Rectangle(dc, x, y, x + 1, y + 1);
-    SelectObject(dc, oldBrush);
-    SelectObject(dc, oldPen);
-    DeleteObject(pen);
+    HDC one = CreateCompatibleDC(nullptr);
+    HBITMAP black = CreateCompatibleBitmap(one, 1, 1);  // monochrome, black
+    HGDIOBJ old = SelectObject(one, black);
+    const COLORREF text = SetTextColor(dc, c);
+    BitBlt(dc, x, y, 1, 1, one, 0, 0, SRCCOPY);
+    SetTextColor(dc, text);
+    SelectObject(one, old);
+    DeleteObject(black);
+    DeleteDC(one);
+}
+
+// Sets one pixel of a monochrome bitmap to the nearer of black and white: a black colour pixel becomes white
+// exactly when it is the source DC's background colour.
+inline void SetMonoPx(HDC dc, int x, int y, COLORREF c) {
+    const bool white = GetRValue(c) + GetGValue(c) + GetBValue(c) >= 3 * 128;
+    HDC one = CreateCompatibleDC(nullptr);
+    HBITMAP black = ColourBitmap(1, 1);
+    HGDIOBJ old = SelectObject(one, black);
+    SetBkColor(one, white ? RGB(0, 0, 0) : RGB(255, 255, 255));
+    BitBlt(dc, x, y, 1, 1, one, 0, 0, SRCCOPY);
+    SelectObject(one, old);
+    DeleteObject(black);
+    DeleteDC(one);
 }
 
 // A memory DC with its own new bitmap; both go away with it.
 class Canvas {
 public:
     Canvas(int width, int height, bool mono = false)
-        : width_(width), height_(height), dc_(CreateCompatibleDC(nullptr)),
+        : width_(width), height_(height), mono_(mono), dc_(CreateCompatibleDC(nullptr)),
           bitmap_(mono ? MonoBitmap(width, height) : ColourBitmap(width, height)) {
         old_ = SelectObject(dc_, bitmap_);
     }
@@ -82,7 +85,7 @@ public:
     int height() const { return height_; }
 
     COLORREF At(int x, int y) const { return GetPixel(dc_, x, y); }
-    void Set(int x, int y, COLORREF c) const { SetPx(dc_, x, y, c); }
+    void Set(int x, int y, COLORREF c) const { mono_ ? SetMonoPx(dc_, x, y, c) : SetPx(dc_, x, y, c); }
     // Fills the whole canvas with one colour: one pixel stretched over everything.
     void Fill(COLORREF c) const {
         Canvas one(1, 1);
@@ -100,6 +103,7 @@ public:
 
 private:
     int width_, height_;
+    bool mono_;
     HDC dc_;
     HBITMAP bitmap_;
     HGDIOBJ old_;

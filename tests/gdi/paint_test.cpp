@@ -1,6 +1,7 @@
 // paint_test.cpp -- BeginPaint/EndPaint: the client-sized window surface, presentation, the game's frame
 // protocol at 1 : 1 and 2 : 1, a minimised window, resizing, and that a frame leaves no objects behind.
 #include "gdi_fixture.h"
+#include "test_window_headless.h"
 
 using namespace gdit;
 
@@ -155,7 +156,7 @@ TEST(GdiPaint, AMinimisedWindowPaintsNothingAndNothingBreaks) {
 TEST(GdiPaint, TheSurfaceStaysBetweenFramesAndFollowsTheClientSize) {
     HeadlessScript script;
     script.Resize(1, 100, 50);
-    HWND w = OpenWindow(40, 30, script);
+    HWND w = testwin::OpenScripted(40, 30, script);
     PAINTSTRUCT ps;
     HDC dc = BeginPaint(w, &ps);
     SetPx(dc, 5, 5, kRed);

@@ -1,5 +1,6 @@
-// text_test.cpp -- TextOutA: glyph coverage of every text the game draws, the anchors on the 16-pixel cell
-// at the screen's corners, opaque and transparent backgrounds, one-bit glyphs, and a system without fonts.
+// text_test.cpp -- the layer's own text: glyph coverage of every text the game draws, Korean texts on the
+// 16-pixel cell at the face's ascent, arguments the system would not survive, and a system without fonts.
+// (Anchors and extents for any font are in text_layout_test.cpp, which builds for Windows too.)
 #include "gdi_fixture.h"
 
 #include "gdi/text.h"
@@ -8,7 +9,6 @@
 #include <iconv.h>
 
 #include <algorithm>
-#include <limits>
 
 #include <string>
 
@@ -79,17 +79,12 @@ struct AnchorCase {
     const char* text;
 };
 
-TEST(GdiText, EachAnchorPlacesTheTextCellExactlyAtTheReferencePoint) {
+TEST(GdiText, KoreanTextSitsOnTheSixteenPixelCellAtTheAscent) {
     const int ascent = GdiText_Ascent();
     ASSERT_GT(ascent, 0);
     const AnchorCase cases[] = {
-        {"top-left corner", TA_TOP | TA_LEFT, 0, 0, "00:00.000"},
-        {"top edge centre", TA_TOP | TA_CENTER, 320, 0, "00:00.000"},
-        {"top-right corner", TA_TOP | TA_RIGHT, 640, 0, "ver 0.5"},
-        {"bottom-left corner", TA_BOTTOM | TA_LEFT, 0, 480, "ver 0.5"},
-        {"bottom edge centre", TA_BOTTOM | TA_CENTER, 320, 480, "ver 0.5"},
-        {"bottom-right corner", TA_BOTTOM | TA_RIGHT, 640, 480, "ver 0.5"},
         {"Korean at the bottom-right corner", TA_BOTTOM | TA_RIGHT, 640, 480, "엔터키를 눌러서 계속"},
+        {"Korean and digits at the top centre", TA_TOP | TA_CENTER, 320, 0, "클리어타임 00:10.000"},
         {"baseline", TA_BASELINE | TA_LEFT, 10, 100, "클리어타임 00:10.000"},
         {"baseline, right", TA_BASELINE | TA_RIGHT, 630, 300, "펀치파워   140"},
     };
@@ -157,31 +152,14 @@ TEST(GdiText, ExtentIsTheSumOfAdvances) {
     EXPECT_EQ(empty.cy, 16);
 }
 
-TEST(GdiText, ArgumentsAndMonochromeTargets) {
+TEST(GdiText, NegativeLengthsAndNullTextsFail) {
     Canvas c(60, 20);
     c.Fill(kWhite);
     EXPECT_FALSE(TextOutA(c.dc(), 0, 0, "A", -1));
     EXPECT_FALSE(TextOutA(c.dc(), 0, 0, nullptr, 1));
-    EXPECT_FALSE(TextOutA(nullptr, 0, 0, "A", 1));
-    EXPECT_TRUE(TextOutA(c.dc(), 0, 0, "A", 0));
+    SIZE s;
+    EXPECT_FALSE(GetTextExtentPoint32A(c.dc(), "A", -1, &s));
     EXPECT_EQ(Changed(c, kWhite).right, -1) << "nothing drawn";
-    // Far off the bitmap, up to the ends of the int range: accepted, nothing drawn.
-    EXPECT_TRUE(TextOutA(c.dc(), -5000, 9000, "ABC", 3));
-    const int lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
-    for (UINT align : {UINT(TA_TOP | TA_LEFT), UINT(TA_BOTTOM | TA_RIGHT), UINT(TA_BASELINE | TA_CENTER)}) {
-        SetTextAlign(c.dc(), align);
-        for (int x : {lo, hi})
-            for (int y : {lo, hi}) EXPECT_TRUE(TextOutA(c.dc(), x, y, "ABC", 3));
-    }
-    SetTextAlign(c.dc(), TA_TOP | TA_LEFT);
-    EXPECT_EQ(Changed(c, kWhite).right, -1);
-
-    Canvas mask(60, 20, true);
-    mask.Fill(kWhite);
-    SetBkMode(mask.dc(), TRANSPARENT);
-    SetTextColor(mask.dc(), RGB(200, 0, 0));  // nearer to black
-    EXPECT_TRUE(TextOutA(mask.dc(), 2, 2, "00", 2));
-    EXPECT_GT(Changed(mask, kWhite).right, 0);
 }
 
 TEST(GdiText, WithoutAFontNothingIsDrawnAndOneWarningIsGiven) {

@@ -103,6 +103,13 @@ void Headless_Start(const HeadlessScript& script) {
     r.clientH = script.clientHeight;
 }
 
+void Headless_Schedule(const HeadlessScript& more) {
+    Run& r = R();
+    r.pending.insert(r.pending.end(), more.Steps().begin(), more.Steps().end());
+    std::stable_sort(r.pending.begin() + static_cast<std::ptrdiff_t>(r.next), r.pending.end(),
+                     [](const HeadlessScript::Step& a, const HeadlessScript::Step& b) { return a.t < b.t; });
+}
+
 uint32_t Headless_Now() { return R().now; }
 uint64_t Headless_Passes() { return R().passes; }
 uint64_t Headless_FramesPresented() { return R().frames; }

@@ -60,6 +60,9 @@ struct HeadlessFrame {
 // Installs a script and resets the backend, sound record included (not the layer above it).
 // The next program run follows it.
 void Headless_Start(const HeadlessScript& script);
+// Adds steps to the running script, for tests that act on the program step by step; steps at or before the
+// current time happen at the next pump.
+void Headless_Schedule(const HeadlessScript& more);
 // Virtual milliseconds since the start.
 uint32_t Headless_Now();
 // Passes of the game loop so far (pumps of the message step).
