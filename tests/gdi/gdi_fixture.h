@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <initializer_list>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "test_window.h"
@@ -115,6 +119,27 @@ inline COLORREF Pattern(int x, int y) { return RGB(x + 1, y + 1, 0x55); }
 inline void FillPattern(const Canvas& c) {
     for (int y = 0; y < c.height(); ++y)
         for (int x = 0; x < c.width(); ++x) c.Set(x, y, Pattern(x, y));
+}
+
+// "" when every pixel of c is what expect says, else the first difference.
+inline std::string Differences(const Canvas& c, const std::function<COLORREF(int, int)>& expect) {
+    for (int y = 0; y < c.height(); ++y) {
+        for (int x = 0; x < c.width(); ++x) {
+            const COLORREF got = c.At(x, y), want = expect(x, y);
+            if (got != want) {
+                std::ostringstream s;
+                s << "at (" << x << ", " << y << ") got 0x" << std::hex << got << " want 0x" << want;
+                return s.str();
+            }
+        }
+    }
+    return "";
+}
+
+// A one-row picture of the given colours.
+inline void SetRow(const Canvas& c, std::initializer_list<COLORREF> colours) {
+    int x = 0;
+    for (COLORREF v : colours) c.Set(x++, 0, v);
 }
 
 inline DWORD GdiObjects() { return GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS); }

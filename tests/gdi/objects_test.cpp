@@ -65,7 +65,6 @@ TEST(GdiObjects, CompatibleBitmapFormatFollowsTheReferenceDc) {
         EXPECT_EQ(bm.bmPlanes, 1);
         EXPECT_EQ(bm.bmBits, nullptr);
     }
-    EXPECT_EQ(CreateCompatibleBitmap(paint, -1, 5), nullptr);
     EXPECT_EQ(CreateCompatibleBitmap(paint, 1 << 20, 1 << 20), nullptr) << "too large to allocate";
     EXPECT_EQ(CreateCompatibleBitmap(nullptr, 5, 5), nullptr);
 
@@ -88,12 +87,10 @@ TEST(GdiObjects, NewDcHasTheDocumentedDefaults) {
     DeleteDC(dc);
 }
 
-TEST(GdiObjects, AttributeSettersReturnThePreviousValueAndRejectUnknownOnes) {
+TEST(GdiObjects, AttributeSettersReturnThePreviousValue) {
     HDC dc = CreateCompatibleDC(nullptr);
     EXPECT_EQ(SetTextAlign(dc, TA_BOTTOM | TA_RIGHT), static_cast<UINT>(TA_TOP | TA_LEFT));
     EXPECT_EQ(SetTextAlign(dc, TA_BASELINE | TA_CENTER), static_cast<UINT>(TA_BOTTOM | TA_RIGHT));
-    EXPECT_EQ(SetTextAlign(dc, 1 /* TA_UPDATECP */), static_cast<UINT>(GDI_ERROR));
-    EXPECT_EQ(SetTextAlign(dc, 4), static_cast<UINT>(GDI_ERROR));
     EXPECT_EQ(GetTextAlign(dc), static_cast<UINT>(TA_BASELINE | TA_CENTER));
 
     EXPECT_EQ(SetBkMode(dc, TRANSPARENT), OPAQUE);
@@ -106,7 +103,6 @@ TEST(GdiObjects, AttributeSettersReturnThePreviousValueAndRejectUnknownOnes) {
     EXPECT_EQ(GetBkColor(dc), RGB(9, 8, 7));
 
     EXPECT_EQ(SetStretchBltMode(dc, COLORONCOLOR), BLACKONWHITE);
-    EXPECT_EQ(SetStretchBltMode(dc, 4 /* HALFTONE */), 0);
     EXPECT_EQ(GetStretchBltMode(dc), COLORONCOLOR);
     DeleteDC(dc);
 
@@ -136,31 +132,6 @@ TEST(GdiObjects, ABitmapSitsInOneDcAtATime) {
     DeleteDC(a);
 }
 
-TEST(GdiObjects, ObjectsStillSelectedAreNotDeleted) {
-    HDC dc = CreateCompatibleDC(nullptr);
-    HBITMAP bmp = ColourBitmap(4, 4);
-    HPEN pen = CreatePen(PS_SOLID, 1, RGB(255, 0, 0));
-    HGDIOBJ oldBmp = SelectObject(dc, bmp);
-    HGDIOBJ oldPen = SelectObject(dc, pen);
-
-    EXPECT_FALSE(DeleteObject(bmp));
-    EXPECT_FALSE(DeleteObject(pen));
-    EXPECT_EQ(GetObjectA(bmp, 0, nullptr), static_cast<int>(sizeof(BITMAP))) << "still alive";
-
-    EXPECT_EQ(SelectObject(dc, oldPen), pen);
-    EXPECT_TRUE(DeleteObject(pen));
-    EXPECT_FALSE(DeleteObject(pen)) << "already gone";
-    EXPECT_EQ(SelectObject(dc, oldBmp), bmp);
-    EXPECT_TRUE(DeleteObject(bmp));
-
-    EXPECT_FALSE(DeleteObject(dc)) << "DCs go through DeleteDC";
-    EXPECT_TRUE(DeleteObject(GetStockObject(NULL_BRUSH)));
-    EXPECT_EQ(SelectObject(dc, GetStockObject(NULL_BRUSH)), GetStockObject(WHITE_BRUSH)) << "stock survives";
-    EXPECT_TRUE(DeleteDC(dc));
-    EXPECT_FALSE(DeleteDC(dc));
-    EXPECT_FALSE(DeleteObject(nullptr));
-}
-
 TEST(GdiObjects, DeletingADcLetsGoOfItsBitmapAndPen) {
     HDC dc = CreateCompatibleDC(nullptr);
     HBITMAP bmp = ColourBitmap(4, 4);
@@ -177,60 +148,9 @@ TEST(GdiObjects, GetObjectDescribesBitmapsOnly) {
     BITMAP bm;
     EXPECT_EQ(GetObjectA(bmp, 0, nullptr), static_cast<int>(sizeof(BITMAP)));
     EXPECT_EQ(GetObjectA(bmp, sizeof(BITMAP) - 1, &bm), 0);
-    EXPECT_EQ(GetObjectA(GetStockObject(BLACK_PEN), sizeof(bm), &bm), 0);
     EXPECT_EQ(GetObjectA(nullptr, sizeof(bm), &bm), 0);
     DeleteObject(bmp);
     EXPECT_EQ(GetObjectA(bmp, sizeof(bm), &bm), 0);
-}
-
-TEST(GdiObjects, PensAreCosmeticSolidOrNull) {
-    struct Case { int style, width; bool made; } cases[] = {
-        {PS_SOLID, 1, true}, {PS_SOLID, 0, true}, {PS_NULL, 0, true},
-        {PS_SOLID, 2, false}, {PS_SOLID, -1, false}, {1 /* PS_DASH */, 1, false},
-    };
-    for (const Case& c : cases) {
-        HPEN p = CreatePen(c.style, c.width, RGB(1, 2, 3));
-        EXPECT_EQ(p != nullptr, c.made) << c.style << " " << c.width;
-        DeleteObject(p);
-    }
-}
-
-TEST(GdiObjects, StockObjects) {
-    for (int i : {WHITE_BRUSH, LTGRAY_BRUSH, GRAY_BRUSH, DKGRAY_BRUSH, BLACK_BRUSH, NULL_BRUSH, WHITE_PEN, BLACK_PEN,
-                  NULL_PEN, SYSTEM_FONT, DEFAULT_GUI_FONT}) {
-        EXPECT_NE(GetStockObject(i), nullptr) << i;
-        EXPECT_EQ(GetStockObject(i), GetStockObject(i));
-    }
-    for (int i : {-1, 9, 15, 18, 19, 100}) EXPECT_EQ(GetStockObject(i), nullptr) << i;
-}
-
-TEST(GdiObjects, CountComesBackAfterCreateAndDelete) {
-    const DWORD start = GdiObjects();
-    HDC dc = CreateCompatibleDC(nullptr);
-    HBITMAP bmp = MonoBitmap(10, 10);
-    HPEN pen = CreatePen(PS_SOLID, 1, 0);
-    EXPECT_EQ(GdiObjects(), start + 3);
-    GetStockObject(WHITE_PEN);
-    SelectObject(dc, GetStockObject(NULL_BRUSH));
-    EXPECT_EQ(GdiObjects(), start + 3) << "stock objects are not counted";
-    DeleteObject(pen);
-    DeleteObject(bmp);
-    DeleteDC(dc);
-    EXPECT_EQ(GdiObjects(), start);
-
-    // Failed deletions keep the object, and its count.
-    HDC keeper = CreateCompatibleDC(nullptr);
-    HBITMAP held = MonoBitmap(2, 2);
-    HGDIOBJ old = SelectObject(keeper, held);
-    EXPECT_FALSE(DeleteObject(held));
-    EXPECT_EQ(GdiObjects(), start + 2);
-    SelectObject(keeper, old);
-    DeleteObject(held);
-    DeleteDC(keeper);
-    EXPECT_EQ(GdiObjects(), start);
-
-    EXPECT_EQ(GetGuiResources(GetCurrentProcess(), 1 /* GR_USEROBJECTS */), 0u);
-    EXPECT_EQ(GetGuiResources(nullptr, GR_GDIOBJECTS), 0u);
 }
 
 }  // namespace

@@ -83,24 +83,22 @@ TEST(GdiTextLayout, EachAnchorPutsTheCellOfTheExtentAtTheReferencePoint) {
         EXPECT_EQ(cell.right, left + extent.cx) << k.name;
         EXPECT_EQ(cell.bottom, top + extent.cy) << k.name;
         const std::vector<COLORREF> opaque = c.Pixels();
-        int ink = 0, other = 0;
-        for (const COLORREF p : opaque) {
-            ink += p == kBlack;
-            other += p != kBlack && p != kBlue && p != kWhite;
-        }
+        int ink = 0;
+        for (const COLORREF p : opaque) ink += p == kBlack;
         EXPECT_GT(ink, 0) << k.name;
-        EXPECT_EQ(other, 0) << k.name << ": glyphs are one-bit, without anti-aliasing";
 
-        // Transparent: the same ink, nothing else.
+        // Transparent: the same ink, and nothing outside the cell. (Whether glyph edges are smoothed is the
+        // font's business: the layer's are one-bit, Wine's are not; see text_test.cpp.)
         Draw(c, k.align, k.x, k.y, text, false);
         const std::vector<COLORREF> transparent = c.Pixels();
-        int differ = 0, stray = 0;
-        for (size_t i = 0; i < opaque.size(); ++i) {
-            differ += (opaque[i] == kBlack) != (transparent[i] == kBlack);
-            stray += transparent[i] != kBlack && transparent[i] != kWhite;
-        }
+        int differ = 0;
+        for (size_t i = 0; i < opaque.size(); ++i) differ += (opaque[i] == kBlack) != (transparent[i] == kBlack);
         EXPECT_EQ(differ, 0) << k.name;
-        EXPECT_EQ(stray, 0) << k.name;
+        const Box drawn = Where(c, NotWhite);
+        EXPECT_GE(drawn.left, cell.left) << k.name;
+        EXPECT_GE(drawn.top, cell.top) << k.name;
+        EXPECT_LE(drawn.right, cell.right) << k.name;
+        EXPECT_LE(drawn.bottom, cell.bottom) << k.name;
     }
 }
 
@@ -125,7 +123,7 @@ TEST(GdiTextLayout, TheBaselineLiesInsideTheCellAndMovesTheSameInkUp) {
     }
 }
 
-TEST(GdiTextLayout, ExtentIsTheSumOfAdvancesAndOneCellHigh) {
+TEST(GdiTextLayout, ExtentIsTheSumOfAdvancesAndOneCellHighUnlessEmpty) {
     Canvas c(8, 8);
     const std::string a = "00:", b = "10.000";
     SIZE sab, sa, sb, one, empty;
@@ -136,9 +134,10 @@ TEST(GdiTextLayout, ExtentIsTheSumOfAdvancesAndOneCellHigh) {
     ASSERT_TRUE(GetTextExtentPoint32A(c.dc(), "", 0, &empty));
     EXPECT_EQ(sab.cx, sa.cx + sb.cx);
     EXPECT_GT(one.cx, 0);
-    EXPECT_EQ(empty.cx, 0);
     EXPECT_GT(one.cy, 0);
-    for (const SIZE& s : {sab, sa, sb, empty}) EXPECT_EQ(s.cy, one.cy) << "every extent is one cell high";
+    for (const SIZE& s : {sab, sa, sb}) EXPECT_EQ(s.cy, one.cy) << "every extent is one cell high";
+    EXPECT_EQ(empty.cx, 0) << "an empty text has no extent";
+    EXPECT_EQ(empty.cy, 0);
 }
 
 TEST(GdiTextLayout, ArgumentsAndMonochromeTargets) {

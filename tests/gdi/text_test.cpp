@@ -149,7 +149,7 @@ TEST(GdiText, ExtentIsTheSumOfAdvances) {
     SIZE empty;
     ASSERT_TRUE(GetTextExtentPoint32A(c.dc(), "", 0, &empty));
     EXPECT_EQ(empty.cx, 0);
-    EXPECT_EQ(empty.cy, 16);
+    EXPECT_EQ(empty.cy, 0);
 }
 
 TEST(GdiText, NegativeLengthsAndNullTextsFail) {

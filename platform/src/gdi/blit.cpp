@@ -1,10 +1,11 @@
 // blit.cpp -- BitBlt and StretchBlt over one row-wise copy engine with colour/monochrome conversion.
 //
-// Scaling maps pixel centres: destination pixel i of an extent dw takes source pixel floor((2i + 1) sw / 2dw),
-// so a 2x stretch gives exact 2 x 2 blocks. When shrinking with BLACKONWHITE (WHITEONBLACK), each source pixel
-// j belongs to the destination pixel floor((2j + 1) dw / 2sw) that its centre falls in, and all pixels of one
-// destination pixel are ANDed (ORed) together in the source format; the conversion to the destination format
-// comes after.
+// Scaling maps pixel centres, as the system does, and a centre that falls exactly on the edge between two
+// pixels belongs to the one before it (left or above). Enlarging, destination pixel i of an extent dw takes
+// the source pixel under its centre, ceil((2i + 1) sw / 2dw) - 1, so a 2x stretch gives exact 2 x 2 blocks.
+// Shrinking, each source pixel j belongs to the destination pixel its centre falls in, ceil((2j + 1) dw / 2sw)
+// - 1: BLACKONWHITE (WHITEONBLACK) ANDs (ORs) all pixels of one destination pixel together in the source
+// format, the conversion to the destination format coming after; COLORONCOLOR keeps the last of them.
 #include "blit.h"
 
 #include "colour.h"
@@ -31,7 +32,7 @@ struct Axis {
     std::vector<int> last;
 };
 
-int64_t CeilDiv(int64_t a, int64_t b) { return a >= 0 ? (a + b - 1) / b : -((-a) / b); }
+int64_t FloorDiv(int64_t a, int64_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 
 void BuildAxis(Axis& a, int64_t d, int64_t dw, int64_t s, int64_t sw, int dLimit, int sLimit, bool combine) {
     a.count = 0;
@@ -39,17 +40,19 @@ void BuildAxis(Axis& a, int64_t d, int64_t dw, int64_t s, int64_t sw, int dLimit
     a.last.clear();
     const bool flipD = dw < 0;
     const bool flipS = sw < 0;
+    // A negative extent runs from the origin pixel backwards: (origin + extent, origin].
     if (flipD) {
-        d += dw;
+        d += dw + 1;
         dw = -dw;
     }
     if (flipS) {
-        s += sw;
+        s += sw + 1;
         sw = -sw;
     }
     const bool mirror = flipD != flipS;
     a.unit = !mirror && dw == sw;
-    const bool merge = combine && sw > dw;
+    const bool shrink = sw > dw;
+    const bool merge = combine && shrink;
     a.single = !merge;
 
     const int64_t i0 = std::max<int64_t>(0, -d);
@@ -57,11 +60,13 @@ void BuildAxis(Axis& a, int64_t d, int64_t dw, int64_t s, int64_t sw, int dLimit
     for (int64_t i = i0; i < i1; ++i) {
         const int64_t ip = mirror ? dw - 1 - i : i;
         int64_t j0, j1;
-        if (merge) {
-            j0 = CeilDiv(2 * sw * ip - dw, 2 * dw);
-            j1 = CeilDiv(2 * sw * (ip + 1) - dw, 2 * dw);
+        if (shrink) {
+            // The source pixels whose centres lie in (ip, ip + 1] of the destination.
+            j0 = FloorDiv(2 * sw * ip - dw, 2 * dw) + 1;
+            j1 = FloorDiv(2 * sw * (ip + 1) - dw, 2 * dw) + 1;
+            if (!merge) j0 = j1 - 1;
         } else {
-            j0 = ((2 * ip + 1) * sw) / (2 * dw);
+            j0 = ((2 * ip + 1) * sw + 2 * dw - 1) / (2 * dw) - 1;
             j1 = j0 + 1;
         }
         const int64_t lo = std::max<int64_t>(s + j0, 0);

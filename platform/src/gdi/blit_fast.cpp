@@ -30,14 +30,14 @@ struct Span {
     int phase = 0;          // how far into its block of `factor` the first pixel lies
 };
 
-// Normalises a rectangle with a negative extent to the one before its origin. False when the two extents run
-// in opposite directions (a mirror), which is left to the general engine.
+// Normalises a rectangle with a negative extent, which runs from the origin pixel backwards. False when the
+// two extents run in opposite directions (a mirror), which is left to the general engine.
 bool Normalise(int64_t& d, int64_t& dw, int64_t& s, int64_t& sw) {
     if ((dw < 0) != (sw < 0)) return false;
     if (dw < 0) {
-        d += dw;
+        d += dw + 1;
         dw = -dw;
-        s += sw;
+        s += sw + 1;
         sw = -sw;
     }
     return true;

@@ -259,6 +259,6 @@ BOOL WINAPI GetTextExtentPoint32A(HDC hdc, LPCSTR text, int c, SIZE* size) {
     if (f == nullptr) return FALSE;
     const int64_t extent = (c == 0) ? 0 : Extent(*f, Cp949ToUtf32(text, static_cast<size_t>(c)));
     size->cx = static_cast<LONG>(std::min<int64_t>(extent, INT32_MAX));
-    size->cy = kCellHeight;
+    size->cy = c == 0 ? 0 : kCellHeight;  // as on the system, an empty text has no height either
     return TRUE;
 }

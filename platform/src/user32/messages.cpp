@@ -1,5 +1,6 @@
 // messages.cpp -- the polled message queue: backend events become posted or sent messages.
 #include "backend.h"
+#include "keystroke.h"
 #include "user32_state.h"
 
 using namespace user32;
@@ -23,9 +24,18 @@ LPARAM CursorClientLParam() {
     return MAKELPARAM(sx - c.originX, sy - c.originY);
 }
 
-void SetKey(int vk, bool down) {
-    if (vk <= 0 || vk > 255) return;
+// Records the key's new state and returns whether it was down before.
+bool SetKey(int vk, bool down) {
+    if (vk <= 0 || vk > 255) return false;
+    const bool wasDown = St().keyDown[vk] != 0;
     St().keyDown[vk] = down ? 1 : 0;
+    return wasDown;
+}
+
+// WM_ACTIVATE's high word is the minimised state of the window at that moment.
+WPARAM Activation(HWND hwnd, WORD state) {
+    const WindowRecord* w = FindWindowRecord(hwnd);
+    return MAKEWPARAM(state, w != nullptr && w->minimised ? 1 : 0);
 }
 
 constexpr int kVkF11 = 0x7A;
@@ -61,15 +71,16 @@ void PumpBackend() {
     while (Backend_PollEvent(&ev)) {
         HWND hwnd = LiveWindow();
         switch (ev.type) {
-            case BackendEventType::KeyDown:
+            case BackendEventType::KeyDown: {
                 if (TakeFullscreenToggle(ev.vk)) break;
-                SetKey(ev.vk, true);
-                if (hwnd) Post(hwnd, WM_KEYDOWN, static_cast<WPARAM>(ev.vk), 0);
+                const bool wasDown = SetKey(ev.vk, true);
+                if (hwnd) Post(hwnd, WM_KEYDOWN, static_cast<WPARAM>(ev.vk), KeystrokeLParam(ev.vk, wasDown, false));
                 break;
+            }
             case BackendEventType::KeyUp:
                 if (TakeFullscreenToggleRelease(ev.vk)) break;
                 SetKey(ev.vk, false);
-                if (hwnd) Post(hwnd, WM_KEYUP, static_cast<WPARAM>(ev.vk), 0);
+                if (hwnd) Post(hwnd, WM_KEYUP, static_cast<WPARAM>(ev.vk), KeystrokeLParam(ev.vk, true, true));
                 break;
             case BackendEventType::ButtonDown:
                 SetKey(ev.button == 0 ? VK_LBUTTON : VK_RBUTTON, true);
@@ -80,16 +91,17 @@ void PumpBackend() {
                 if (hwnd) Post(hwnd, ev.button == 0 ? WM_LBUTTONUP : WM_RBUTTONUP, 0, CursorClientLParam());
                 break;
             case BackendEventType::FocusGained:
-                if (hwnd) SendInternal(hwnd, WM_ACTIVATE, WA_ACTIVE, 0);
+                if (hwnd) SendInternal(hwnd, WM_ACTIVATE, Activation(hwnd, WA_ACTIVE), 0);
                 break;
             case BackendEventType::FocusLost:
-                if (hwnd) SendInternal(hwnd, WM_ACTIVATE, WA_INACTIVE, 0);
+                if (hwnd) SendInternal(hwnd, WM_ACTIVATE, Activation(hwnd, WA_INACTIVE), 0);
                 break;
             case BackendEventType::Resized:
                 if (hwnd) {
-                    const WPARAM kind = (ev.width == 0 && ev.height == 0) ? SIZE_MINIMIZED : SIZE_RESTORED;
+                    const bool minimised = ev.width == 0 && ev.height == 0;
+                    FindWindowRecord(hwnd)->minimised = minimised;
                     const ClientArea c = CurrentClientArea();
-                    SendInternal(hwnd, WM_SIZE, kind, MAKELPARAM(c.width, c.height));
+                    SendInternal(hwnd, WM_SIZE, minimised ? SIZE_MINIMIZED : SIZE_RESTORED, MAKELPARAM(c.width, c.height));
                 }
                 break;
             case BackendEventType::CloseRequest:
@@ -105,15 +117,9 @@ bool Matches(const MSG& m, HWND hwnd, UINT lo, UINT hi) {
     return m.message >= lo && m.message <= hi;
 }
 
-// Finds the next message; WM_QUIT comes only once nothing else is waiting.
+// Finds the next message. A posted quit comes first, whatever the filter: the system retrieves it after
+// posted messages and before input, and everything queued here is input (keys, buttons, the close box).
 bool Take(LPMSG msg, HWND hwnd, UINT lo, UINT hi, bool remove) {
-    auto& q = St().queue;
-    for (auto it = q.begin(); it != q.end(); ++it) {
-        if (!Matches(*it, hwnd, lo, hi)) continue;
-        *msg = *it;
-        if (remove) q.erase(it);
-        return true;
-    }
     if (St().quitPosted) {
         MSG m{};
         m.message = WM_QUIT;
@@ -121,6 +127,13 @@ bool Take(LPMSG msg, HWND hwnd, UINT lo, UINT hi, bool remove) {
         m.time = Backend_Ticks();
         *msg = m;
         if (remove) St().quitPosted = false;
+        return true;
+    }
+    auto& q = St().queue;
+    for (auto it = q.begin(); it != q.end(); ++it) {
+        if (!Matches(*it, hwnd, lo, hi)) continue;
+        *msg = *it;
+        if (remove) q.erase(it);
         return true;
     }
     return false;

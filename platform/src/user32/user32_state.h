@@ -16,6 +16,7 @@ struct WindowRecord {
     bool visible = false;
     bool destroyed = false;
     bool activated = false;  // the first show activates the window
+    bool minimised = false;  // the backend reports a 0 x 0 client area
 };
 
 struct ClassRecord {

@@ -150,8 +150,12 @@ BOOL WINAPI ShowWindow(HWND hwnd, int cmdShow) {
     }
     w->visible = true;
     if (!w->activated) {
+        // The first show activates the window, then reports its size.
         w->activated = true;
         SendInternal(hwnd, WM_ACTIVATE, WA_ACTIVE, 0);
+        const ClientArea c = CurrentClientArea();
+        if (FindWindowRecord(hwnd) != nullptr && !FindWindowRecord(hwnd)->destroyed)
+            SendInternal(hwnd, WM_SIZE, SIZE_RESTORED, MAKELPARAM(c.width, c.height));
     }
     return wasVisible;
 }
