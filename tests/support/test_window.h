@@ -21,6 +21,8 @@ void Restore();
 void ResizeClient(int width, int height);  // the user drags the frame until the client area has that size
 void KeyDown(int vk);
 void KeyUp(int vk);
+void ButtonDown(int button, int clientX, int clientY);  // button 0 is the left one, 1 the right; the cursor
+void ButtonUp(int button, int clientX, int clientY);    // moves there first
 void RequestClose();                        // the close box
 
 }  // namespace testwin

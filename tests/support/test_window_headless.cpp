@@ -57,6 +57,16 @@ void KeyDown(int vk) { Headless_Schedule(HeadlessScript().KeyDown(Headless_Now()
 
 void KeyUp(int vk) { Headless_Schedule(HeadlessScript().KeyUp(Headless_Now(), vk)); }
 
+void ButtonDown(int button, int clientX, int clientY) {
+    const uint32_t t = Headless_Now();
+    Headless_Schedule(HeadlessScript().MouseMove(t, clientX, clientY).ButtonDown(t, button));
+}
+
+void ButtonUp(int button, int clientX, int clientY) {
+    const uint32_t t = Headless_Now();
+    Headless_Schedule(HeadlessScript().MouseMove(t, clientX, clientY).ButtonUp(t, button));
+}
+
 void RequestClose() { Headless_Schedule(HeadlessScript().Close(Headless_Now())); }
 
 }  // namespace testwin

@@ -43,6 +43,17 @@ void Key(int vk, bool up) {
     SendInput(1, &in, sizeof(in));
 }
 
+void Button(int button, bool up, int clientX, int clientY) {
+    POINT p = {clientX, clientY};
+    ClientToScreen(g_window, &p);
+    SetCursorPos(p.x, p.y);
+    INPUT in = {};
+    in.type = INPUT_MOUSE;
+    if (button == 0) in.mi.dwFlags = up ? MOUSEEVENTF_LEFTUP : MOUSEEVENTF_LEFTDOWN;
+    else in.mi.dwFlags = up ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_RIGHTDOWN;
+    SendInput(1, &in, sizeof(in));
+}
+
 }  // namespace
 
 void Close() {
@@ -84,6 +95,10 @@ void ResizeClient(int width, int height) {
 void KeyDown(int vk) { Key(vk, false); }
 
 void KeyUp(int vk) { Key(vk, true); }
+
+void ButtonDown(int button, int clientX, int clientY) { Button(button, false, clientX, clientY); }
+
+void ButtonUp(int button, int clientX, int clientY) { Button(button, true, clientX, clientY); }
 
 void RequestClose() { PostMessageA(g_window, WM_SYSCOMMAND, SC_CLOSE, 0); }
 

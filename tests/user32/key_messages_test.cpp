@@ -1,5 +1,6 @@
-// key_messages_test.cpp -- the keyboard as the window gets it: posted WM_KEYDOWN / WM_KEYUP with the
-// keystroke flags in lParam, the asynchronous key state, and the message-range filter of PeekMessageA.
+// key_messages_test.cpp -- keyboard and mouse buttons as the window gets them: posted WM_KEYDOWN / WM_KEYUP
+// with the keystroke flags in lParam, button messages with the client position and the buttons held, the
+// asynchronous key state, and the message-range filter of PeekMessageA.
 #include "message_record.h"
 #include "test_window.h"
 
@@ -66,6 +67,36 @@ TEST_F(KeyMessages, KeysArePostedWithTheKeystrokeFlagsAndSetTheAsyncState) {
         EXPECT_EQ(down[1].lParam & ~previous, Keystroke(k, true, false) & ~previous) << k.name << " " << down[1];
         EXPECT_EQ(up[0].lParam, Keystroke(k, true, true)) << k.name << " " << up[0];
     }
+}
+
+TEST_F(KeyMessages, ButtonsArePostedWithTheClientPositionAndTheButtonsHeld) {
+    const WPARAM kLeft = 0x0001, kRight = 0x0002;  // MK_LBUTTON, MK_RBUTTON
+    testwin::ButtonDown(0, 100, 50);
+    MSG msg;
+    ASSERT_TRUE(PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE));
+    EXPECT_TRUE(Record().empty()) << "posted: " << Trace();
+    Pump();
+    testwin::ButtonDown(1, 101, 51);
+    Pump();
+    testwin::ButtonUp(0, 639, 479);
+    Pump();
+    testwin::ButtonUp(1, 0, 0);
+    Pump();
+    const std::vector<Seen> ld = Only(WM_LBUTTONDOWN), lu = Only(WM_LBUTTONUP), rd = Only(WM_RBUTTONDOWN),
+                            ru = Only(WM_RBUTTONUP);
+    ASSERT_EQ(ld.size(), 1u) << Trace();
+    ASSERT_EQ(lu.size(), 1u) << Trace();
+    ASSERT_EQ(rd.size(), 1u) << Trace();
+    ASSERT_EQ(ru.size(), 1u) << Trace();
+    EXPECT_EQ(ld[0].lParam, MAKELPARAM(100, 50)) << ld[0];
+    EXPECT_EQ(rd[0].lParam, MAKELPARAM(101, 51)) << rd[0];
+    EXPECT_EQ(lu[0].lParam, MAKELPARAM(639, 479)) << lu[0];
+    EXPECT_EQ(ru[0].lParam, MAKELPARAM(0, 0)) << ru[0];
+    EXPECT_EQ(ld[0].wParam, kLeft) << ld[0];
+    EXPECT_EQ(rd[0].wParam, kLeft | kRight) << rd[0];
+    EXPECT_EQ(lu[0].wParam, kRight) << "the buttons still held: " << lu[0];
+    EXPECT_EQ(ru[0].wParam, 0u) << ru[0];
+    for (const Seen& m : Record()) EXPECT_FALSE(m.sent) << m;
 }
 
 TEST_F(KeyMessages, PeekMessageTakesOnlyMessagesInsideTheFilter) {

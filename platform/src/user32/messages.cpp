@@ -32,6 +32,13 @@ bool SetKey(int vk, bool down) {
     return wasDown;
 }
 
+// The wParam of a button message: the buttons and modifier keys down once the button has changed.
+WPARAM MouseKeys() {
+    const unsigned char* down = St().keyDown;
+    return (down[VK_LBUTTON] ? 0x0001 : 0) | (down[VK_RBUTTON] ? 0x0002 : 0) | (down[VK_SHIFT] ? 0x0004 : 0) |
+           (down[VK_CONTROL] ? 0x0008 : 0);  // MK_LBUTTON, MK_RBUTTON, MK_SHIFT, MK_CONTROL
+}
+
 // WM_ACTIVATE's high word is the minimised state of the window at that moment.
 WPARAM Activation(HWND hwnd, WORD state) {
     const WindowRecord* w = FindWindowRecord(hwnd);
@@ -84,11 +91,11 @@ void PumpBackend() {
                 break;
             case BackendEventType::ButtonDown:
                 SetKey(ev.button == 0 ? VK_LBUTTON : VK_RBUTTON, true);
-                if (hwnd) Post(hwnd, ev.button == 0 ? WM_LBUTTONDOWN : WM_RBUTTONDOWN, 0, CursorClientLParam());
+                if (hwnd) Post(hwnd, ev.button == 0 ? WM_LBUTTONDOWN : WM_RBUTTONDOWN, MouseKeys(), CursorClientLParam());
                 break;
             case BackendEventType::ButtonUp:
                 SetKey(ev.button == 0 ? VK_LBUTTON : VK_RBUTTON, false);
-                if (hwnd) Post(hwnd, ev.button == 0 ? WM_LBUTTONUP : WM_RBUTTONUP, 0, CursorClientLParam());
+                if (hwnd) Post(hwnd, ev.button == 0 ? WM_LBUTTONUP : WM_RBUTTONUP, MouseKeys(), CursorClientLParam());
                 break;
             case BackendEventType::FocusGained:
                 if (hwnd) SendInternal(hwnd, WM_ACTIVATE, Activation(hwnd, WA_ACTIVE), 0);
