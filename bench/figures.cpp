@@ -257,18 +257,24 @@ void PlayTicks() {
             PlayMain();
         };
     };
+    // The pixels one tick moves at a speed, from the same start.
+    auto steps = [&](int speed) {
+        at(speed)();
+        return player->pos.x - pos.x;
+    };
     const Timing rest = Measure(at(0), nullptr);
-    const Timing top = Measure(at(140), nullptr);
-    const Timing fastest = Measure(at(200), nullptr);
-    button[BT_RIGHT].press = FALSE;
-    char buf[160];
     InfoRow("`PlayMain` tick at rest", Time(rest.op));
-    std::snprintf(buf, sizeof buf, "%.1f× rest; %s per pixel step", top.op / rest.op,
-                  Time((top.op - rest.op) / 7).c_str());
-    InfoRow("`PlayMain` tick at top speed (140, 7 steps)", Time(top.op), "against rest", buf);
-    std::snprintf(buf, sizeof buf, "%.1f× rest; %s per pixel step", fastest.op / rest.op,
-                  Time((fastest.op - rest.op) / 10).c_str());
-    InfoRow("`PlayMain` tick at the hard cap (200, 10 steps)", Time(fastest.op), "against rest", buf);
+    for (int speed : {140, 200}) {
+        const int moved = steps(speed);
+        const Timing t = Measure(at(speed), nullptr);
+        char name[96], buf[160];
+        std::snprintf(name, sizeof name, "`PlayMain` tick at speed %d (%s, %d one-pixel steps)", speed,
+                      speed == 140 ? "top speed on level ground" : "the hard cap", moved);
+        std::snprintf(buf, sizeof buf, "%.1f× rest; %s more per step", t.op / rest.op,
+                      moved > 0 ? Time((t.op - rest.op) / moved).c_str() : "—");
+        InfoRow(name, Time(t.op), "against rest", buf);
+    }
+    button[BT_RIGHT].press = FALSE;
     QuitPlay();
 }
 
