@@ -47,15 +47,15 @@ struct Surface {
     int height = 0;
     bool mono = false;
     int stride = 0;              // bytes per row: width * 4, or the mask's padded row
-    std::vector<uint32_t, ZeroedAllocator<uint32_t>> rgb;  // colour pixels
+    // Pixels that still hold an earlier owner's picture but must read as black. They are cleared before the
+    // surface is first read, or never when writes cover them first, as a frame's back buffer is covered by the
+    // stage picture. (Beside the shape, which a pixel read needs too.)
+    int staleLeft = 0, staleTop = 0, staleRight = 0, staleBottom = 0;
     std::vector<uint8_t, ZeroedAllocator<uint8_t>> bits;   // mask bits
+    std::vector<uint32_t, ZeroedAllocator<uint32_t>> rgb;  // colour pixels
     // The rectangle written since the pixels were last all black: what the next owner of a recycled surface
     // finds stale.
     int writtenLeft = 0, writtenTop = 0, writtenRight = 0, writtenBottom = 0;
-    // Pixels that still hold an earlier owner's picture but must read as black. They are cleared before the
-    // surface is first read, or never when writes cover them first, as a frame's back buffer is covered by the
-    // stage picture.
-    int staleLeft = 0, staleTop = 0, staleRight = 0, staleBottom = 0;
     // The spans of pixels that are not the colour key, per row, for keyed copies out of this picture; made on
     // the first such copy and dropped by any write.
     std::shared_ptr<const OpaqueRuns> runs;
