@@ -66,7 +66,8 @@ void BuildAxis(Axis& a, int64_t d, int64_t dw, int64_t s, int64_t sw, int dLimit
             j1 = FloorDiv(2 * sw * (ip + 1) - dw, 2 * dw) + 1;
             if (!merge) j0 = j1 - 1;
         } else {
-            j0 = ((2 * ip + 1) * sw + 2 * dw - 1) / (2 * dw) - 1;
+            // Unscaled, the mapping is the identity: no division per pixel.
+            j0 = a.unit ? ip : ((2 * ip + 1) * sw + 2 * dw - 1) / (2 * dw) - 1;
             j1 = j0 + 1;
         }
         const int64_t lo = std::max<int64_t>(s + j0, 0);
