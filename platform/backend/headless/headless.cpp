@@ -190,6 +190,7 @@ void Backend_PresentFrame(const uint32_t* pixels, int width, int height, int pit
             ++it;
         }
     }
+    if (r.script.onFrame) r.script.onFrame();
 }
 
 uint32_t Backend_Ticks() { return R().script.clockStart + R().now; }

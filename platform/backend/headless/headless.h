@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@ public:
     bool display = true;           // false: no window can be opened
     int originX = 200;             // screen position of the client area
     int originY = 100;
+    std::function<void()> onFrame;  // called as each frame is presented: for checks that hold at every frame
     int screenWidth = 1280;        // the display, which a fullscreen window covers from (0, 0)
     int screenHeight = 720;
 
