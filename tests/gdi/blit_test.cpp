@@ -382,6 +382,14 @@ TEST(GdiTransparentBlt, ClipsTheDestinationAndStretchesByNearestPixel) {
     SetStretchBltMode(dst.dc(), BLACKONWHITE);  // treated as COLORONCOLOR
     EXPECT_TRUE(TransparentBlt(dst.dc(), 0, 0, 4, 4, src.dc(), 0, 0, 2, 2, kMagenta));
     EXPECT_EQ(Differences(dst, [](int x, int y) { return (x >= 2 && y >= 2) ? kGrey : Pattern(x / 2, y / 2); }), "");
+
+    // Enlarging by a ratio that is not whole picks the pixels StretchBlt picks.
+    Canvas row(4, 1), wide(7, 1);
+    FillPattern(row);
+    wide.Fill(kGrey);
+    EXPECT_TRUE(TransparentBlt(wide.dc(), 0, 0, 7, 1, row.dc(), 0, 0, 4, 1, kMagenta));
+    const int want[7] = {0, 0, 1, 1, 2, 3, 3};
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(wide.At(i, 0), Pattern(want[i], 0)) << "pixel " << i;
 }
 
 TEST(GdiTransparentBlt, RejectsMirroringAndMissingDcs) {

@@ -71,6 +71,11 @@ TEST(GdiRectangle, PensAndBrushes) {
         {"no pen: the fill is one pixel smaller", NULL_PEN, BLACK_BRUSH, 1, 1, 6, 5, 0, 0, -1, -1, 1, 1, 4, 3},
         {"swapped corners are put in order", BLACK_PEN, WHITE_BRUSH, 6, 5, 1, 1, 1, 1, 5, 4, 2, 2, 4, 3},
         {"one pixel wide is a line", BLACK_PEN, NULL_BRUSH, 2, 1, 3, 5, 2, 1, 2, 4, 0, 0, -1, -1},
+        {"one pixel high is a line", BLACK_PEN, NULL_BRUSH, 1, 2, 5, 3, 1, 2, 4, 2, 0, 0, -1, -1},
+        {"one pixel square draws nothing", BLACK_PEN, NULL_BRUSH, 2, 2, 3, 3, 0, 0, -1, -1, 0, 0, -1, -1},
+        {"two by two is all outline", BLACK_PEN, WHITE_BRUSH, 1, 1, 3, 3, 1, 1, 2, 2, 0, 0, -1, -1},
+        {"no pen, two by two fills one pixel", NULL_PEN, WHITE_BRUSH, 1, 1, 3, 3, 0, 0, -1, -1, 1, 1, 1, 1},
+        {"no pen, one pixel wide fills nothing", NULL_PEN, WHITE_BRUSH, 2, 1, 3, 5, 0, 0, -1, -1, 0, 0, -1, -1},
         {"empty draws nothing", BLACK_PEN, WHITE_BRUSH, 2, 2, 2, 5, 0, 0, -1, -1, 0, 0, -1, -1},
         {"partly outside is clipped", BLACK_PEN, NULL_BRUSH, -2, -2, 3, 3, -2, -2, 2, 2, 0, 0, -1, -1},
     };

@@ -32,6 +32,8 @@ BOOL WINAPI Rectangle(HDC hdc, int left, int top, int right, int bottom) {
         --b;
     }
     if (r <= l || b <= t) return TRUE;
+    // A one-pixel outline has no inside and no edge to draw: the system leaves it out.
+    if (outline && r - l == 1 && b - t == 1) return TRUE;
     if (!dc->brush->hollow) {
         const uint32_t fill = RgbFromColorref(dc->brush->color);
         if (outline) {
