@@ -350,6 +350,40 @@ TEST(GdiStretchBlt, AnEmptyDestinationCoversNoPixels) {
     EXPECT_EQ(Differences(dst, [](int, int) { return kGrey; }), "");
 }
 
+// Over every edge and corner of the destination, a copy shows exactly the part of the same copy made where
+// nothing clips: clipping never shifts which source pixel a destination pixel takes.
+TEST(GdiCopies, ClippingAtEveryEdgeKeepsTheMapping) {
+    struct Edge { const char* name; int x, y; } edges[] = {
+        {"left", -3, 1}, {"right", 6, 1}, {"top", 1, -3}, {"bottom", 1, 4},
+        {"top-left corner", -3, -3}, {"bottom-right corner", 6, 4}, {"top-right corner", 5, -2}, {"bottom-left", -2, 3},
+    };
+    enum Call { kBitBlt, kStretch, kKeyed, kKeyedStretch };
+    const char* names[] = {"BitBlt", "StretchBlt 3 to 5", "TransparentBlt", "TransparentBlt 3 to 5"};
+    Canvas src(3, 3);
+    FillPattern(src);
+    src.Set(1, 1, kMagenta);
+    const auto copy = [&](HDC dc, int x, int y, int call) {
+        const int w = (call == kStretch || call == kKeyedStretch) ? 5 : 3;
+        switch (call) {
+            case kBitBlt: return BitBlt(dc, x, y, 3, 3, src.dc(), 0, 0, SRCCOPY);
+            case kStretch: return StretchBlt(dc, x, y, w, w, src.dc(), 0, 0, 3, 3, SRCCOPY);
+            default: return TransparentBlt(dc, x, y, w, w, src.dc(), 0, 0, 3, 3, kMagenta);
+        }
+    };
+    const int margin = 6;
+    for (int call = kBitBlt; call <= kKeyedStretch; ++call) {
+        for (const Edge& e : edges) {
+            Canvas whole(8 + 2 * margin, 6 + 2 * margin), dst(8, 6);
+            whole.Fill(kGrey);
+            dst.Fill(kGrey);
+            ASSERT_TRUE(copy(whole.dc(), e.x + margin, e.y + margin, call));
+            EXPECT_TRUE(copy(dst.dc(), e.x, e.y, call)) << names[call] << " " << e.name;
+            EXPECT_EQ(Differences(dst, [&](int x, int y) { return whole.At(x + margin, y + margin); }), "")
+                << names[call] << " over the " << e.name;
+        }
+    }
+}
+
 TEST(GdiTransparentBlt, LeavesOutExactlyTheKeyColour) {
     const COLORREF row[] = {kMagenta, RGB(254, 0, 255), RGB(255, 0, 254), RGB(255, 1, 255), kBlack, kWhite};
     Canvas src(6, 1), dst(6, 1);
