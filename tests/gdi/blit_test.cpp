@@ -255,6 +255,42 @@ TEST(GdiStretchBlt, TheLogicalScreenOverAnyClientSize) {
     }
 }
 
+// Shrinking the logical screen with the default BLACKONWHITE: a single black source pixel on white ends up
+// in the destination pixel its centre falls in, ceil((2j + 1) dw / 2sw) - 1, along both axes.
+TEST(GdiStretchBlt, ShrinkingMergesEachSourcePixelWhereItsCentreFalls) {
+    struct Axis { int source; std::vector<int> dests; } axes[] = {{640, {639, 500, 333, 320}}, {480, {479, 375, 240}}};
+    for (const Axis& a : axes) {
+        const int n = a.source;
+        // Every seventh pixel, and the last: each lands on its own, at every phase of the ratio.
+        std::vector<int> samples;
+        for (int j = 0; j < n; j += 7) samples.push_back(j);
+        samples.push_back(n - 1);
+        Canvas row(n, 1), column(1, n);
+        row.Fill(kWhite);
+        column.Fill(kWhite);
+        for (int d : a.dests) {
+            Canvas out(d, 1), outColumn(1, d);
+            int wrong = 0;
+            for (int j : samples) {
+                row.Set(j, 0, kBlack);
+                column.Set(0, j, kBlack);
+                ASSERT_TRUE(StretchBlt(out.dc(), 0, 0, d, 1, row.dc(), 0, 0, n, 1, SRCCOPY));
+                ASSERT_TRUE(StretchBlt(outColumn.dc(), 0, 0, 1, d, column.dc(), 0, 0, 1, n, SRCCOPY));
+                row.Set(j, 0, kWhite);
+                column.Set(0, j, kWhite);
+                const int want = static_cast<int>(((2 * j + 1) * int64_t(d) + 2 * n - 1) / (2 * n) - 1);
+                for (int i = 0; i < d; ++i) {
+                    const bool across = out.At(i, 0) == kBlack, down = outColumn.At(0, i) == kBlack;
+                    if ((across != (i == want) || down != (i == want)) && ++wrong <= 3)
+                        ADD_FAILURE() << n << " to " << d << ": source " << j << " shows at " << i << (across ? " across" : "")
+                                      << (down ? " down" : "") << ", want only " << want;
+                }
+            }
+            EXPECT_EQ(wrong, 0) << n << " to " << d;
+        }
+    }
+}
+
 struct ShrinkCase {
     const char* name;
     int mode;
