@@ -128,7 +128,11 @@ private:
             // Just outside one edge of the button, or anywhere on the screen.
             const int beside[][2] = {{299, 350}, {496, 350}, {400, 299}, {400, 395}};
             const int* p = beside[Pick(4)];
-            if (Pick(2)) ClickAt(s, t, p[0], p[1]); else ClickAt(s, t, static_cast<int>(Pick(640)), static_cast<int>(Pick(480)));
+            if (Pick(2)) {
+                ClickAt(s, t, p[0], p[1]);
+            } else {
+                ClickAt(s, t, static_cast<int>(Pick(640)), static_cast<int>(Pick(480)));
+            }
             ++planned_.clicksBeside;
         } else if (kind < 57) {
             s.Key(t, VK_ESCAPE, 150);
@@ -270,12 +274,18 @@ std::string MakeFolder() {
 int main(int argc, char** argv) {
     uint32_t minutes = 5;
     uint32_t seed = 1;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        if (std::strcmp(argv[i], "--minutes") == 0) minutes = static_cast<uint32_t>(std::strtoul(argv[i + 1], nullptr, 10));
-        else if (std::strcmp(argv[i], "--seed") == 0) seed = static_cast<uint32_t>(std::strtoul(argv[i + 1], nullptr, 10));
-        else argc = 0;
+    bool usable = argc % 2 == 1;
+    for (int i = 1; usable && i + 1 < argc; i += 2) {
+        const uint32_t value = static_cast<uint32_t>(std::strtoul(argv[i + 1], nullptr, 10));
+        if (std::strcmp(argv[i], "--minutes") == 0) {
+            minutes = value;
+        } else if (std::strcmp(argv[i], "--seed") == 0) {
+            seed = value;
+        } else {
+            usable = false;
+        }
     }
-    if (argc % 2 == 0 || minutes < 1 || minutes > 24 * 60) {
+    if (!usable || minutes < 1 || minutes > 24 * 60) {
         std::fprintf(stderr, "usage: %s [--minutes 1..1440] [--seed S]\n", argv[0]);
         return 2;
     }
