@@ -166,6 +166,7 @@ TEST_P(HostileFolder, TheGameStartsPlaysReturnsToTheTitleAndCloses) {
     if (HasFatalFailure()) return;
 
     HeadlessScript s;
+    s.passCost = 4;  // a frame every 4 ms: enough to see every step, a quarter of the frames to draw
     s.MouseMove(40, kMouseX, kMouseY);
     s.Capture(200, "title");
     s.Click(stage1::kClickAt, 400, 350);
