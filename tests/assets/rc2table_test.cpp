@@ -109,6 +109,18 @@ TEST_F(Rc2Table, ReadsScriptsSavedWithWindowsLineEndsAndAByteOrderMark) {
 TEST_F(Rc2Table, RefusesWhatItCannotBuild) {
     // 33 000 UTF-16 units of text: a structure whose length no longer fits its 16-bit field.
     const std::string oversized = "1 VERSIONINFO BEGIN VALUE \"A\", \"" + std::string(33000, 'x') + "\" END\n";
+    // Seven macros, each ten of the next: 10^7 tokens, or, when the last is empty, 10^7 expansions of nothing.
+    auto bomb = [](const char* last) {
+        std::string script;
+        for (char m = 'A'; m < 'H'; ++m) {
+            script += std::string("#define ") + m;
+            for (int k = 0; k < 10; ++k) script += std::string(" ") + char(m + 1);
+            script += "\n";
+        }
+        return script + "#define H" + last + "\nA BITMAP \"pic.bmp\"\n";
+    };
+    const std::string tokenBomb = bomb(" 1");
+    const std::string emptyBomb = bomb("");
     struct Case {
         const char* script;
         const char* message;
@@ -133,6 +145,8 @@ TEST_F(Rc2Table, RefusesWhatItCannotBuild) {
         {"1 VERSIONINFO BEGIN BLOCK \"\xFF\" BEGIN END END\n", "key is not UTF-8"},
         {"1 VERSIONINFO BEGIN VALUE \"\xC3\", \"x\" END\n", "key is not UTF-8"},
         {oversized.c_str(), "larger than 64 KiB"},
+        {tokenBomb.c_str(), "tokens"},
+        {emptyBomb.c_str(), "macro expansions"},
         {"LANGUAGE 9\n1 WAVE \"sound.wav\"\n", "two values"},
         {"LANGUAGE 0x400, 1\n", "out of range"},
         {"LANGUAGE 9, 0x40\n", "out of range"},

@@ -22,6 +22,10 @@ constexpr unsigned kTypeRcdata = 10;
 constexpr unsigned kTypeVersion = 16;
 constexpr size_t kBitmapFileHeader = 14;
 constexpr int kMaxExpansionDepth = 32;
+// Macros that each expand to several others grow exponentially; a script far beyond any real one is refused
+// before it takes the machine's memory or time.
+constexpr size_t kMaxTokens = size_t{1} << 18;
+constexpr size_t kMaxExpansions = size_t{1} << 20;
 
 // The version constants that resource compilers take from the system's version header. Their values
 // are part of the documented file format, so the tool knows them instead of reading a system header.
@@ -329,6 +333,7 @@ private:
         if (depth > kMaxExpansionDepth) Fail(where, "macro expansion too deep");
         size_t i = 0;
         while (i < line.size()) {
+            if (out.size() >= kMaxTokens) Fail(where, "more than " + std::to_string(kMaxTokens) + " tokens");
             char c = line[i];
             if (c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v') {
                 ++i;
@@ -338,6 +343,7 @@ private:
                 std::string word = line.substr(s, i - s);
                 auto it = defines_.find(word);
                 if (it != defines_.end() && expanding_.count(word) == 0) {
+                    if (++expansions_ > kMaxExpansions) Fail(where, "more than " + std::to_string(kMaxExpansions) + " macro expansions");
                     expanding_.insert(word);
                     Tokenize(it->second, where, out, depth + 1);
                     expanding_.erase(word);
@@ -723,6 +729,7 @@ private:
     ParseOptions options_;
     std::map<std::string, std::string> defines_;
     std::set<std::string> expanding_;
+    size_t expansions_ = 0;
     std::set<std::string> includeStack_;
     std::vector<Condition> conditions_;
     std::vector<Token> tokens_;
