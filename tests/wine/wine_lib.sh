@@ -7,9 +7,10 @@
 set -euo pipefail
 . "$(dirname "${BASH_SOURCE[0]}")/../xvfb/xvfb_lib.sh"
 
-# Wine's own logging stays off, and Mono and Gecko are not offered: the executables need neither.
+# Wine's own logging stays off, and Mono and Gecko are not offered: the executables need neither. The test
+# machines have no sound card: without audio drivers, sounds fail quietly instead of ALSA's complaints.
 export WINEDEBUG=${WINEDEBUG:--all}
-export WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEDLLOVERRIDES="mscoree,mshtml=;winealsa.drv,winepulse.drv="
 export WINEARCH=win64
 
 wine_cleanup() {

@@ -1,0 +1,313 @@
+#!/usr/bin/env bash
+# game_run.sh -- the Windows executable under Wine, once in a US English and once in a Korean locale, played as
+# the native build is played on the same X server, and each state's screenshot compared with the native one.
+#
+# A run: the title; a click on the start button at the client size Wine gives the 660 x 523 window (648 x 492,
+# where Windows 10 gives 640 x 480); then the window is resized to a 640 x 480 client, so that both builds show
+# the back buffer 1:1; standing on the top floor; the stage 1 route (Right held, three jumps) scrolls the stage
+# and clears it; the result panel; Enter back to the title; start again, Right, Escape back to the title; a close
+# request, which must end the process with status 0. Only the text regions may differ from the native shots:
+# the fonts are the system's (Wine's) there.
+set -euo pipefail
+native=$(realpath "$1")
+winexe=$(realpath "$2")
+xtool=$(realpath "$3")
+out=$(realpath -m "$4")
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/wine_lib.sh"
+wine_need_locale en_US.UTF-8
+wine_need_locale ko_KR.UTF-8
+rm -rf "$out"
+mkdir -p "$out"
+shots=$out/shots
+mkdir -p "$shots"
+wine_start "$out"
+
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+# Text regions of the 640 x 480 screen: the clock, the result panel's three lines, the title's credit lines.
+kClock="0,0 220,32"
+kResultLines="390,190 640,262"
+kPrompt="390,390 640,430"
+kCredit="400,430 640,480"
+
+# ---- the window and the pointer, in client coordinates of the current run ----
+WID=""
+CX=0   # client origin on the screen
+CY=0
+EDGE=0 # Wine's X window holds the 2-pixel client edge (WS_EX_CLIENTEDGE) around the client
+
+# Waits for the game's window to be shown (Wine creates it unmapped and places it when it shows).
+find_window() {
+  WID=$(xvfb_wait_window) || { echo "no window appeared"; return 1; }
+  for _ in $(seq 100); do
+    xwininfo -id "$WID" 2>/dev/null | grep -q IsViewable && { sleep 0.5; return 0; }
+    sleep 0.1
+  done
+  echo "the window was never shown"
+  return 1
+}
+locate_client() {
+  local g
+  g=$(xwininfo -id "$WID" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4}
+        /Width:/{w=$2} /Height:/{h=$2} END{print x, y, w, h}')
+  read -r CX CY CW CH <<<"$g"
+  CX=$((CX + EDGE))
+  CY=$((CY + EDGE))
+  CW=$((CW - 2 * EDGE))
+  CH=$((CH - 2 * EDGE))
+}
+# Resizes the client to W x H and waits until the server shows it.
+client_size() {
+  xdotool windowsize "$WID" $(($1 + 2 * EDGE)) $(($2 + 2 * EDGE))
+  for _ in $(seq 50); do
+    locate_client
+    [ "$CW" -eq "$1" ] && [ "$CH" -eq "$2" ] && { sleep 0.3; return 0; }
+    sleep 0.1
+  done
+  echo "the client did not become $1 x $2 (is $CW x $CH)"
+  return 1
+}
+pointer() { xdotool mousemove $((CX + $1)) $((CY + $2)); }
+shot() { import -window root -crop "${CW}x${CH}+${CX}+${CY}" +repage "$shots/$1.png"; }
+# shots NAME COUNT RECTS...: shots NAME-1.png ... until COUNT of them differ outside the rectangles (the
+# animations: the title's flame has four frames of 48 ms, the standing figure four of 80 ms), at most 24 tries.
+shots() {
+  local name=$1 want=$2 have=0 sum sums=" "
+  shift 2
+  for _ in $(seq 24); do
+    shot "$name-try"
+    sum=$(masked "$shots/$name-try.png" "$@" | md5sum | cut -d' ' -f1)
+    case "$sums" in *" $sum "*) continue ;; esac
+    sums+="$sum "
+    have=$((have + 1))
+    mv "$shots/$name-try.png" "$shots/$name-$have.png"
+    [ "$have" -eq "$want" ] && break
+  done
+  rm -f "$shots/$name-try.png"
+}
+
+# ---- the play-through, the same for both builds ----
+# Times of the stage 1 route, in play ticks of 16 ms from the tick that starts the stage (the click's): stand
+# for kWait ticks, then hold Right for 420 ticks with three short jumps, the first one off the top floor's
+# edge. The goal is touched about 404 ticks after the route starts, so with kWait 225 near tick 629
+# (00:10.483), inside the clear window 600 to 659. Each jump sits in the middle of the ticks that still clear
+# the stage on the headless backend (31-38, 200-234, 278-304), as real-time keys land a tick or two off.
+kWait=225
+route_chain() {
+  local t=0 at chain=""
+  # event list: time in ms after the click, then what
+  local events
+  events=$(
+    for j in 34 217 291; do
+      echo "$((8 + 16 * (kWait + j) - 8)) keydown Up"
+      echo "$((8 + 16 * (kWait + j + 2) + 8)) keyup Up"
+    done
+    echo "$((8 + 16 * (kWait + 1) - 8)) keydown Right"
+    echo "$((8 + 16 * (kWait + 420) + 8)) keyup Right"
+  )
+  while read -r at what; do
+    chain+=" sleep $(printf '%d.%03d' $(((at - t) / 1000)) $(((at - t) % 1000))) $what"
+    t=$at
+  done < <(sort -n <<<"$events")
+  echo "$chain"
+}
+
+# Sleeps until MS milliseconds after the click.
+T0=0
+until_ms() {
+  local now
+  now=$(($(date +%s%N) / 1000000 - T0))
+  [ "$now" -lt "$1" ] && sleep "$(printf '%d.%03d' $((($1 - now) / 1000)) $((($1 - now) % 1000)))"
+  return 0
+}
+
+# play_through NAME FRAMES: plays from the title and writes NAME-*.png; the client has its first size (CW x CH).
+# The reference run (FRAMES 4) keeps every frame of the animations it sees, the others one shot per state.
+play_through() {
+  local name=$1 frames=$2
+  # The start button: 195 x 94 at (300, 300) of the 640 x 480 screen, scaled to the client.
+  pointer $((397 * CW / 640)) $((347 * CH / 480))
+  sleep 0.3
+  # One xdotool process clicks and then holds the route's keys, so their timing is the click's.
+  local chain
+  chain=$(route_chain)
+  T0=$(($(date +%s%N) / 1000000))
+  # shellcheck disable=SC2086
+  xdotool click 1 $chain &
+  local route=$!
+  [ "$CW" -eq 640 ] && [ "$CH" -eq 480 ] || client_size 640 480
+  until_ms 1500
+  shots "$name-standing" "$frames" $kClock
+  until_ms 6000
+  shot "$name-running"
+  wait "$route"
+  # The goal was touched at tick kWait + 404; nine slow ticks of 200 ms and the panel's slide follow.
+  until_ms $((8 + 16 * (kWait + 404) + 3500))
+  # The prompt blinks: shots until both of its phases are seen.
+  shots "$name-result" 2 $kClock $kResultLines
+  xdotool keydown Return sleep 0.15 keyup Return
+  sleep 0.5
+  pointer 600 60
+  sleep 0.3
+  shots "$name-title" "$frames" $kCredit
+  # Start again, run, and Escape back to the title.
+  pointer 397 347
+  sleep 0.2
+  xdotool click 1
+  sleep 0.5
+  xdotool keydown Right sleep 0.6 keydown Escape sleep 0.15 keyup Escape keyup Right
+  sleep 0.3
+  pointer 600 60
+  sleep 0.3
+  shot "$name-escaped"
+}
+
+# Ends the game with a close request; its exit status is left in STATUS.
+close_and_wait() {
+  "$xtool" close "$WID"
+  for _ in $(seq 100); do kill -0 "$1" 2>/dev/null || break; sleep 0.1; done
+  STATUS=0
+  wait "$1" || STATUS=$?
+}
+
+# ---- comparing shots ----
+# A shot's pixels (as PPM on stdout) with the given rectangles ("x0,y0 x1,y1" pairs) painted black.
+masked() {
+  local f=$1
+  shift
+  local draw=()
+  while [ $# -ge 2 ]; do draw+=(-draw "rectangle $1 $2"); shift 2; done
+  convert "$f" -fill black "${draw[@]}" ppm:-
+}
+# Pixels that differ between two shots outside the given rectangles.
+differ_outside() {
+  local a=$1 b=$2
+  shift 2
+  masked "$a" "$@" >"$out/a.ppm"
+  masked "$b" "$@" >"$out/b.ppm"
+  compare -metric AE "$out/a.ppm" "$out/b.ppm" null: 2>&1 | cut -d' ' -f1 || true
+}
+# Pixels that differ inside a rectangle WxH+X+Y.
+differ_inside() {
+  convert "$1" -crop "$3" +repage "$out/a.png"
+  convert "$2" -crop "$3" +repage "$out/b.png"
+  compare -metric AE "$out/a.png" "$out/b.png" null: 2>&1 | cut -d' ' -f1 || true
+}
+# Dark (text) pixels inside a rectangle WxH+X+Y.
+dark_inside() {
+  convert "$1" -crop "$2" +repage -colorspace gray -threshold 30% -negate -format '%[fx:round(mean*w*h)]' info:
+}
+
+# similar_text A B WxH+X+Y: how far the text inside the rectangle of shot A is from that of the native shot B,
+# in percent of ink that only one of them has, at the best shift of up to 2 pixels either way. The faces
+# differ in their rendering (grey edges under Wine, one-bit in our layer), so both are cut to black and white.
+ink() { convert "$@" -negate -format '%[fx:round(mean*w*h)]' info:; }
+similar_text() {
+  local w h x y
+  IFS='x+' read -r w h x y <<<"$3"
+  convert "$2" -crop "${w}x${h}+${x}+${y}" +repage -colorspace gray -threshold 60% "$out/b.pbm"
+  local inkb inka both best=100 dx dy n
+  inkb=$(ink "$out/b.pbm")
+  for dx in -2 -1 0 1 2; do
+    for dy in -2 -1 0 1 2; do
+      convert "$1" -crop "${w}x${h}+$((x + dx))+$((y + dy))" +repage -colorspace gray -threshold 60% "$out/a.pbm"
+      inka=$(ink "$out/a.pbm")
+      both=$(ink "$out/b.pbm" "$out/a.pbm" -compose lighten -composite)
+      n=$((inka + inkb > 0 ? 100 * (inka + inkb - 2 * both) / (inka + inkb) : 100))
+      [ "$n" -lt "$best" ] && best=$n
+    done
+  done
+  rm -f "$out/a.pbm" "$out/b.pbm"
+  echo "$best"
+}
+
+# The result shot of a run in which the blinking prompt shows.
+with_prompt() {
+  local f best="" most=-1 n
+  for f in "$shots/$1"-result-*.png; do
+    n=$(dark_inside "$f" 250x40+390+390)
+    [ "$n" -gt "$most" ] && { most=$n; best=$f; }
+  done
+  echo "$best"
+}
+
+# The shot matches the native one outside the text regions; for the title, one of the native shots (the flame
+# moves every 48 ms).
+expect_like_native() {
+  local what=$1 mine=$2
+  shift 2
+  local best="" n ref
+  for ref in $(ls "$shots"/native-"$what"*.png); do
+    n=$(differ_outside "$ref" "$mine" "$@")
+    if [ -z "$best" ] || [ "$n" -lt "$best" ]; then best=$n; fi
+  done
+  echo "  $what: $best pixels differ from the native build outside the text regions"
+  [ "$best" = 0 ] || fail "$(basename "$mine") differs from the native build's $what"
+}
+
+# ---- the native build: the reference shots ----
+echo "== native build"
+cd "$(dirname "$native")"
+SDL_AUDIODRIVER=dummy "$native" &
+game=$!
+EDGE=0
+find_window
+locate_client
+play_through native 4
+close_and_wait "$game"
+[ "$STATUS" = 0 ] || fail "the native build ended with status $STATUS"
+
+# ---- the Windows build under Wine ----
+cd "$(dirname "$winexe")"
+for loc in en_US.UTF-8 ko_KR.UTF-8; do
+  name=wine-${loc%%.*}
+  echo "== Windows build under Wine, $loc"
+  t0=$SECONDS
+  wine_spawn "$loc" "$winexe"
+  game=$WINE_PID
+  EDGE=2
+  find_window
+  title=$("$xtool" name "$WID")
+  echo "  title: $title"
+  [ "$title" = "Quorvane엔진dev" ] || fail "$loc: window title '$title'"
+  locate_client
+  echo "  client of the 660 x 523 window: ${CW} x ${CH}"
+  [ "${CW}x${CH}" = 648x492 ] || fail "$loc: client ${CW} x ${CH}, not Wine's 648 x 492"
+  play_through "$name" 1
+  close_and_wait "$game"
+  echo "  exit status after the close request: $STATUS ($((SECONDS - t0)) s)"
+  [ "$STATUS" = 0 ] || fail "$loc: exit status $STATUS"
+
+  scrolled=$(differ_inside "$shots/$name-standing-1.png" "$shots/$name-running.png" 440x240+200+40)
+  echo "  holding Right changed $scrolled pixels of the scenery"
+  [ "$scrolled" -gt 5000 ] || fail "$loc: holding Right did not scroll the stage"
+  expect_like_native standing "$shots/$name-standing-1.png" $kClock
+  expect_like_native result "$shots/$name-result-1.png" $kClock $kResultLines $kPrompt
+  expect_like_native title "$shots/$name-title-1.png" $kCredit
+  expect_like_native title "$shots/$name-escaped.png" $kCredit
+  # Something is written in each text region (the blinking prompt in one of the two result shots).
+  prompt=$(dark_inside "$(with_prompt "$name")" 250x40+390+390)
+  for check in "standing-1 230x30+0+0 clock" "result-1 250x72+390+190 clear-time-and-punch-power" \
+    "title-1 240x50+400+430 credit"; do
+    read -r file rect what <<<"$check"
+    [ "$(dark_inside "$shots/$name-$file.png" "$rect")" -gt 30 ] || fail "$loc: no $what text in $name-$file.png"
+  done
+  [ "$prompt" -gt 30 ] || fail "$loc: no prompt text on the result panel"
+  # Under the US English locale the system font has no Hangul: the words must still come out as the Korean
+  # that the native build shows (a Korean face of the system's), not as boxes or Latin mojibake.
+  if [ "$loc" = en_US.UTF-8 ]; then
+    for word in "64x24+396+226 펀치파워" "80x24+396+196 클리어타임" "64x24+396+396 엔터키를"; do
+      read -r rect text <<<"$word"
+      mine=$(with_prompt "$name") ref=$(with_prompt native)
+      n=$(similar_text "$mine" "$ref" "$rect")
+      echo "  \"$text\": $n % of the ink differs from the native build's"
+      [ "$n" -le 35 ] || fail "$loc: \"$text\" is not drawn as the native build draws it"
+    done
+  fi
+done
+
+rm -f "$out/a.ppm" "$out/b.ppm" "$out/a.png" "$out/b.png"
+echo "shots in $shots"
+[ "$failures" -eq 0 ]
