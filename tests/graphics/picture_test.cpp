@@ -160,6 +160,9 @@ TEST(SpriteTest, DrawsACutClipAtItsOwnSizeWithTheKey) {
     EXPECT_EQ(s.At(2, 2), 0x222222u);
     EXPECT_EQ(s.At(2, 1), 0xFFFFFFu);
     EXPECT_EQ(s.At(3, 1), 0xFFFFFFu);
+    sheet.Cut_Size(1, 1, 252);  // the last of the 256 clips, 255, is pixel (3, 1)
+    sheet.Draw_Sprite(s.dc(), 255, Coord2{5, 5});
+    EXPECT_EQ(s.At(5, 5), 0x222222u);
     sheet.Draw_Sprite(s.dc(), 256, Coord2{0, 0});  // no such clip: nothing
     sheet.Draw_Sprite(s.dc(), -1, Coord2{0, 0});
     EXPECT_EQ(s.At(0, 0), 0xFFFFFFu);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "test_stage.h"
@@ -58,6 +59,18 @@ TEST(CharacterTest, SpawnResetsStatsSpeedsFlagsAndMotion) {
     EXPECT_FALSE(c.air);
     EXPECT_EQ(r.Motion(), 0);
     EXPECT_EQ(c.image->Sprite(), 0);
+}
+
+TEST(CharacterTest, StandingShowsItsFourFramesFiveTicksEachLooping) {
+    TestStage stage(200, 300);
+    stage.canvas.HLine(0, 199, kFloor);
+    Map_Bit& map = stage.Build();
+    Runner r(map, Coord2{50, kStand});
+    for (int t = 1; t <= 45; ++t) {
+        r.Tick();
+        EXPECT_EQ(r.c.image->Sprite(), (t / 5) % 4) << "tick " << t;
+    }
+    EXPECT_EQ(r.Motion(), 0);
 }
 
 TEST(CharacterTest, JumpFromRestRises91PixelsAndLandsInTick40) {
@@ -139,6 +152,8 @@ TEST(CharacterTest, RunningRightFromRestSettlesAt140) {
         EXPECT_EQ(r.c.speed_h, speeds[t]) << "tick " << t + 1;
         EXPECT_EQ(r.c.pos.x - x, moved[t]) << "tick " << t + 1;
         EXPECT_EQ(r.c.pos.y, kStand);
+        // The run plays on: frames 17 to 20, two ticks each, not restarted by the landing test of each step.
+        EXPECT_EQ(r.c.image->Sprite(), 17 + static_cast<int>(t / 2) % 4) << "tick " << t + 1;
         x = r.c.pos.x;
     }
     EXPECT_EQ(r.Motion(), 2);
@@ -168,11 +183,14 @@ TEST(CharacterTest, RunningLeftIsSlowerAndSettlesAtMinus98) {
     speeds.push_back(-98);
     speeds.push_back(-98);
     ASSERT_EQ(speeds[23], -98);
+    // The run-left frames: 24 for four ticks, then 25, 26 and 27 for three each, looping.
+    const int loop[13] = {24, 24, 24, 24, 25, 25, 25, 26, 26, 26, 27, 27, 27};
     int x = r.c.pos.x;
     for (size_t t = 0; t < speeds.size(); ++t) {
         r.Tick(Left());
         EXPECT_EQ(r.c.speed_h, speeds[t]) << "tick " << t + 1;
         EXPECT_EQ(x - r.c.pos.x, (-speeds[t]) / 20) << "tick " << t + 1;
+        EXPECT_EQ(r.c.image->Sprite(), loop[t % 13]) << "tick " << t + 1;
         x = r.c.pos.x;
     }
     EXPECT_EQ(r.Motion(), 3);
@@ -354,6 +372,32 @@ TEST(CharacterTest, FourPixelsAreAWallThreePixelsAStep) {
         EXPECT_EQ(r.c.pos.x, at - 32 + 6) << "the lower bound leaves 6 steps";
         EXPECT_EQ(r.c.pos.y, kStand - 3);
         EXPECT_FALSE(r.c.air);
+    }
+}
+
+TEST(CharacterTest, StepsDownOfOneOrTwoPixelsKeepTheGroundADeeperOneIsALedge) {
+    const int edge = 100;  // the floor drops by `depth` from this column on
+    for (int depth : {1, 2, 3}) {
+        SCOPED_TRACE("a step down of " + std::to_string(depth));
+        TestStage stage(300, 300);
+        stage.canvas.HLine(0, edge - 1, kFloor);
+        stage.canvas.HLine(edge, 299, kFloor + depth);
+        Map_Bit& map = stage.Build();
+        Runner r(map, Coord2{edge - 1, kStand});  // one column left on the upper floor
+        r.c.check_air(map.colmap());
+        ASSERT_FALSE(r.c.air);
+        r.c.speed_h = 20;  // one step
+        r.c.move(map.colmap());
+        EXPECT_EQ(r.c.pos.x, edge);
+        if (depth <= 2) {
+            EXPECT_FALSE(r.c.air);
+            EXPECT_EQ(r.c.pos.y, kStand + depth);
+            EXPECT_EQ(r.c.speed_h, 21) << "the downhill bonus";
+        } else {
+            EXPECT_TRUE(r.c.air) << "walked off an edge";
+            EXPECT_EQ(r.c.pos.y, kStand) << "at the height of the step";
+            EXPECT_EQ(r.c.speed_h, 20);
+        }
     }
 }
 

@@ -130,6 +130,13 @@ TEST(MapBitTest, StageSmallerThanTheScreenKeepsTheCameraAtZeroAndDrawsOnlyThePic
     EXPECT_EQ(shifted.At(199, 149), Pattern(299, 199));
     EXPECT_EQ(shifted.At(200, 0), 0x00FF00u);
     EXPECT_EQ(shifted.At(0, 150), 0x00FF00u);
+
+    MemoryDC before(640, 480, 0x00FF00);
+    map.draw(before.dc(), Coord2{-20, -10});  // above and left of the picture: it lands that far in
+    EXPECT_EQ(before.At(20, 10), Pattern(0, 0));
+    EXPECT_EQ(before.At(319, 209), Pattern(299, 199));
+    EXPECT_EQ(before.At(19, 10), 0x00FF00u);
+    EXPECT_EQ(before.At(20, 9), 0x00FF00u);
 }
 
 TEST(MapBitTest, BuildingAndDeletingLeavesNoGdiObjects) {

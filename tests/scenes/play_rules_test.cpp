@@ -129,7 +129,11 @@ TEST_F(PlayRules, TheGoalClearsOnlyInsideTheWindowAndReactsBySide) {
 }
 
 TEST_F(PlayRules, NoTouchNoEnd) {
-    for (int i = 0; i < 700; ++i) Tick();
+    for (int i = 0; i < 700; ++i) {
+        Tick();
+        // The standing goal: frames 0 and 1, five ticks each.
+        ASSERT_EQ(goal->image->Sprite(), (i + 1) % 10 < 5 ? 0 : 1) << "tick " << i + 1;
+    }
     EXPECT_FALSE(fFail);
     EXPECT_FALSE(fResult);
     EXPECT_EQ(gametime, 700);
@@ -206,6 +210,15 @@ TEST_F(PlayRules, EnterHeldThroughTheFailureReturnsOnTheTwelfthTick) {
         ASSERT_FALSE(OnTitle()) << "returned on sequence tick " << e;
     }
     Tick({BT_ENTER});
+    EXPECT_TRUE(OnTitle());
+}
+
+TEST_F(PlayRules, EscapeHeldSinceBeforeTheSceneDoesNotLeaveUntilPressedAgain) {
+    button[BT_ESC].press = TRUE;  // held when the scene started
+    for (int t = 0; t < 5; ++t) Tick({BT_ESC});
+    ASSERT_FALSE(OnTitle()) << "only a new press leaves";
+    Tick();
+    Tick({BT_ESC});
     EXPECT_TRUE(OnTitle());
 }
 

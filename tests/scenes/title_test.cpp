@@ -157,6 +157,13 @@ TEST_F(TitleScene, WithoutTheMousePictureTheTitleStillWorks) {
     EXPECT_EQ(procSelecter, 2);
 }
 
+TEST_F(TitleScene, EntryRunsAtSixtyWhateverRateTheSceneBeforeLeft) {
+    InitGameSpeed(10, FRAMESKIP);  // as the result sequence leaves it
+    ProcChange(FIRST_PROC);
+    EXPECT_EQ(maxFPS, 60);
+    EXPECT_EQ(skipTicks, 16);
+}
+
 TEST_F(TitleScene, ComingBackAndStartingAgainLeavesNothingBehind) {
     const DWORD atTitle = qvtest::GdiObjects();
     for (int round = 0; round < 3; ++round) {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <string>
 
 #include "game.h"
 #include "scene_probe.h"
@@ -141,14 +142,21 @@ TEST_F(LoopTest, ClosingTheWindowRunsTheScenesQuitOnceAndEnds) {
 }
 
 TEST_F(LoopTest, UnknownSceneIndexEndsTheProgramInsteadOfCallingThroughGarbage) {
-    Probe().onTestProc = [](int tick) {
-        if (tick == 2) ProcChange(7);
-    };
-    HeadlessScript s;
-    s.Close(800);
-    RunGame(s);
-    EXPECT_EQ(procSelecter, 0);
-    EXPECT_EQ(Probe().Count("TestQuit"), 1);
+    static int index;
+    for (int unknown : {3, 7, -1}) {  // 3: one past the table's end
+        SCOPED_TRACE("scene " + std::to_string(unknown));
+        index = unknown;
+        ResetProbe();
+        Probe().onTestProc = [](int tick) {
+            if (tick == 2) ProcChange(index);
+        };
+        HeadlessScript s;
+        s.Close(800);
+        RunGame(s);
+        EXPECT_EQ(procSelecter, 0);
+        EXPECT_EQ(Probe().Count("TestQuit"), 1);
+        EXPECT_EQ(Probe().testTicks, 2) << "the program ended at once";
+    }
 }
 
 TEST_F(LoopTest, SameScriptGivesTheSameRun) {

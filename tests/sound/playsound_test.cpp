@@ -285,11 +285,15 @@ TEST_F(PlaySoundTest, GameSoundCallsPlayTheResourceAndTheFile) {
     Sound(101);
     Advance(5);
     Sound(path.c_str());
-    ASSERT_EQ(Played().size(), 2u);
+    Advance(2);  // of its 4.5 ms
+    Sound(101);
+    ASSERT_EQ(Played().size(), 3u);
     EXPECT_EQ(Played()[0].samples, kClickSamples);
     EXPECT_TRUE(Played()[0].cut);
     EXPECT_EQ(Played()[1].samples, samples);
     EXPECT_EQ(Played()[1].rate, 44100);
+    EXPECT_TRUE(Played()[1].cut);
+    EXPECT_EQ(Played()[2].samples, kClickSamples);
 }
 
 TEST_F(PlaySoundTest, GameSoundOfAMissingResourcePlaysTheDefault) {
