@@ -4,28 +4,11 @@
 #include <benchmark/benchmark.h>
 
 #include "headless.h"
+#include "test_window.h"
 
 namespace {
 
-LRESULT CALLBACK Proc(HWND h, UINT m, WPARAM w, LPARAM l) { return DefWindowProcA(h, m, w, l); }
-
-HWND Window(int width, int height) {
-    HeadlessScript script;
-    script.clientWidth = width;
-    script.clientHeight = height;
-    Headless_Start(script);
-    static HWND window = nullptr;
-    if (window == nullptr) {
-        WNDCLASSEXA wc = {};
-        wc.cbSize = sizeof(wc);
-        wc.lpfnWndProc = Proc;
-        wc.lpszClassName = "GdiBench";
-        RegisterClassExA(&wc);
-        window = CreateWindowExA(0, "GdiBench", "bench", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT, 660, 523,
-                                 nullptr, nullptr, nullptr, nullptr);
-    }
-    return window;
-}
+HWND Window(int width, int height) { return testwin::Open(width, height); }
 
 // A colour bitmap with some content (a grey picture with a magenta key column), made on the paint DC.
 HBITMAP Picture(HWND w, int width, int height) {

@@ -5,34 +5,20 @@
 
 #include "gdi/text.h"
 #include "codepage/codepage.h"
-
-#include <iconv.h>
+#include "cp949.h"
 
 #include <algorithm>
 
 #include <string>
 
 using namespace gdit;
+using qvtest::Cp949;
 
 namespace {
 
 const COLORREF kWhite = RGB(255, 255, 255);
 const COLORREF kBlue = RGB(0, 0, 255);
 const COLORREF kBlack = RGB(0, 0, 0);
-
-// The game stores its texts in CP949; these tests are written in UTF-8.
-std::string ToCp949(const std::string& utf8) {
-    iconv_t cd = iconv_open("CP949", "UTF-8");
-    EXPECT_NE(cd, reinterpret_cast<iconv_t>(-1));
-    std::string out(utf8.size() * 2 + 4, '\0');
-    char* in = const_cast<char*>(utf8.data());
-    size_t inLeft = utf8.size(), outLeft = out.size();
-    char* o = &out[0];
-    EXPECT_NE(iconv(cd, &in, &inLeft, &o, &outLeft), static_cast<size_t>(-1)) << utf8;
-    iconv_close(cd);
-    out.resize(out.size() - outLeft);
-    return out;
-}
 
 // Every text the game draws, with the widest values its fields take.
 std::vector<std::string> GameTexts() {
@@ -45,7 +31,7 @@ std::vector<std::string> GameTexts() {
 TEST(GdiText, TheChosenFaceHasAGlyphForEveryCharacterTheGameDraws) {
     ASSERT_FALSE(GdiText_FontFile().empty()) << "no Korean-capable font (fonts-nanum)";
     for (const std::string& text : GameTexts()) {
-        const std::string cp949 = ToCp949(text);
+        const std::string cp949 = Cp949(text);
         const std::u32string chars = Cp949ToUtf32(cp949.data(), cp949.size());
         for (char32_t ch : chars) {
             EXPECT_NE(ch, U'\uFFFD') << text;
@@ -89,7 +75,7 @@ TEST(GdiText, KoreanTextSitsOnTheSixteenPixelCellAtTheAscent) {
         {"baseline, right", TA_BASELINE | TA_RIGHT, 630, 300, "펀치파워   140"},
     };
     for (const AnchorCase& k : cases) {
-        const std::string text = ToCp949(k.text);
+        const std::string text = Cp949(k.text);
         const int n = static_cast<int>(text.size());
         Canvas c(640, 480);
         c.Fill(kWhite);
@@ -139,7 +125,7 @@ TEST(GdiText, KoreanTextSitsOnTheSixteenPixelCellAtTheAscent) {
 
 TEST(GdiText, ExtentIsTheSumOfAdvances) {
     Canvas c(8, 8);
-    const std::string ab = ToCp949("클리0A"), a = ToCp949("클리"), b = ToCp949("0A");
+    const std::string ab = Cp949("클리0A"), a = Cp949("클리"), b = Cp949("0A");
     SIZE sab, sa, sb;
     ASSERT_TRUE(GetTextExtentPoint32A(c.dc(), ab.data(), int(ab.size()), &sab));
     ASSERT_TRUE(GetTextExtentPoint32A(c.dc(), a.data(), int(a.size()), &sa));

@@ -4,6 +4,7 @@
 #include "graphic.h"
 #include "headless.h"
 #include "pictures.h"
+#include "test_window.h"
 
 using qvtest::BmpFile;
 using qvtest::PixelGrid;
@@ -30,21 +31,7 @@ LRESULT CALLBACK TestWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPara
 class FrameTest : public ::testing::Test {
 protected:
     void Open(int clientW, int clientH) {
-        HeadlessScript script;
-        script.clientWidth = clientW;
-        script.clientHeight = clientH;
-        Headless_Start(script);
-        static bool registered = false;
-        if (!registered) {
-            WNDCLASSEXA wc = {};
-            wc.cbSize = sizeof(wc);
-            wc.lpfnWndProc = TestWindowProc;
-            wc.lpszClassName = "QvFrameTest";
-            registered = RegisterClassExA(&wc) != 0;
-            ASSERT_TRUE(registered);
-        }
-        window_ = CreateWindowExA(0, "QvFrameTest", "frame test", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT,
-                                  660, 523, nullptr, nullptr, nullptr, nullptr);
+        window_ = testwin::Open(clientW, clientH, TestWindowProc);
         ASSERT_NE(window_, nullptr);
         m_hwnd = window_;
         crt = RECT{0, 0, 0, 0};

@@ -6,7 +6,7 @@
 #include "game.h"
 #include "headless.h"
 #include "input.h"
-#include "user32/qv_test_reset.h"
+#include "test_window_headless.h"
 
 LRESULT CALLBACK WindowProc(HWND hwnd, UINT Message, WPARAM wParam, LPARAM lParam);
 
@@ -16,15 +16,7 @@ namespace {
 class InputTest : public ::testing::Test {
 protected:
     void Open(const HeadlessScript& s) {
-        QvUser32_ResetForTests();
-        Headless_Start(s);
-        WNDCLASSEXA wc = {};
-        wc.cbSize = sizeof(wc);
-        wc.lpfnWndProc = WindowProc;
-        wc.lpszClassName = "InputTest";
-        ASSERT_NE(RegisterClassExA(&wc), 0);
-        HWND hwnd = CreateWindowExA(0, "InputTest", "t", WS_VISIBLE, CW_USEDEFAULT, CW_USEDEFAULT, 660, 523,
-                                    nullptr, nullptr, nullptr, nullptr);
+        HWND hwnd = testwin::OpenScripted(s.clientWidth, s.clientHeight, s, WindowProc);
         ASSERT_NE(hwnd, nullptr);
         InitInput();
         mouseLBtemp = mouseLBclick = mouseLBpress = FALSE;

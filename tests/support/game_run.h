@@ -8,6 +8,7 @@
 
 #include "game.h"
 #include "headless.h"
+#include "test_window.h"
 #include "user32/qv_test_reset.h"
 
 namespace qvtest {
@@ -24,21 +25,10 @@ inline int RunGame(const HeadlessScript& script) {
     return WinMain(TestInstance(), nullptr, cmdLine, SW_SHOWDEFAULT);
 }
 
-inline LRESULT CALLBACK PlainWindowProc(HWND h, UINT m, WPARAM w, LPARAM l) { return DefWindowProcA(h, m, w, l); }
-
 // A fresh layer and a 640 x 480 client window that the scenes' frames go to, as the game's own window would.
 inline void OpenGameWindow() {
-    QvUser32_ResetForTests();
-    Headless_Start(HeadlessScript());
     g_hInst = TestInstance();
-    WNDCLASSEXA wc = {};
-    wc.cbSize = sizeof(wc);
-    wc.lpfnWndProc = PlainWindowProc;
-    wc.hInstance = g_hInst;
-    wc.lpszClassName = "SceneTestWindow";
-    RegisterClassExA(&wc);
-    m_hwnd = CreateWindowExA(0, "SceneTestWindow", "scenes", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT,
-                             660, 523, nullptr, nullptr, g_hInst, nullptr);
+    m_hwnd = testwin::Open(640, 480);
 }
 
 }  // namespace qvtest
