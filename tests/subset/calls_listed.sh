@@ -13,7 +13,7 @@ listed=$(echo "$rows" | awk -F'|' '{print $2}' | grep -oE '`[A-Za-z_][A-Za-z_0-9
 status=0
 for call in $declared; do
   # Listed in its own row, or named in the contract of the call it serves.
-  if ! echo "$rows" | grep -qE "\`$call(\(\))?\`"; then
+  if ! grep -qE "\`$call(\(\))?\`" <<<"$rows"; then
     echo "declared but not listed in docs/win32-*.md: $call"
     status=1
   fi
