@@ -27,7 +27,7 @@ struct CopyCase {
 
 // A source with a distinct colour per pixel and key-coloured runs of every length, at odd places, some touching
 // the edges; row 5 is one opaque run as wide as the picture.
-void FillSource(const Canvas& c) {
+void FillSource(const BitmapDC& c) {
     FillPattern(c);
     for (int y = 0; y < c.height(); ++y)
         for (int x = 0; x < c.width(); ++x)
@@ -35,12 +35,12 @@ void FillSource(const Canvas& c) {
 }
 
 // A destination that shows which pixels a copy left alone.
-void FillDest(const Canvas& c) {
+void FillDest(const BitmapDC& c) {
     for (int y = 0; y < c.height(); ++y)
         for (int x = 0; x < c.width(); ++x) c.Set(x, y, RGB(0x10 + x, 0x20, 0x30 + y));
 }
 
-std::string FirstDifference(const Canvas& a, const Canvas& b) {
+std::string FirstDifference(const BitmapDC& a, const BitmapDC& b) {
     for (int y = 0; y < a.height(); ++y) {
         for (int x = 0; x < a.width(); ++x) {
             if (a.At(x, y) != b.At(x, y)) {
@@ -61,7 +61,7 @@ gdi::CopyRequest RequestFor(const CopyCase& c, HDC dest) {
     return gdi::CopyRequest{c.x, c.y, c.w, c.h, c.sx, c.sy, c.sw, c.sh, combine, keyed, keyed ? 0xFF00FFu : 0u};
 }
 
-void Run(const CopyCase& c, const Canvas& dst, const Canvas& src) {
+void Run(const CopyCase& c, const BitmapDC& dst, const BitmapDC& src) {
     switch (c.call) {
         case Call::Bit: BitBlt(dst.dc(), c.x, c.y, c.w, c.h, src.dc(), c.sx, c.sy, SRCCOPY); break;
         case Call::Stretch: StretchBlt(dst.dc(), c.x, c.y, c.w, c.h, src.dc(), c.sx, c.sy, c.sw, c.sh, SRCCOPY); break;
@@ -72,8 +72,8 @@ void Run(const CopyCase& c, const Canvas& dst, const Canvas& src) {
 }
 
 // The call as the game makes it, against the general engine on a second destination of the same content.
-std::string Compare(const CopyCase& c, const Canvas& src) {
-    Canvas fast(c.dstW, c.dstH, c.monoDst), general(c.dstW, c.dstH, c.monoDst);
+std::string Compare(const CopyCase& c, const BitmapDC& src) {
+    BitmapDC fast(c.dstW, c.dstH, c.monoDst), general(c.dstW, c.dstH, c.monoDst);
     if (!c.monoDst) {
         FillDest(fast);
         FillDest(general);
@@ -112,7 +112,7 @@ TEST(GdiFastCopy, SamePixelsAsTheGeneralEngine) {
         {"to a mask, stretched", Call::Stretch, 37, 12, true, 0, 0, 26, 10, 0, 0, 13, 5},
     };
     OpenWindow(64, 48);
-    Canvas src(29, 12);
+    BitmapDC src(29, 12);
     FillSource(src);
     // White where the source DC's background colour is, so that a mask gets both colours.
     SetBkColor(src.dc(), Pattern(4, 4));
@@ -121,7 +121,7 @@ TEST(GdiFastCopy, SamePixelsAsTheGeneralEngine) {
 
 TEST(GdiFastCopy, KeyedCopyFollowsThePictureAfterItIsWritten) {
     OpenWindow(64, 48);
-    Canvas src(13, 12);
+    BitmapDC src(13, 12);
     FillSource(src);
     const CopyCase sprite = {"sprite", Call::Transparent, 20, 14, false, 2, 1, 13, 12, 0, 0, 13, 12};
     ASSERT_EQ(Compare(sprite, src), "");
@@ -130,14 +130,14 @@ TEST(GdiFastCopy, KeyedCopyFollowsThePictureAfterItIsWritten) {
     EXPECT_EQ(Compare(sprite, src), "") << "after a pixel was set";
     src.Set(5, 5, kKey);
     EXPECT_EQ(Compare(sprite, src), "") << "after a pixel became the key";
-    Canvas patch(4, 4);
+    BitmapDC patch(4, 4);
     patch.Fill(RGB(9, 8, 7));
     BitBlt(src.dc(), 0, 0, 4, 4, patch.dc(), 0, 0, SRCCOPY);
     EXPECT_EQ(Compare(sprite, src), "") << "after a copy into it";
     SetBkMode(src.dc(), OPAQUE);
     TextOutA(src.dc(), 0, 0, "W", 1);
     EXPECT_EQ(Compare(sprite, src), "") << "after a text";
-    Canvas keyed(13, 12);
+    BitmapDC keyed(13, 12);
     keyed.Fill(kKey);
     TransparentBlt(src.dc(), 0, 0, 13, 12, keyed.dc(), 0, 0, 13, 12, kKey);
     EXPECT_EQ(Compare(sprite, src), "") << "after a keyed copy of nothing but key into it";

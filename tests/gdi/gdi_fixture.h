@@ -1,5 +1,5 @@
 // gdi_fixture.h -- GDI test helpers written against the Win32 calls only (they build for Windows too):
-// canvases, pixels, patterns.
+// memory DCs with their own bitmaps, pixels, patterns.
 #pragma once
 
 #include <windows.h>
@@ -68,20 +68,20 @@ inline void SetMonoPx(HDC dc, int x, int y, COLORREF c) {
 }
 
 // A memory DC with its own new bitmap; both go away with it.
-class Canvas {
+class BitmapDC {
 public:
-    Canvas(int width, int height, bool mono = false)
+    BitmapDC(int width, int height, bool mono = false)
         : width_(width), height_(height), mono_(mono), dc_(CreateCompatibleDC(nullptr)),
           bitmap_(mono ? MonoBitmap(width, height) : ColourBitmap(width, height)) {
         old_ = SelectObject(dc_, bitmap_);
     }
-    ~Canvas() {
+    ~BitmapDC() {
         SelectObject(dc_, old_);
         DeleteObject(bitmap_);
         DeleteDC(dc_);
     }
-    Canvas(const Canvas&) = delete;
-    Canvas& operator=(const Canvas&) = delete;
+    BitmapDC(const BitmapDC&) = delete;
+    BitmapDC& operator=(const BitmapDC&) = delete;
 
     HDC dc() const { return dc_; }
     HBITMAP bitmap() const { return bitmap_; }
@@ -90,9 +90,9 @@ public:
 
     COLORREF At(int x, int y) const { return GetPixel(dc_, x, y); }
     void Set(int x, int y, COLORREF c) const { mono_ ? SetMonoPx(dc_, x, y, c) : SetPx(dc_, x, y, c); }
-    // Fills the whole canvas with one colour: one pixel stretched over everything.
+    // Fills the whole bitmap with one colour: one pixel stretched over everything.
     void Fill(COLORREF c) const {
-        Canvas one(1, 1);
+        BitmapDC one(1, 1);
         one.Set(0, 0, c);
         StretchBlt(dc_, 0, 0, width_, height_, one.dc(), 0, 0, 1, 1, SRCCOPY);
     }
@@ -116,13 +116,13 @@ private:
 // A distinct colour per pixel of small pictures, none of them white, black or magenta.
 inline COLORREF Pattern(int x, int y) { return RGB(x + 1, y + 1, 0x55); }
 
-inline void FillPattern(const Canvas& c) {
+inline void FillPattern(const BitmapDC& c) {
     for (int y = 0; y < c.height(); ++y)
         for (int x = 0; x < c.width(); ++x) c.Set(x, y, Pattern(x, y));
 }
 
 // "" when every pixel of c is what expect says, else the first difference.
-inline std::string Differences(const Canvas& c, const std::function<COLORREF(int, int)>& expect) {
+inline std::string Differences(const BitmapDC& c, const std::function<COLORREF(int, int)>& expect) {
     for (int y = 0; y < c.height(); ++y) {
         for (int x = 0; x < c.width(); ++x) {
             const COLORREF got = c.At(x, y), want = expect(x, y);
@@ -137,7 +137,7 @@ inline std::string Differences(const Canvas& c, const std::function<COLORREF(int
 }
 
 // A one-row picture of the given colours.
-inline void SetRow(const Canvas& c, std::initializer_list<COLORREF> colours) {
+inline void SetRow(const BitmapDC& c, std::initializer_list<COLORREF> colours) {
     int x = 0;
     for (COLORREF v : colours) c.Set(x++, 0, v);
 }

@@ -254,7 +254,7 @@ TEST(GdiLoadRecycled, SkippedPixelsOfARunLengthPictureStayBlack) {
     ASSERT_NE(std::count(want.begin(), want.end(), RGB(0, 0, 0)), 0) << "the picture skips no pixel";
     DeleteObject(first);
     {
-        Canvas scribbled(shape.bmWidth, shape.bmHeight);
+        BitmapDC scribbled(shape.bmWidth, shape.bmHeight);
         scribbled.Fill(RGB(200, 100, 50));
     }
     HBITMAP again = static_cast<HBITMAP>(LoadImageA(nullptr, path, IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE));

@@ -105,7 +105,7 @@ void DrawGameFrame(HWND w, HDC sprite, int clientW, int clientH, HDC* logicalOut
 TEST(GdiPaint, GameFrameStretchesEveryLogicalPixelToTheClientArea) {
     struct Case { int w, h; } cases[] = {{640, 480}, {1280, 960}};
     for (const Case& c : cases) {
-        Canvas sprite(64, 48), logical(640, 480);
+        BitmapDC sprite(64, 48), logical(640, 480);
         FillPattern(sprite);
         HWND w = OpenWindow(c.w, c.h);
         const DWORD start = GdiObjects();
@@ -129,7 +129,7 @@ TEST(GdiPaint, GameFrameStretchesEveryLogicalPixelToTheClientArea) {
 }
 
 TEST(GdiPaint, AMinimisedWindowPaintsNothingAndNothingBreaks) {
-    Canvas sprite(64, 48);
+    BitmapDC sprite(64, 48);
     HWND w = OpenWindow(0, 0);
     const DWORD start = GdiObjects();
     PAINTSTRUCT ps;

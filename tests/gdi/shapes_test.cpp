@@ -11,14 +11,14 @@ const COLORREF kGrey = RGB(0x40, 0x40, 0x40);
 const COLORREF kRed = RGB(255, 0, 0);
 
 TEST(GdiGetPixel, ReturnsColorrefInsideAndInvalidOutside) {
-    Canvas c(4, 3);
+    BitmapDC c(4, 3);
     c.Fill(kGrey);
     c.Set(3, 2, RGB(1, 2, 3));
     EXPECT_EQ(c.At(3, 2), 0x030201u) << "0x00BBGGRR";
     struct Point { int x, y; } outside[] = {{-1, 0}, {0, -1}, {4, 0}, {0, 3}, {4, 3}, {-100000, 5}, {1 << 30, 1}};
     for (const Point& p : outside) EXPECT_EQ(c.At(p.x, p.y), CLR_INVALID) << p.x << "," << p.y;
 
-    Canvas mono(2, 1, true);
+    BitmapDC mono(2, 1, true);
     mono.Set(0, 0, RGB(255, 255, 255));
     EXPECT_EQ(mono.At(0, 0), 0xFFFFFFu);
     EXPECT_EQ(mono.At(1, 0), 0u);
@@ -34,7 +34,7 @@ TEST(GdiGetPixel, ReturnsColorrefInsideAndInvalidOutside) {
 
 // The game's collision box: {top 300, left 300, bottom 394, right 495} drawn with a red pen and the hollow brush.
 TEST(GdiRectangle, HollowBoxOutlineFromLeftTopToRightBottomMinusOne) {
-    Canvas c(640, 480);
+    BitmapDC c(640, 480);
     c.Fill(kGrey);
     HPEN pen = CreatePen(PS_SOLID, 1, kRed);
     HGDIOBJ oldPen = SelectObject(c.dc(), pen);
@@ -80,7 +80,7 @@ TEST(GdiRectangle, PensAndBrushes) {
         {"partly outside is clipped", BLACK_PEN, NULL_BRUSH, -2, -2, 3, 3, -2, -2, 2, 2, 0, 0, -1, -1},
     };
     for (const RectCase& k : cases) {
-        Canvas c(8, 6);
+        BitmapDC c(8, 6);
         c.Fill(kGrey);
         SelectObject(c.dc(), GetStockObject(k.pen));
         SelectObject(c.dc(), GetStockObject(k.brush));
@@ -103,7 +103,7 @@ TEST(GdiRectangle, PensAndBrushes) {
 }
 
 TEST(GdiRectangle, CornersAtTheEndsOfTheIntRange) {
-    Canvas c(4, 4);
+    BitmapDC c(4, 4);
     c.Fill(kGrey);
     const int lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
     SelectObject(c.dc(), GetStockObject(NULL_PEN));
@@ -126,7 +126,7 @@ TEST(GdiRectangle, BlackAndWhitePensOnAMonochromeBitmap) {
         {RGB(255, 255, 255), 0xFFFFFF},
     };
     for (const auto& k : cases) {
-        Canvas mask(3, 3, true);
+        BitmapDC mask(3, 3, true);
         mask.Fill(k.onMask ^ 0xFFFFFF);
         HPEN pen = CreatePen(PS_SOLID, 1, k.pen);
         HGDIOBJ oldPen = SelectObject(mask.dc(), pen);

@@ -16,7 +16,7 @@ const COLORREF kRed = RGB(255, 0, 0);
 const COLORREF kMagenta = RGB(255, 0, 255);
 
 TEST(GdiSubset, RasterOperationsOtherThanSrccopyFail) {
-    Canvas src(4, 4), dst(4, 4);
+    BitmapDC src(4, 4), dst(4, 4);
     FillPattern(src);
     dst.Fill(kGrey);
     const DWORD others[] = {0x008800C6 /* SRCAND */, 0x00EE0086 /* SRCPAINT */, 0x00000042 /* BLACKNESS */,
@@ -31,7 +31,7 @@ TEST(GdiSubset, RasterOperationsOtherThanSrccopyFail) {
 }
 
 TEST(GdiSubset, AStretchFromAnEmptySourceFails) {
-    Canvas src(4, 4), dst(4, 4);
+    BitmapDC src(4, 4), dst(4, 4);
     FillPattern(src);
     dst.Fill(kGrey);
     EXPECT_FALSE(StretchBlt(dst.dc(), 0, 0, 4, 4, src.dc(), 0, 0, 0, 4, SRCCOPY)) << "nothing to stretch from";
@@ -42,14 +42,14 @@ TEST(GdiSubset, ShrinkingMergesInTheSourceFormatThenConverts) {
     // Colour: white AND the background colour is the background colour, which then becomes white. (Wine
     // converts each pixel first: white becomes black, and black wins.)
     const COLORREF bk = RGB(0xFE, 0xFE, 0xFE);
-    Canvas colour(2, 1), mask(1, 1, true);
+    BitmapDC colour(2, 1), mask(1, 1, true);
     SetRow(colour, {kWhite, bk});
     SetBkColor(colour.dc(), bk);
     StretchBlt(mask.dc(), 0, 0, 1, 1, colour.dc(), 0, 0, 2, 1, SRCCOPY);
     EXPECT_EQ(mask.At(0, 0), kWhite);
 
     // A one-pixel destination merges its whole group too (Wine keeps the first pixel).
-    Canvas square(2, 2), one(1, 1);
+    BitmapDC square(2, 2), one(1, 1);
     square.Set(0, 0, RGB(0xFF, 0xFF, 0x0F));
     square.Set(1, 0, RGB(0xFF, 0xF0, 0xFF));
     square.Set(0, 1, RGB(0x7F, 0xFF, 0xFF));
@@ -59,7 +59,7 @@ TEST(GdiSubset, ShrinkingMergesInTheSourceFormatThenConverts) {
 }
 
 TEST(GdiSubset, TransparentBltNeedsAWholeSourceRectangle) {
-    Canvas src(4, 4), dst(4, 4);
+    BitmapDC src(4, 4), dst(4, 4);
     FillPattern(src);
     dst.Fill(kGrey);
     struct Case { const char* name; int xd, yd, wd, hd, xs, ys, ws, hs; } cases[] = {
@@ -74,7 +74,7 @@ TEST(GdiSubset, TransparentBltNeedsAWholeSourceRectangle) {
 }
 
 TEST(GdiSubset, CopiesWithCoordinatesAtTheEndsOfTheIntRange) {
-    Canvas src(4, 4), dst(4, 4);
+    BitmapDC src(4, 4), dst(4, 4);
     FillPattern(src);
     dst.Fill(kGrey);
     const int lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
@@ -90,7 +90,7 @@ TEST(GdiSubset, CopiesWithCoordinatesAtTheEndsOfTheIntRange) {
 }
 
 TEST(GdiSubset, TransparentBltToMonochromeConvertsByTheSourceBackground) {
-    Canvas src(3, 1), mask(3, 1, true);
+    BitmapDC src(3, 1), mask(3, 1, true);
     SetRow(src, {kWhite, kMagenta, kRed});
     mask.Set(0, 0, kBlack);
     mask.Set(1, 0, kBlack);
@@ -121,7 +121,7 @@ TEST(GdiSubset, PenColoursOnAMonochromeBitmapBecomeTheNearerOfBlackAndWhite) {
         {RGB(254, 255, 255), 0xFFFFFF},
     };
     for (const auto& k : cases) {
-        Canvas mask(3, 3, true);
+        BitmapDC mask(3, 3, true);
         mask.Fill(kBlack);
         HPEN pen = CreatePen(PS_SOLID, 1, k.pen);
         HGDIOBJ oldPen = SelectObject(mask.dc(), pen);

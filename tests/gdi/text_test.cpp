@@ -50,7 +50,7 @@ struct Box {
     }
 };
 
-Box Changed(const Canvas& c, COLORREF background) {
+Box Changed(const BitmapDC& c, COLORREF background) {
     Box b;
     for (int y = 0; y < c.height(); ++y)
         for (int x = 0; x < c.width(); ++x)
@@ -77,7 +77,7 @@ TEST(GdiText, KoreanTextSitsOnTheSixteenPixelCellAtTheAscent) {
     for (const AnchorCase& k : cases) {
         const std::string text = Cp949(k.text);
         const int n = static_cast<int>(text.size());
-        Canvas c(640, 480);
+        BitmapDC c(640, 480);
         c.Fill(kWhite);
         SIZE extent = {};
         ASSERT_TRUE(GetTextExtentPoint32A(c.dc(), text.data(), n, &extent));
@@ -107,7 +107,7 @@ TEST(GdiText, KoreanTextSitsOnTheSixteenPixelCellAtTheAscent) {
         EXPECT_EQ(other, 0) << k.name << ": glyphs are one-bit, without anti-aliasing";
 
         // Transparent: the same ink, nothing else.
-        Canvas t(640, 480);
+        BitmapDC t(640, 480);
         t.Fill(kWhite);
         SetTextAlign(t.dc(), k.align);
         SetBkMode(t.dc(), TRANSPARENT);
@@ -124,7 +124,7 @@ TEST(GdiText, KoreanTextSitsOnTheSixteenPixelCellAtTheAscent) {
 }
 
 TEST(GdiText, ExtentIsTheSumOfAdvances) {
-    Canvas c(8, 8);
+    BitmapDC c(8, 8);
     const std::string ab = Cp949("클리0A"), a = Cp949("클리"), b = Cp949("0A");
     SIZE sab, sa, sb;
     ASSERT_TRUE(GetTextExtentPoint32A(c.dc(), ab.data(), int(ab.size()), &sab));
@@ -139,7 +139,7 @@ TEST(GdiText, ExtentIsTheSumOfAdvances) {
 }
 
 TEST(GdiText, NegativeLengthsAndNullTextsFail) {
-    Canvas c(60, 20);
+    BitmapDC c(60, 20);
     c.Fill(kWhite);
     EXPECT_FALSE(TextOutA(c.dc(), 0, 0, "A", -1));
     EXPECT_FALSE(TextOutA(c.dc(), 0, 0, nullptr, 1));
@@ -149,7 +149,7 @@ TEST(GdiText, NegativeLengthsAndNullTextsFail) {
 }
 
 TEST(GdiText, WithoutAFontNothingIsDrawnAndOneWarningIsGiven) {
-    Canvas c(60, 20);
+    BitmapDC c(60, 20);
     c.Fill(kWhite);
     GdiText_ForceNoFont(true);
     testing::internal::CaptureStderr();
