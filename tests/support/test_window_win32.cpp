@@ -2,6 +2,8 @@
 // ShowWindow and SetWindowPos for the window manager's part, SendInput for the keyboard.
 #include "test_window.h"
 
+#include <cstdint>
+
 namespace testwin {
 
 namespace {
@@ -43,14 +45,19 @@ void Key(int vk, bool up) {
     SendInput(1, &in, sizeof(in));
 }
 
+// The position goes with the button in one input event, in the absolute units of the primary screen
+// (0 to 65535 across it), so that no pointer motion of the display can come between the two.
 void Button(int button, bool up, int clientX, int clientY) {
     POINT p = {clientX, clientY};
     ClientToScreen(g_window, &p);
-    SetCursorPos(p.x, p.y);
+    const LONG w = GetSystemMetrics(SM_CXSCREEN), h = GetSystemMetrics(SM_CYSCREEN);
     INPUT in = {};
     in.type = INPUT_MOUSE;
-    if (button == 0) in.mi.dwFlags = up ? MOUSEEVENTF_LEFTUP : MOUSEEVENTF_LEFTDOWN;
-    else in.mi.dwFlags = up ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_RIGHTDOWN;
+    in.mi.dx = static_cast<LONG>((int64_t(p.x) * 65536 + w - 1) / w);
+    in.mi.dy = static_cast<LONG>((int64_t(p.y) * 65536 + h - 1) / h);
+    in.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    if (button == 0) in.mi.dwFlags |= up ? MOUSEEVENTF_LEFTUP : MOUSEEVENTF_LEFTDOWN;
+    else in.mi.dwFlags |= up ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_RIGHTDOWN;
     SendInput(1, &in, sizeof(in));
 }
 

@@ -1,6 +1,7 @@
 // key_messages_test.cpp -- keyboard and mouse buttons as the window gets them: posted WM_KEYDOWN / WM_KEYUP
-// with the keystroke flags in lParam, button messages with the client position and the buttons held, the
-// asynchronous key state, and the message-range filter of PeekMessageA.
+// with the keystroke flags in lParam, button messages with the client position and the buttons held, and the
+// message-range filter of PeekMessageA. (The asynchronous key state is checked in layer_test.cpp: under Wine
+// the display's own keyboard state overwrites that of injected keys.)
 #include "message_record.h"
 #include "test_window.h"
 
@@ -39,20 +40,17 @@ LPARAM Keystroke(const KeyCase& k, bool wasDown, bool up) {
     return static_cast<LPARAM>(v);
 }
 
-TEST_F(KeyMessages, KeysArePostedWithTheKeystrokeFlagsAndSetTheAsyncState) {
+TEST_F(KeyMessages, KeysArePostedWithTheKeystrokeFlags) {
     for (const KeyCase& k : kGameKeys) {
         Record().clear();
-        GetAsyncKeyState(k.vk);
         testwin::KeyDown(k.vk);
         MSG msg;
         ASSERT_TRUE(PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE)) << k.name;
         EXPECT_TRUE(Record().empty()) << k.name << ": posted, so nothing reached the procedure yet";
-        EXPECT_NE(GetAsyncKeyState(k.vk) & 0x8000, 0) << k.name << " is down";
         testwin::KeyDown(k.vk);  // the keyboard's auto-repeat
         Pump();
         testwin::KeyUp(k.vk);
         Pump();
-        EXPECT_EQ(GetAsyncKeyState(k.vk) & 0x8000, 0) << k.name << " is up";
 
         const std::vector<Seen> down = Only(WM_KEYDOWN), up = Only(WM_KEYUP);
         ASSERT_EQ(down.size(), 2u) << k.name;

@@ -1,5 +1,6 @@
-// layer_test.cpp -- USER32 where only our side can be checked: a class without a procedure is refused, and a
-// key's auto-repeat carries the previous-state bit (Wine's injected repeats do not; docs/conformance.md).
+// layer_test.cpp -- USER32 where only our side can be checked (docs/conformance.md): a class without a
+// procedure is refused, a key's auto-repeat carries the previous-state bit, and the asynchronous key state
+// follows the keys.
 #include "message_record.h"
 #include "test_window.h"
 
@@ -17,17 +18,21 @@ TEST(User32Layer, AClassWithoutAProcedureIsRefused) {
               nullptr);
 }
 
-TEST(User32Layer, AutoRepeatSetsThePreviousStateBit) {
+TEST(User32Layer, AutoRepeatSetsThePreviousStateBitAndTheKeyStateFollows) {
     Record().clear();
     HWND hwnd = testwin::Open(640, 480, RecordingProc);
     ASSERT_NE(hwnd, nullptr);
     ShowWindow(hwnd, SW_SHOW);
+    EXPECT_EQ(GetAsyncKeyState(VK_RIGHT) & 0x8000, 0);
     testwin::KeyDown(VK_RIGHT);
     Pump();
+    EXPECT_NE(GetAsyncKeyState(VK_RIGHT) & 0x8000, 0) << "down";
     testwin::KeyDown(VK_RIGHT);
     Pump();
+    EXPECT_NE(GetAsyncKeyState(VK_RIGHT) & 0x8000, 0) << "still down";
     testwin::KeyUp(VK_RIGHT);
     Pump();
+    EXPECT_EQ(GetAsyncKeyState(VK_RIGHT) & 0x8000, 0) << "up";
     const std::vector<Seen> down = Only(WM_KEYDOWN);
     ASSERT_EQ(down.size(), 2u) << Trace();
     EXPECT_EQ(static_cast<unsigned long>(down[0].lParam) >> 30 & 1, 0u) << down[0];
