@@ -58,6 +58,8 @@ enum class Kind { Dc, Bitmap, Pen, Brush, Font };
 // Entering an object makes its handle valid; counted objects are what GR_GDIOBJECTS reports.
 void Enter(const void* object, Kind kind, bool counted);
 void Leave(const void* object);
+// How many counted objects are live.
+DWORD CountedObjects();
 
 // Live objects met lately, one per slot by address. A slot only ever names an object that is live (Leave
 // empties it), so a hit is as sure as the table and costs a compare; a miss asks the table.

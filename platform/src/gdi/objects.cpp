@@ -77,6 +77,8 @@ void Enter(const void* object, Kind kind, bool counted) {
     SlotFor(object) = LiveSlot{object, kind};
 }
 
+DWORD CountedObjects() { return T().counted; }
+
 void Leave(const void* object) {
     LiveSlot& slot = SlotFor(object);
     if (slot.object == object) slot.object = nullptr;
@@ -230,9 +232,3 @@ int WINAPI GetObjectA(HANDLE object, int cb, LPVOID pv) {
     return need;
 }
 
-HANDLE WINAPI GetCurrentProcess(void) { return reinterpret_cast<HANDLE>(static_cast<intptr_t>(-1)); }
-
-DWORD WINAPI GetGuiResources(HANDLE process, DWORD flags) {
-    if (process != GetCurrentProcess() || flags != GR_GDIOBJECTS) return 0;
-    return T().counted;
-}
