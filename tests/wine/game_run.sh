@@ -2,12 +2,12 @@
 # game_run.sh -- the Windows executable under Wine, once in a US English and once in a Korean locale, played as
 # the native build is played on the same X server, and each state's screenshot compared with the native one.
 #
-# A run: the title; a click on the start button at the client size Wine gives the 660 x 523 window (648 x 492,
-# where Windows 10 gives 640 x 480); then the window is resized to a 640 x 480 client, so that both builds show
-# the back buffer 1:1; standing on the top floor; the stage 1 route (Right held, three jumps) scrolls the stage
-# and clears it; the result panel; Enter back to the title; start again, Right, Escape back to the title; a close
-# request, which must end the process with status 0. Only the text regions may differ from the native shots:
-# the fonts are the system's (Wine's) there.
+# A run: the title, at the client size Wine gives the 660 x 523 window (648 x 492, where Windows 10 gives
+# 640 x 480; the native window is resized to match), and a click on the start button at that size; then the
+# window is resized to a 640 x 480 client, so that both builds show the back buffer 1:1; standing on the top
+# floor; the stage 1 route (Right held, three jumps) scrolls the stage and clears it; the result panel; Enter
+# back to the title; start again, Right, Escape back to the title; a close request, which must end the process
+# with status 0. Only the text regions may differ from the native shots: the fonts are the system's there.
 set -euo pipefail
 native=$(realpath "$1")
 winexe=$(realpath "$2")
@@ -31,6 +31,7 @@ kClock="0,0 220,32"
 kResultLines="390,190 640,262"
 kPrompt="390,390 640,430"
 kCredit="400,430 640,480"
+kCreditStretched="400,430 648,492"
 
 # ---- the window and the pointer, in client coordinates of the current run ----
 WID=""
@@ -127,6 +128,10 @@ until_ms() {
 # The reference run (FRAMES 4) keeps every frame of the animations it sees, the others one shot per state.
 play_through() {
   local name=$1 frames=$2
+  # The title at the client size Wine gives the window, the back buffer stretched to it.
+  pointer 600 60
+  sleep 0.3
+  shots "$name-title-${CW}x${CH}" "$frames" $kCreditStretched
   # The start button: 195 x 94 at (300, 300) of the 640 x 480 screen, scaled to the client.
   pointer $((397 * CW / 640)) $((347 * CH / 480))
   sleep 0.3
@@ -239,7 +244,8 @@ expect_like_native() {
   local what=$1 mine=$2
   shift 2
   local best="" n ref
-  for ref in $(ls "$shots"/native-"$what"*.png); do
+  for ref in "$shots"/native-"$what"-[0-9].png "$shots/native-$what.png"; do
+    [ -f "$ref" ] || continue
     n=$(differ_outside "$ref" "$mine" "$@")
     if [ -z "$best" ] || [ "$n" -lt "$best" ]; then best=$n; fi
   done
@@ -255,6 +261,8 @@ game=$!
 EDGE=0
 find_window
 locate_client
+# The same client as Wine's first one, so that both stretch the title alike.
+client_size 648 492
 play_through native 4
 close_and_wait "$game"
 [ "$STATUS" = 0 ] || fail "the native build ended with status $STATUS"
@@ -283,6 +291,7 @@ for loc in en_US.UTF-8 ko_KR.UTF-8; do
   scrolled=$(differ_inside "$shots/$name-standing-1.png" "$shots/$name-running.png" 440x240+200+40)
   echo "  holding Right changed $scrolled pixels of the scenery"
   [ "$scrolled" -gt 5000 ] || fail "$loc: holding Right did not scroll the stage"
+  expect_like_native title-648x492 "$shots/$name-title-648x492-1.png" $kCreditStretched
   expect_like_native standing "$shots/$name-standing-1.png" $kClock
   expect_like_native result "$shots/$name-result-1.png" $kClock $kResultLines $kPrompt
   expect_like_native title "$shots/$name-title-1.png" $kCredit

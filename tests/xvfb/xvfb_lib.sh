@@ -9,10 +9,12 @@ xvfb_start() {
   Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp 3>"$fdfile" 2>/dev/null &
   XVFB_PID=$!
   trap 'kill $XVFB_PID 2>/dev/null || true' EXIT
-  for _ in $(seq 100); do
+  # A loaded machine can take seconds to bring the server up.
+  for _ in $(seq 300); do
     [ -s "$fdfile" ] && break
     sleep 0.1
   done
+  [ -s "$fdfile" ] || { echo "Xvfb did not start"; rm -f "$fdfile"; return 1; }
   export DISPLAY=":$(head -n1 "$fdfile")"
   rm -f "$fdfile"
 }

@@ -13,12 +13,15 @@ namespace {
 
 constexpr UINT kGameCodePage = 949;
 
-std::wstring Widen(LPCSTR text, int length) {
-    if (text == nullptr || length <= 0) return std::wstring();
+// False where the system has no CP949 table (an XP without East Asian support): the callers then leave the
+// text to the ANSI call, as before.
+bool Widen(LPCSTR text, int length, std::wstring* wide) {
+    wide->clear();
+    if (text == nullptr || length <= 0) return true;
     int count = MultiByteToWideChar(kGameCodePage, 0, text, length, nullptr, 0);
-    std::wstring wide(static_cast<size_t>(count), L'\0');
-    if (count > 0) MultiByteToWideChar(kGameCodePage, 0, text, length, &wide[0], count);
-    return wide;
+    if (count <= 0) return false;
+    wide->assign(static_cast<size_t>(count), L'\0');
+    return MultiByteToWideChar(kGameCodePage, 0, text, length, &(*wide)[0], count) == count;
 }
 
 // Plain Hangul faces, first found wins: Windows' own since Vista, the older Korean Windows' one, and the face
@@ -65,16 +68,18 @@ HWND Cp949CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR title, DWORD st
     if (hwnd != nullptr && title != nullptr) {
         // The default handling stores the UTF-16 text as given. Through the window's own (ANSI) procedure the
         // title would pass through the system's code page once more.
-        std::wstring wide = Widen(title, lstrlenA(title));
-        DefWindowProcW(hwnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(wide.c_str()));
+        std::wstring wide;
+        if (Widen(title, lstrlenA(title), &wide))
+            DefWindowProcW(hwnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(wide.c_str()));
     }
     return hwnd;
 }
 
 BOOL Cp949TextOut(HDC dc, int x, int y, LPCSTR text, int length) {
-    // Invalid arguments fail as the system call fails them.
-    if (length < 0 || (text == nullptr && length > 0)) return TextOutA(dc, x, y, text, length);
-    std::wstring wide = Widen(text, length);
+    // Invalid arguments fail as the system call fails them, and without a CP949 table it reads the text as before.
+    std::wstring wide;
+    if (length < 0 || (text == nullptr && length > 0) || !Widen(text, length, &wide))
+        return TextOutA(dc, x, y, text, length);
     const int count = static_cast<int>(wide.size());
     bool korean = false;
     for (wchar_t c : wide) korean = korean || c >= 0x80;
