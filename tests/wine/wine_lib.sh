@@ -3,7 +3,7 @@
 # on exit. Sourced by the tests that run Windows executables under Wine:
 #   . tests/wine/wine_lib.sh
 #   wine_start "$workdir"            # prefix in $workdir/prefix, display in $DISPLAY
-#   wine_run ko_KR.UTF-8 app.exe args...   # runs in the foreground; wine_spawn does the same in the background
+#   wine_spawn ko_KR.UTF-8 app.exe args...  # in the background, process id in WINE_PID
 set -euo pipefail
 . "$(dirname "${BASH_SOURCE[0]}")/../xvfb/xvfb_lib.sh"
 
@@ -44,14 +44,7 @@ wine_start() {
   echo "wine prefix ready in $((SECONDS - t0)) s"
 }
 
-# Runs a Windows executable under LOCALE in the foreground and returns its status.
-wine_run() {
-  local loc=$1
-  shift
-  LC_ALL=$loc LANG=$loc wine "$@"
-}
-
-# The same in the background; the process id is in WINE_PID.
+# Starts a Windows executable under LOCALE in the background; the process id is in WINE_PID.
 wine_spawn() {
   local loc=$1
   shift
