@@ -1,4 +1,4 @@
-// asset_access.h -- reads the linked resources back the way the game does: Res_Find, then the DIB decoder.
+// asset_access.h -- reads the linked resources back the way the game does: res::Find, then the DIB decoder.
 #pragma once
 
 #include "image/dib.h"
@@ -17,7 +17,7 @@ constexpr unsigned kVersionType = 16;
 inline std::vector<uint8_t> Resource(LPCSTR type, unsigned id) {
     const unsigned char* data = nullptr;
     size_t size = 0;
-    if (!Res_Find(type, MAKEINTRESOURCEA(id), &data, &size)) return {};
+    if (!res::Find(type, MAKEINTRESOURCEA(id), &data, &size)) return {};
     std::vector<uint8_t> out(size);
     if (size) std::memcpy(out.data(), data, size);
     return out;
@@ -66,7 +66,7 @@ inline uint32_t PaletteEntry(const std::vector<uint8_t>& b, size_t i) {
 
 inline bool Decode(unsigned id, DecodedImage* out) {
     std::vector<uint8_t> b = BitmapResource(id);
-    return !b.empty() && Dib_DecodePacked(b.data(), b.size(), out);
+    return !b.empty() && dib::DecodePacked(b.data(), b.size(), out);
 }
 
 inline uint32_t At(const DecodedImage& img, int x, int y) { return img.pixels[size_t(y) * img.width + x]; }

@@ -280,7 +280,7 @@ TEST(Pictures, CursorPictureBesideTheGameIsASmallKeyedArrow) {
     ASSERT_TRUE(in) << QV_CURSOR_PICTURE;
     std::vector<uint8_t> file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     DecodedImage img;
-    ASSERT_TRUE(Dib_DecodeFile(file.data(), file.size(), &img));
+    ASSERT_TRUE(dib::DecodeFile(file.data(), file.size(), &img));
     EXPECT_EQ(img.width, 16);
     EXPECT_EQ(img.height, 16);
     EXPECT_EQ(At(img, 0, 0), 0x000000u);  // the tip is the mouse point

@@ -58,7 +58,7 @@ TEST(DibAllocation, ReallyBigIsRefusedWithoutAllocating)
     DecodedImage img;
     {
         Watch w;
-        EXPECT_FALSE(Dib_DecodeFile(file.data(), file.size(), &img));
+        EXPECT_FALSE(dib::DecodeFile(file.data(), file.size(), &img));
     }
     EXPECT_EQ(g_count, 0u);
 }
@@ -76,8 +76,8 @@ TEST(DibAllocation, TruncatedLargePictureIsRefusedWithoutAllocating)
         DecodedImage img;
         {
             Watch w;
-            EXPECT_FALSE(Dib_DecodeFile(file.data(), file.size(), &img)) << bpp;
-            EXPECT_FALSE(Dib_DecodePacked(file.data() + 14, file.size() - 14, &img)) << bpp;
+            EXPECT_FALSE(dib::DecodeFile(file.data(), file.size(), &img)) << bpp;
+            EXPECT_FALSE(dib::DecodePacked(file.data() + 14, file.size() - 14, &img)) << bpp;
         }
         EXPECT_EQ(g_count, 0u) << bpp;
     }
@@ -95,7 +95,7 @@ TEST(DibAllocation, DecodeAllocatesOnlyThePixels)
     DecodedImage img;
     {
         Watch w;
-        ASSERT_TRUE(Dib_DecodeFile(file.data(), file.size(), &img));
+        ASSERT_TRUE(dib::DecodeFile(file.data(), file.size(), &img));
     }
     EXPECT_EQ(g_count, 1u);
     EXPECT_EQ(g_largest, size_t(100 * 30 * 4));

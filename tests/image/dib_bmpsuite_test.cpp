@@ -107,7 +107,7 @@ TEST_P(GoodFile, DecodesToReferencePixels)
     const Bytes file = ReadAll(kSuite + "g/" + c.name + ".bmp");
     ASSERT_FALSE(file.empty());
     DecodedImage img;
-    ASSERT_TRUE(Dib_DecodeFile(file.data(), file.size(), &img));
+    ASSERT_TRUE(dib::DecodeFile(file.data(), file.size(), &img));
     EXPECT_EQ(img.bitsPerPixel, c.bpp);
     ExpectMatches(img, Reference(c.name), c.tolerance);
 }
@@ -119,7 +119,7 @@ TEST_P(GoodFile, EveryTruncationIsRefused)
     for (size_t n = 0; n < file.size(); ++n) {
         const Bytes prefix(file.begin(), file.begin() + n);  // its own allocation, so ASan sees overreads
         DecodedImage img;
-        ASSERT_FALSE(Dib_DecodeFile(prefix.data(), prefix.size(), &img)) << "prefix of " << n << " bytes";
+        ASSERT_FALSE(dib::DecodeFile(prefix.data(), prefix.size(), &img)) << "prefix of " << n << " bytes";
     }
 }
 
@@ -137,7 +137,7 @@ TEST_P(GoodFile, CorruptedBytesAreSafe)
             copy[rng() % limit] = uint8_t(rng());
         }
         DecodedImage img;
-        if (Dib_DecodeFile(copy.data(), copy.size(), &img)) {
+        if (dib::DecodeFile(copy.data(), copy.size(), &img)) {
             ASSERT_EQ(img.pixels.size(), size_t(img.width) * size_t(img.height));
         }
     }
@@ -239,7 +239,7 @@ TEST_P(OddFile, LoadsOrIsRefusedAsDecided)
     ASSERT_FALSE(file.empty());
     DecodedImage img;
     img.width = -7;  // a refusal must leave the output alone
-    const bool ok = Dib_DecodeFile(file.data(), file.size(), &img);
+    const bool ok = dib::DecodeFile(file.data(), file.size(), &img);
     ASSERT_EQ(ok, c.loads);
     if (!ok) {
         EXPECT_EQ(img.width, -7);
@@ -266,7 +266,7 @@ TEST(BmpSuiteBad, IndicesPastThePaletteAreBlack)
 {
     const Bytes file = ReadAll(kSuite + "b/pal8badindex.bmp");
     DecodedImage img;
-    ASSERT_TRUE(Dib_DecodeFile(file.data(), file.size(), &img));
+    ASSERT_TRUE(dib::DecodeFile(file.data(), file.size(), &img));
     const uint8_t* bits = file.data() + 458;  // bfOffBits
     size_t checked = 0;
     for (int y = 0; y < img.height; ++y) {
@@ -284,7 +284,7 @@ TEST(BmpSuiteBad, ReallyBigIsRefused)
 {
     const Bytes file = ReadAll(kSuite + "b/reallybig.bmp");
     DecodedImage img;
-    EXPECT_FALSE(Dib_DecodeFile(file.data(), file.size(), &img));
+    EXPECT_FALSE(dib::DecodeFile(file.data(), file.size(), &img));
     EXPECT_TRUE(img.pixels.empty());
 }
 
@@ -293,7 +293,7 @@ TEST(BmpSuiteGood, MonochromeTableIsReported)
     for (const auto& [name, bw] : {std::pair{"g/pal1", true}, {"g/pal1wb", false}, {"g/pal1bg", false}}) {
         const Bytes file = ReadAll(kSuite + name + ".bmp");
         DecodedImage img;
-        ASSERT_TRUE(Dib_DecodeFile(file.data(), file.size(), &img));
+        ASSERT_TRUE(dib::DecodeFile(file.data(), file.size(), &img));
         EXPECT_EQ(img.blackWhitePalette, bw) << name;
     }
 }

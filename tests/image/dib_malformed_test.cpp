@@ -165,7 +165,7 @@ TEST_P(Refused, ReturnsFalseAndLeavesOutputAlone)
     DecodedImage img;
     img.width = 99;
     img.pixels = {1, 2, 3};
-    EXPECT_FALSE(Dib_DecodeFile(file.data(), file.size(), &img));
+    EXPECT_FALSE(dib::DecodeFile(file.data(), file.size(), &img));
     EXPECT_EQ(img.width, 99);
     EXPECT_EQ(img.pixels.size(), 3u);
 }
@@ -272,7 +272,7 @@ TEST_P(Loaded, DecodesToExpectedPixels)
     const LoadCase& c = GetParam();
     const Bytes file = c.build();
     DecodedImage img;
-    ASSERT_TRUE(Dib_DecodeFile(file.data(), file.size(), &img));
+    ASSERT_TRUE(dib::DecodeFile(file.data(), file.size(), &img));
     EXPECT_EQ(img.width, c.width);
     EXPECT_EQ(img.height, c.height);
     EXPECT_EQ(img.pixels, c.pixels);
@@ -292,7 +292,7 @@ TEST(DibLimits, LargestAllowedPictureDecodes)
     d.bits.assign(32768 / 8, 0xFF);
     const Bytes file = BuildFile(d);
     DecodedImage img;
-    ASSERT_TRUE(Dib_DecodeFile(file.data(), file.size(), &img));
+    ASSERT_TRUE(dib::DecodeFile(file.data(), file.size(), &img));
     EXPECT_EQ(img.width, 32768);
     EXPECT_EQ(img.pixels.back(), 0xFFFFFFu);
     EXPECT_TRUE(img.blackWhitePalette);
@@ -302,7 +302,7 @@ TEST(DibLimits, LargestAllowedPictureDecodes)
     big.width = 32768;
     big.height = 2048;
     const Bytes rle = BuildFile(big);
-    ASSERT_TRUE(Dib_DecodeFile(rle.data(), rle.size(), &img));
+    ASSERT_TRUE(dib::DecodeFile(rle.data(), rle.size(), &img));
     EXPECT_EQ(img.pixels.size(), size_t(64) << 20);
 }
 

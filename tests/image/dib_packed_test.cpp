@@ -74,7 +74,7 @@ TEST_P(PackedDepth, DecodesEveryPixel)
     }();
 
     DecodedImage img;
-    ASSERT_TRUE(Dib_DecodePacked(packed.data(), packed.size(), &img));
+    ASSERT_TRUE(dib::DecodePacked(packed.data(), packed.size(), &img));
     EXPECT_EQ(img.width, c.width);
     EXPECT_EQ(img.height, c.height);
     EXPECT_EQ(img.bitsPerPixel, c.bpp);
@@ -83,12 +83,12 @@ TEST_P(PackedDepth, DecodesEveryPixel)
     // The same DIB behind a file header decodes the same.
     const Bytes file = BuildFile(d);
     DecodedImage fromFile;
-    ASSERT_TRUE(Dib_DecodeFile(file.data(), file.size(), &fromFile));
+    ASSERT_TRUE(dib::DecodeFile(file.data(), file.size(), &fromFile));
     EXPECT_EQ(fromFile.pixels, expected);
 
     // Without the junk and the last pixel byte the data is truncated.
     DecodedImage cut;
-    EXPECT_FALSE(Dib_DecodePacked(packed.data(), packed.size() - 4, &cut));
+    EXPECT_FALSE(dib::DecodePacked(packed.data(), packed.size() - 4, &cut));
 }
 
 INSTANTIATE_TEST_SUITE_P(Dib, PackedDepth, testing::ValuesIn(kDepths),
@@ -111,7 +111,7 @@ TEST(PackedDib, ShortColourTable)
 {
     const Bytes packed = BuildPacked(Pal8WithTable(3, 3));
     DecodedImage img;
-    ASSERT_TRUE(Dib_DecodePacked(packed.data(), packed.size(), &img));
+    ASSERT_TRUE(dib::DecodePacked(packed.data(), packed.size(), &img));
     const std::vector<uint32_t> p = Palette(3);
     EXPECT_EQ(img.pixels, (std::vector<uint32_t>{p[0], p[1], p[2], p[1]}));
 }
@@ -121,7 +121,7 @@ TEST(PackedDib, ZeroColoursUsedMeansFullTable)
 {
     const Bytes packed = BuildPacked(Pal8WithTable(0, 256));
     DecodedImage img;
-    ASSERT_TRUE(Dib_DecodePacked(packed.data(), packed.size(), &img));
+    ASSERT_TRUE(dib::DecodePacked(packed.data(), packed.size(), &img));
     const std::vector<uint32_t> p = Palette(256);
     EXPECT_EQ(img.pixels, (std::vector<uint32_t>{p[0], p[1], p[2], p[1]}));
 }
@@ -131,7 +131,7 @@ TEST(PackedDib, ColourTablePastTheDataIsRefused)
     DecodedImage img;
     for (uint32_t colorsUsed : {0u, 300u, 0x40000000u, 0xFFFFFFFFu}) {
         const Bytes packed = BuildPacked(Pal8WithTable(colorsUsed, 3));
-        EXPECT_FALSE(Dib_DecodePacked(packed.data(), packed.size(), &img)) << colorsUsed;
+        EXPECT_FALSE(dib::DecodePacked(packed.data(), packed.size(), &img)) << colorsUsed;
     }
 }
 
@@ -147,7 +147,7 @@ TEST(PackedDib, TableBeforeTrueColourPixelsIsSkipped)
     d.bits = PackRows(2, 1, 24, {0xABCDEF, 0x123456});
     const Bytes packed = BuildPacked(d);
     DecodedImage img;
-    ASSERT_TRUE(Dib_DecodePacked(packed.data(), packed.size(), &img));
+    ASSERT_TRUE(dib::DecodePacked(packed.data(), packed.size(), &img));
     EXPECT_EQ(img.pixels, (std::vector<uint32_t>{0xABCDEF, 0x123456}));
 }
 
@@ -176,7 +176,7 @@ TEST(PackedDib, SixteenBitLayouts)
         d.bits = PackRows(3, 1, 16, {l.white, l.red, 0});
         const Bytes packed = BuildPacked(d);
         DecodedImage img;
-        ASSERT_TRUE(Dib_DecodePacked(packed.data(), packed.size(), &img)) << l.headerSize;
+        ASSERT_TRUE(dib::DecodePacked(packed.data(), packed.size(), &img)) << l.headerSize;
         EXPECT_EQ(img.pixels, (std::vector<uint32_t>{0xFFFFFF, 0xFF0000, 0})) << l.headerSize;
     }
 }
@@ -193,7 +193,7 @@ TEST(PackedDib, CoreHeader)
     d.bits = PackRows(3, 2, 4, {15, 0, 7, 1, 2, 3});
     const Bytes packed = BuildPacked(d);
     DecodedImage img;
-    ASSERT_TRUE(Dib_DecodePacked(packed.data(), packed.size(), &img));
+    ASSERT_TRUE(dib::DecodePacked(packed.data(), packed.size(), &img));
     const std::vector<uint32_t> p = Palette(16);
     EXPECT_EQ(img.pixels, (std::vector<uint32_t>{p[15], p[0], p[7], p[1], p[2], p[3]}));
 }
@@ -210,7 +210,7 @@ TEST(PackedDib, Rle8)
     d.bits = {3, 1, 0, 0, 0, 3, 0, 1, 0, 0, 0, 1};
     const Bytes packed = BuildPacked(d);
     DecodedImage img;
-    ASSERT_TRUE(Dib_DecodePacked(packed.data(), packed.size(), &img));
+    ASSERT_TRUE(dib::DecodePacked(packed.data(), packed.size(), &img));
     EXPECT_EQ(img.pixels, (std::vector<uint32_t>{0x0000FF, 0x00FF00, 0x0000FF, 0x00FF00, 0x00FF00, 0x00FF00}));
 }
 
@@ -239,7 +239,7 @@ TEST(PackedDib, BlackWhiteTableIsReported)
         d.bits = {0xA5, 0, 0, 0};
         const Bytes packed = BuildPacked(d);
         DecodedImage img;
-        ASSERT_TRUE(Dib_DecodePacked(packed.data(), packed.size(), &img));
+        ASSERT_TRUE(dib::DecodePacked(packed.data(), packed.size(), &img));
         EXPECT_EQ(img.blackWhitePalette, c.blackWhite) << c.palette.size() << " entries, first " << c.palette[0];
     }
 }
@@ -249,16 +249,16 @@ TEST(PackedDib, MalformedIsRefused)
     Dib d = Pal8WithTable(3, 3);
     const Bytes good = BuildPacked(d);
     DecodedImage img;
-    EXPECT_FALSE(Dib_DecodePacked(nullptr, 0, &img));
-    EXPECT_FALSE(Dib_DecodePacked(good.data(), 3, &img));
-    EXPECT_FALSE(Dib_DecodePacked(good.data(), 39, &img));
-    EXPECT_FALSE(Dib_DecodePacked(good.data(), good.size() - 1, &img));
-    EXPECT_FALSE(Dib_DecodePacked(good.data(), good.size(), nullptr));
+    EXPECT_FALSE(dib::DecodePacked(nullptr, 0, &img));
+    EXPECT_FALSE(dib::DecodePacked(good.data(), 3, &img));
+    EXPECT_FALSE(dib::DecodePacked(good.data(), 39, &img));
+    EXPECT_FALSE(dib::DecodePacked(good.data(), good.size() - 1, &img));
+    EXPECT_FALSE(dib::DecodePacked(good.data(), good.size(), nullptr));
     // A file handed to the packed decoder starts with "BM", which is no header size.
     const Bytes file = BuildFile(d);
-    EXPECT_FALSE(Dib_DecodePacked(file.data(), file.size(), &img));
+    EXPECT_FALSE(dib::DecodePacked(file.data(), file.size(), &img));
     // And a packed DIB is no file.
-    EXPECT_FALSE(Dib_DecodeFile(good.data(), good.size(), &img));
+    EXPECT_FALSE(dib::DecodeFile(good.data(), good.size(), &img));
 }
 
 }  // namespace

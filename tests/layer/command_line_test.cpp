@@ -74,7 +74,7 @@ TEST(CommandLine, EachLineMeansWhatTheHelpSays) {
 
 TEST(CommandLine, TheVersionComesFromTheVersionBlock) {
     std::string v;
-    ASSERT_TRUE(Res_ProductVersion(&v));
+    ASSERT_TRUE(res::ProductVersion(&v));
     EXPECT_EQ(v, "1.0.0.0");
 }
 

@@ -1,4 +1,4 @@
-// res_find_test.cpp -- Res_Find against a table of this test's own, which replaces the platform's default.
+// res_find_test.cpp -- res::Find against a table of this test's own, which replaces the platform's default.
 #include "res/resources.h"
 
 #include <gtest/gtest.h>
@@ -48,7 +48,7 @@ TEST(ResFind, FindsByIntegerAndNamedTypes) {
     for (const FoundCase& c : cases) {
         const unsigned char* data = nullptr;
         size_t size = 0;
-        EXPECT_TRUE(Res_Find(c.type, c.name, &data, &size)) << c.label;
+        EXPECT_TRUE(res::Find(c.type, c.name, &data, &size)) << c.label;
         EXPECT_EQ(data, c.data) << c.label;
         EXPECT_EQ(size, c.size) << c.label;
     }
@@ -78,22 +78,22 @@ TEST(ResFind, MissesLeaveTheOutputsAlone) {
     for (const Miss& c : cases) {
         const unsigned char* data = &sentinel;
         size_t size = 12345;
-        EXPECT_FALSE(Res_Find(c.type, c.name, &data, &size)) << c.label;
+        EXPECT_FALSE(res::Find(c.type, c.name, &data, &size)) << c.label;
         EXPECT_EQ(data, &sentinel) << c.label;
         EXPECT_EQ(size, 12345u) << c.label;
     }
 }
 
 TEST(ResFind, OutputsMayBeNull) {
-    EXPECT_TRUE(Res_Find("WAVE", MAKEINTRESOURCEA(101), nullptr, nullptr));
+    EXPECT_TRUE(res::Find("WAVE", MAKEINTRESOURCEA(101), nullptr, nullptr));
     size_t size = 0;
-    EXPECT_TRUE(Res_Find(MAKEINTRESOURCEA(2), MAKEINTRESOURCEA(7), nullptr, &size));
+    EXPECT_TRUE(res::Find(MAKEINTRESOURCEA(2), MAKEINTRESOURCEA(7), nullptr, &size));
     EXPECT_EQ(size, sizeof kBitmap7);
 }
 
 TEST(ResFind, IntegerNamesUseTheLowWordOnly) {
     // An integer resource is a pointer value below 0x10000; MAKEINTRESOURCE keeps the low word.
-    EXPECT_TRUE(Res_Find(MAKEINTRESOURCEA(2), MAKEINTRESOURCEA(0x10000 + 7), nullptr, nullptr));
+    EXPECT_TRUE(res::Find(MAKEINTRESOURCEA(2), MAKEINTRESOURCEA(0x10000 + 7), nullptr, nullptr));
 }
 
 }  // namespace

@@ -253,9 +253,9 @@ TEST_F(GameRun, EscapeDuringPlayReturnsToTheTitle) {
 TEST_F(GameRun, TheStartButtonPlaysTheClickWhichPlaysOnIntoTheStage) {
     const unsigned char* data = nullptr;
     size_t size = 0;
-    ASSERT_TRUE(Res_Find("WAVE", MAKEINTRESOURCEA(IDB_WAVE1), &data, &size));
+    ASSERT_TRUE(res::Find("WAVE", MAKEINTRESOURCEA(IDB_WAVE1), &data, &size));
     PcmSound click;
-    ASSERT_EQ(Wave_Read(data, size, &click), WaveStatus::Ok);
+    ASSERT_EQ(wave::Read(data, size, &click), WaveStatus::Ok);
 
     HeadlessScript s;
     s.Click(kClickAt, 400, 350);

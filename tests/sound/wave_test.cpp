@@ -29,7 +29,7 @@ Fmt Format(uint16_t channels, uint32_t rate, uint16_t bits) {
 // Reads from an exactly sized heap copy, so that a read past the end is caught by the address sanitizer.
 WaveStatus ReadExact(const Bytes& image, PcmSound* out) {
     const Bytes copy(image.begin(), image.end());
-    return Wave_Read(copy.empty() ? nullptr : copy.data(), copy.size(), out);
+    return wave::Read(copy.empty() ? nullptr : copy.data(), copy.size(), out);
 }
 
 struct GoodCase {

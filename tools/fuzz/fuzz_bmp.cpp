@@ -30,10 +30,10 @@ void Feed(bool (*decode)(const uint8_t*, size_t, DecodedImage*), const uint8_t* 
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    Feed(Dib_DecodeFile, data, size);
-    Feed(Dib_DecodePacked, data, size);
+    Feed(dib::DecodeFile, data, size);
+    Feed(dib::DecodePacked, data, size);
     // The seeds are files; past their file header they are packed DIBs, which keeps the packed path deep.
     if (size >= 14)
-        Feed(Dib_DecodePacked, data + 14, size - 14);
+        Feed(dib::DecodePacked, data + 14, size - 14);
     return 0;
 }

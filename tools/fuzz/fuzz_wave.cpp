@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     PcmSound pcm;
     pcm.channels = 7;  // leftovers of an earlier sound must not survive a failure
     pcm.samples.assign(3, 1);
-    const WaveStatus status = Wave_Read(data, size, &pcm);
+    const WaveStatus status = wave::Read(data, size, &pcm);
     const char* text = WaveStatusText(status);
     Check(text != nullptr && std::strcmp(text, "unknown") != 0);
     if (status != WaveStatus::Ok) {
@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Check(pcm.samples.size() <= size);
     // The same bytes always give the same sound.
     PcmSound again;
-    Check(Wave_Read(data, size, &again) == WaveStatus::Ok && again.samples == pcm.samples &&
+    Check(wave::Read(data, size, &again) == WaveStatus::Ok && again.samples == pcm.samples &&
           again.channels == pcm.channels && again.rate == pcm.rate);
     return 0;
 }

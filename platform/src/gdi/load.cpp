@@ -60,8 +60,8 @@ HBITMAP DecodeToBitmap(Decode decode) {
 HBITMAP FromResource(LPCSTR name) {
     const unsigned char* data = nullptr;
     size_t size = 0;
-    if (!Res_Find(kRtBitmap, name, &data, &size)) return nullptr;
-    return DecodeToBitmap([&](const DibTarget& target) { return Dib_DecodePackedInto(data, size, target); });
+    if (!res::Find(kRtBitmap, name, &data, &size)) return nullptr;
+    return DecodeToBitmap([&](const DibTarget& target) { return dib::DecodePackedInto(data, size, target); });
 }
 
 HBITMAP FromFile(LPCSTR path) {
@@ -70,7 +70,7 @@ HBITMAP FromFile(LPCSTR path) {
     const std::string utf8 = Cp949ToUtf8(path, std::strlen(path));
     std::vector<unsigned char> bytes;
     if (ReadRegularFile(utf8.c_str(), kMaxFileBytes, &bytes) != FileRead::Ok) return nullptr;
-    return DecodeToBitmap([&](const DibTarget& target) { return Dib_DecodeFileInto(bytes.data(), bytes.size(), target); });
+    return DecodeToBitmap([&](const DibTarget& target) { return dib::DecodeFileInto(bytes.data(), bytes.size(), target); });
 }
 
 }  // namespace

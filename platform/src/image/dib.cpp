@@ -50,25 +50,25 @@ bool Decode(const dib::Layout& layout, DecodedImage* out)
 
 }  // namespace
 
-bool Dib_DecodeFileInto(const uint8_t* data, size_t size, const DibTarget& target)
+bool dib::DecodeFileInto(const uint8_t* data, size_t size, const DibTarget& target)
 {
     dib::Layout layout;
     return target && dib::ReadFileLayout(data, size, &layout) && DecodeInto(layout, target);
 }
 
-bool Dib_DecodePackedInto(const uint8_t* data, size_t size, const DibTarget& target)
+bool dib::DecodePackedInto(const uint8_t* data, size_t size, const DibTarget& target)
 {
     dib::Layout layout;
     return target && dib::ReadPackedLayout(data, size, &layout) && DecodeInto(layout, target);
 }
 
-bool Dib_DecodeFile(const uint8_t* data, size_t size, DecodedImage* out)
+bool dib::DecodeFile(const uint8_t* data, size_t size, DecodedImage* out)
 {
     dib::Layout layout;
     return dib::ReadFileLayout(data, size, &layout) && Decode(layout, out);
 }
 
-bool Dib_DecodePacked(const uint8_t* data, size_t size, DecodedImage* out)
+bool dib::DecodePacked(const uint8_t* data, size_t size, DecodedImage* out)
 {
     dib::Layout layout;
     return dib::ReadPackedLayout(data, size, &layout) && Decode(layout, out);

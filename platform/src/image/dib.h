@@ -41,12 +41,16 @@ struct DibShape {
 // height of them, black, top row first; or nullptr to stop.
 using DibTarget = std::function<uint32_t*(const DibShape&)>;
 
+namespace dib {
+
 // Decodes straight into the target's pixels. False for anything malformed or when the target gave none; what
 // the pixels hold then is undefined.
-bool Dib_DecodeFileInto(const uint8_t* data, size_t size, const DibTarget& target);
-bool Dib_DecodePackedInto(const uint8_t* data, size_t size, const DibTarget& target);
+bool DecodeFileInto(const uint8_t* data, size_t size, const DibTarget& target);
+bool DecodePackedInto(const uint8_t* data, size_t size, const DibTarget& target);
 
 // A whole BMP file (BITMAPFILEHEADER first). False, with *out untouched, for anything malformed.
-bool Dib_DecodeFile(const uint8_t* data, size_t size, DecodedImage* out);
+bool DecodeFile(const uint8_t* data, size_t size, DecodedImage* out);
 // A packed DIB as stored in a bitmap resource (BITMAPINFOHEADER, colour table, pixels).
-bool Dib_DecodePacked(const uint8_t* data, size_t size, DecodedImage* out);
+bool DecodePacked(const uint8_t* data, size_t size, DecodedImage* out);
+
+}  // namespace dib

@@ -1,5 +1,5 @@
 // default_table.cpp -- the empty resource table that a program's generated table replaces at link time.
-// Kept apart from Res_Find so that the compiler never sees these values where it reads them.
+// Kept apart from res::Find so that the compiler never sees these values where it reads them.
 #include "resources.h"
 
 extern "C" {

@@ -1,4 +1,4 @@
-// res.cpp -- Res_Find: looks a resource up in the program's table, by integer id or by name.
+// res.cpp -- res::Find: looks a resource up in the program's table, by integer id or by name.
 #include "resources.h"
 
 #include <cctype>
@@ -33,7 +33,7 @@ bool TypeMatches(const QvResourceEntry& e, LPCSTR type, bool typeIsInt, unsigned
 
 }  // namespace
 
-bool Res_Find(LPCSTR type, LPCSTR name, const unsigned char** data, size_t* size) {
+bool res::Find(LPCSTR type, LPCSTR name, const unsigned char** data, size_t* size) {
     unsigned typeId = 0;
     bool typeIsInt = IS_INTRESOURCE(type);
     if (typeIsInt) {

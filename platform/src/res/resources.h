@@ -21,4 +21,6 @@ extern "C" const size_t qv_resource_count;
 
 // type and name are integer resources (MAKEINTRESOURCE) or strings; string types compare without case.
 // False when there is no such resource.
-bool Res_Find(LPCSTR type, LPCSTR name, const unsigned char** data, size_t* size);
+namespace res {
+bool Find(LPCSTR type, LPCSTR name, const unsigned char** data, size_t* size);
+}  // namespace res

@@ -15,10 +15,10 @@ uint32_t U32(const unsigned char* p) { return U16(p) | (U16(p + 2) << 16); }
 
 }  // namespace
 
-bool Res_ProductVersion(std::string* out) {
+bool res::ProductVersion(std::string* out) {
     const unsigned char* data = nullptr;
     size_t size = 0;
-    if (!Res_Find(MAKEINTRESOURCEA(kVersionType), MAKEINTRESOURCEA(1), &data, &size)) return false;
+    if (!res::Find(MAKEINTRESOURCEA(kVersionType), MAKEINTRESOURCEA(1), &data, &size)) return false;
     // The block's header: length, value length, type, then its UTF-16 key up to a zero, padded to 4 bytes.
     if (size < 6) return false;
     size_t at = 6;

@@ -4,4 +4,6 @@
 #include <string>
 
 // "major.minor.build.revision" from the block's fixed part (the product version); false without a block.
-bool Res_ProductVersion(std::string* out);
+namespace res {
+bool ProductVersion(std::string* out);
+}  // namespace res

@@ -31,7 +31,7 @@ bool QvLayer_Start(int argc, char** argv, int* exitCode) {
             return false;
         case user32::CommandAction::Version: {
             std::string version;
-            if (!Res_ProductVersion(&version)) version = "(no version block)";
+            if (!res::ProductVersion(&version)) version = "(no version block)";
             std::printf("%s %s\n", program.c_str(), version.c_str());
             *exitCode = 0;
             return false;

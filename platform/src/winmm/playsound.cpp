@@ -29,14 +29,14 @@ std::string NameOf(LPCSTR sound) {
 
 // Each returns nullptr when *out holds the sound, otherwise why it could not.
 const char* DecodeInto(const unsigned char* data, size_t size, PcmSound* out) {
-    const WaveStatus status = Wave_Read(data, size, out);
+    const WaveStatus status = wave::Read(data, size, out);
     return status == WaveStatus::Ok ? nullptr : WaveStatusText(status);
 }
 
 const char* LoadResource(LPCSTR name, PcmSound* out) {
     const unsigned char* data = nullptr;
     size_t size = 0;
-    if (!Res_Find("WAVE", name, &data, &size)) return "no such WAVE resource";
+    if (!res::Find("WAVE", name, &data, &size)) return "no such WAVE resource";
     return DecodeInto(data, size, out);
 }
 

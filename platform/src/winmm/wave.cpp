@@ -50,7 +50,7 @@ const char* WaveStatusText(WaveStatus status) {
     return "unknown";
 }
 
-WaveStatus Wave_Read(const unsigned char* data, size_t size, PcmSound* out) {
+WaveStatus wave::Read(const unsigned char* data, size_t size, PcmSound* out) {
     *out = PcmSound();
     if (data == nullptr || size < 12 || !IsId(data, "RIFF") || !IsId(data + 8, "WAVE")) return WaveStatus::NotWave;
     const uint32_t riffSize = Le32(data + 4);

@@ -31,4 +31,6 @@ const char* WaveStatusText(WaveStatus status);
 // chunks are followed by a pad byte. A data chunk cut short by the end of the image (or of the RIFF) plays
 // what is there, in whole frames. Nothing outside [data, data + size) is read; what is allocated is at most
 // twice size. On failure *out is left empty.
-WaveStatus Wave_Read(const unsigned char* data, size_t size, PcmSound* out);
+namespace wave {
+WaveStatus Read(const unsigned char* data, size_t size, PcmSound* out);
+}  // namespace wave
