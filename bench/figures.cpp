@@ -37,7 +37,7 @@ LRESULT CALLBACK Proc(HWND h, UINT m, WPARAM w, LPARAM l) { return DefWindowProc
 
 // A fresh layer and the game's window with that client size, as the game opens it.
 void OpenGameWindow(int clientWidth, int clientHeight) {
-    QvUser32_ResetForTests();
+    user32::ResetForTests();
     HeadlessScript script;
     script.clientWidth = clientWidth;
     script.clientHeight = clientHeight;

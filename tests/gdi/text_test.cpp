@@ -29,13 +29,13 @@ std::vector<std::string> GameTexts() {
 }
 
 TEST(GdiText, TheChosenFaceHasAGlyphForEveryCharacterTheGameDraws) {
-    ASSERT_FALSE(GdiText_FontFile().empty()) << "no Korean-capable font (fonts-nanum)";
+    ASSERT_FALSE(gdi::text::FontFile().empty()) << "no Korean-capable font (fonts-nanum)";
     for (const std::string& text : GameTexts()) {
         const std::string cp949 = Cp949(text);
         const std::u32string chars = Cp949ToUtf32(cp949.data(), cp949.size());
         for (char32_t ch : chars) {
             EXPECT_NE(ch, U'\uFFFD') << text;
-            EXPECT_TRUE(GdiText_HasGlyph(ch)) << "U+" << std::hex << static_cast<unsigned>(ch) << " in " << text;
+            EXPECT_TRUE(gdi::text::HasGlyph(ch)) << "U+" << std::hex << static_cast<unsigned>(ch) << " in " << text;
         }
     }
 }
@@ -66,7 +66,7 @@ struct AnchorCase {
 };
 
 TEST(GdiText, KoreanTextSitsOnTheSixteenPixelCellAtTheAscent) {
-    const int ascent = GdiText_Ascent();
+    const int ascent = gdi::text::Ascent();
     ASSERT_GT(ascent, 0);
     const AnchorCase cases[] = {
         {"Korean at the bottom-right corner", TA_BOTTOM | TA_RIGHT, 640, 480, "엔터키를 눌러서 계속"},
@@ -151,14 +151,14 @@ TEST(GdiText, NegativeLengthsAndNullTextsFail) {
 TEST(GdiText, WithoutAFontNothingIsDrawnAndOneWarningIsGiven) {
     BitmapDC c(60, 20);
     c.Fill(kWhite);
-    GdiText_ForceNoFont(true);
+    gdi::text::ForceNoFont(true);
     testing::internal::CaptureStderr();
     EXPECT_FALSE(TextOutA(c.dc(), 0, 0, "00:00.000", 9));
     EXPECT_FALSE(TextOutA(c.dc(), 0, 0, "ver 0.5", 7));
     SIZE s;
     EXPECT_FALSE(GetTextExtentPoint32A(c.dc(), "A", 1, &s));
     const std::string err = testing::internal::GetCapturedStderr();
-    GdiText_ForceNoFont(false);
+    gdi::text::ForceNoFont(false);
     EXPECT_NE(err.find("font"), std::string::npos) << err;
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
     EXPECT_EQ(Changed(c, kWhite).right, -1);

@@ -87,7 +87,7 @@ struct StartResult {
 };
 
 StartResult Start(std::vector<std::string> args) {
-    QvUser32_ResetForTests();
+    user32::ResetForTests();
     args.insert(args.begin(), "/usr/games/quorvane");
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(&a[0]);
@@ -95,7 +95,7 @@ StartResult Start(std::vector<std::string> args) {
     StartResult r{};
     testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
-    r.run = QvLayer_Start(static_cast<int>(args.size()), argv.data(), &r.status);
+    r.run = layer::Start(static_cast<int>(args.size()), argv.data(), &r.status);
     r.out = testing::internal::GetCapturedStdout();
     r.err = testing::internal::GetCapturedStderr();
     return r;

@@ -56,7 +56,7 @@ LRESULT CALLBACK PlainProc(HWND h, UINT m, WPARAM w, LPARAM l) { return DefWindo
 class LayerWindow : public ::testing::Test {
 protected:
     HWND Open(const HeadlessScript& s, const user32::LayerOptions& options = {}) {
-        QvUser32_ResetForTests();
+        user32::ResetForTests();
         Headless_Start(s);
         user32::St().options = options;
         WNDCLASSEXA wc = {};
@@ -185,7 +185,7 @@ protected:
     // Runs the game from its first frame in fullscreen, clicks once at a screen point; true if stage 1 began.
     bool ClickStarts(int screenW, int screenH, int x, int y) {
         stageSelect = 0;
-        QvUser32_ResetForTests();
+        user32::ResetForTests();
         HeadlessScript s;
         s.screenWidth = screenW;
         s.screenHeight = screenH;

@@ -42,7 +42,7 @@ TEST_F(WindowTest, NoDisplayReportsCreationFailureOnStderrAndExitsNonZero) {
 LRESULT CALLBACK NullProc(HWND h, UINT m, WPARAM w, LPARAM l) { return DefWindowProcA(h, m, w, l); }
 
 TEST_F(WindowTest, ClassAlreadyTakenReportsRegistrationFailure) {
-    QvUser32_ResetForTests();
+    user32::ResetForTests();
     HeadlessScript s;
     Headless_Start(s);
     WNDCLASSEXA wc = {};

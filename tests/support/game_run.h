@@ -19,7 +19,7 @@ inline HINSTANCE TestInstance() { return reinterpret_cast<HINSTANCE>(static_cast
 // Forgets every window, class and queued message, starts the backend on the script and returns WinMain's
 // exit code.
 inline int RunGame(const HeadlessScript& script) {
-    QvUser32_ResetForTests();
+    user32::ResetForTests();
     Headless_Start(script);
     static char cmdLine[] = "";
     return WinMain(TestInstance(), nullptr, cmdLine, SW_SHOWDEFAULT);

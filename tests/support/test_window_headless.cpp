@@ -14,7 +14,7 @@ int g_height = 0;
 }  // namespace
 
 HWND OpenScripted(int clientWidth, int clientHeight, HeadlessScript script, WNDPROC proc) {
-    QvUser32_ResetForTests();
+    user32::ResetForTests();
     script.clientWidth = clientWidth;
     script.clientHeight = clientHeight;
     Headless_Start(script);
@@ -31,7 +31,7 @@ HWND OpenScripted(int clientWidth, int clientHeight, HeadlessScript script, WNDP
 }
 
 void Close() {
-    QvUser32_ResetForTests();
+    user32::ResetForTests();
     Headless_Start(HeadlessScript());
 }
 

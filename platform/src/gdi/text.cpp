@@ -175,7 +175,7 @@ int64_t Extent(Font& f, const std::u32string& text) {
 
 }  // namespace
 
-void GdiText_ForceNoFont(bool none) {
+void gdi::text::ForceNoFont(bool none) {
     Font& f = F();
     Close(f);
     f.forcedNone = none;
@@ -183,17 +183,17 @@ void GdiText_ForceNoFont(bool none) {
     f.warned = false;
 }
 
-bool GdiText_HasGlyph(char32_t ch) {
+bool gdi::text::HasGlyph(char32_t ch) {
     Font* f = Ready();
     return f != nullptr && FT_Get_Char_Index(f->face, ch) != 0;
 }
 
-std::string GdiText_FontFile() {
+std::string gdi::text::FontFile() {
     Font* f = Ready();
     return f ? f->file : std::string();
 }
 
-int GdiText_Ascent() {
+int gdi::text::Ascent() {
     Font* f = Ready();
     return f ? f->ascent : 0;
 }

@@ -5,10 +5,12 @@
 
 // true: behave as a system where fontconfig finds no Korean-capable font; false: look for one again.
 // Either way the next text call starts afresh, with the one-time warning re-armed.
-void GdiText_ForceNoFont(bool none);
+namespace gdi::text {
+void ForceNoFont(bool none);
 // The chosen face has a glyph of its own for ch (false when there is no face).
-bool GdiText_HasGlyph(char32_t ch);
+bool HasGlyph(char32_t ch);
 // The file of the chosen face, empty when there is none.
-std::string GdiText_FontFile();
+std::string FontFile();
 // Pixels of the 16-pixel text cell above the baseline.
-int GdiText_Ascent();
+int Ascent();
+}  // namespace gdi::text

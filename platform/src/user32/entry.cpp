@@ -11,7 +11,7 @@ struct HINSTANCE__ {
 
 int main(int argc, char** argv) {
     int status = 0;
-    if (!QvLayer_Start(argc, argv, &status)) return status;
+    if (!layer::Start(argc, argv, &status)) return status;
     static HINSTANCE__ module;
     static char emptyCommandLine[] = "";
     return WinMain(&module, nullptr, emptyCommandLine, SW_SHOWDEFAULT);

@@ -3,4 +3,6 @@
 
 // Takes the layer's options from the command line. False when the program should not run: --help or
 // --version answered (*exitCode 0) or a bad command line reported with a usage line (*exitCode 2).
-bool QvLayer_Start(int argc, char** argv, int* exitCode);
+namespace layer {
+bool Start(int argc, char** argv, int* exitCode);
+}  // namespace layer

@@ -2,4 +2,4 @@
 #include "qv_test_reset.h"
 #include "user32_state.h"
 
-void QvUser32_ResetForTests() { user32::St() = user32::State(); }
+void user32::ResetForTests() { user32::St() = user32::State(); }

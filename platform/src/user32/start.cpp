@@ -20,7 +20,7 @@ std::string ProgramName(const char* argv0) {
 
 }  // namespace
 
-bool QvLayer_Start(int argc, char** argv, int* exitCode) {
+bool layer::Start(int argc, char** argv, int* exitCode) {
     const std::string program = ProgramName(argc > 0 ? argv[0] : nullptr);
     const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + (argc > 0 ? argc : 0));
     const user32::CommandLine cl = user32::ParseCommandLine(args);
