@@ -41,7 +41,7 @@ namespace {
 
 constexpr uint32_t kPassCost = 10;           // virtual ms per loop pass: a frame drawn every 10 ms
 constexpr uint32_t kSampleEvery = 30000;     // a calm moment, and a memory sample, every half minute
-constexpr uint32_t kCalmBefore = 6000;       // ... prepared this long before it
+constexpr uint32_t kCalmBefore = 9000;       // ... prepared this long before it
 constexpr double kMaxSlopePerMinute = 8192;  // bytes: a leak of one small block per frame is ~100 times this
 
 // Bytes the program has allocated and not freed.
@@ -164,12 +164,15 @@ private:
     }
 
     // Back to the title in the calm size, from wherever the play has got to: Escape leaves a run, Enter a
-    // finished one; at the title both do nothing.
+    // finished one; at the title both do nothing. Then one short visit to the stage: leaving it retires more
+    // pictures than the layer keeps for reuse, so what it keeps is the same at every calm moment.
     void Calm(HeadlessScript& s, uint32_t at) {
         const uint32_t from = at - kCalmBefore;
         s.FocusGained(from);
         Resize(s, from, kCalmSize);
-        for (int i = 0; i < 6; ++i) s.Key(from + 200 + 900 * static_cast<uint32_t>(i), i % 2 ? VK_RETURN : VK_ESCAPE, 150);
+        for (uint32_t i = 0; i < 6; ++i) s.Key(from + 200 + 900 * i, i % 2 ? VK_RETURN : VK_ESCAPE, 150);
+        ClickOnButton(s, from + 5400);
+        s.Key(from + 6600, VK_ESCAPE, 150);
     }
 
     std::mt19937 rng_;
