@@ -17,7 +17,7 @@
 #include "headless_audio.h"
 #include "play.h"
 #include "pictures.h"
-#include "scene_fixture.h"
+#include "frames.h"
 #include "stage1_route.h"
 #include "test.h"
 #include "title_objects.h"
@@ -26,7 +26,7 @@ namespace {
 
 using bmptest::Bytes;
 using bmptest::Dib;
-using scenetest::FrameColour;
+using qvtest::FrameColour;
 
 const COLORREF kRed = 0x0000FF;
 const COLORREF kPlayerRed = RGB(136, 0, 21);
@@ -39,7 +39,7 @@ bool ShowsTitle(const HeadlessFrame* f) {
 }
 
 bool ShowsPlayer(const HeadlessFrame* f) {
-    return f != nullptr && scenetest::CountOther(*f, 0, 0, f->width, f->height, kPlayerRed) <
+    return f != nullptr && qvtest::CountOther(*f, 0, 0, f->width, f->height, kPlayerRed) <
                                f->width * f->height;
 }
 

@@ -1,5 +1,5 @@
-// scene_fixture.h -- helpers for the scene tests: a game window on the headless backend, frame pixels, and
-// reference renderings of a text to compare frames with.
+// scene_fixture.h -- helpers for the scene tests: a game window on the headless backend and reference
+// renderings of a text to compare frames with.
 #pragma once
 
 #include <windows.h>
@@ -13,6 +13,7 @@
 #include "game_run.h"
 #include "graphicGDI.h"
 #include "headless.h"
+#include "frames.h"
 #include "pictures.h"
 #include "user32/qv_test_reset.h"
 
@@ -20,20 +21,8 @@ namespace scenetest {
 
 using qvtest::OpenGameWindow;
 
-// Frame pixels are 0x00RRGGBB; GDI colours are 0x00BBGGRR.
-inline COLORREF FrameColour(const HeadlessFrame& f, int x, int y) {
-    const uint32_t p = f.At(x, y);
-    return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
-}
-
-// Pixels of a rectangle (inclusive left/top, exclusive right/bottom) that differ from `background`.
-inline int CountOther(const HeadlessFrame& f, int left, int top, int right, int bottom, COLORREF background) {
-    int n = 0;
-    for (int y = top; y < bottom; ++y)
-        for (int x = left; x < right; ++x)
-            if (FrameColour(f, x, y) != background) ++n;
-    return n;
-}
+using qvtest::CountOther;
+using qvtest::FrameColour;
 
 // Draws `text` in black at `pos` with the anchor code `align` on a 640 x 480 screen of `background`, as the
 // scenes draw their texts, and tells whether the frame shows exactly that within the rectangle.
