@@ -6,6 +6,7 @@
 
 #include "user32/fullscreen_area.h"
 #include "game.h"
+#include "game_run.h"
 #include "headless.h"
 #include "headless_audio.h"
 #include "user32/qv_test_reset.h"
@@ -185,17 +186,13 @@ protected:
     // Runs the game from its first frame in fullscreen, clicks once at a screen point; true if stage 1 began.
     bool ClickStarts(int screenW, int screenH, int x, int y) {
         stageSelect = 0;
-        user32::ResetForTests();
         HeadlessScript s;
         s.screenWidth = screenW;
         s.screenHeight = screenH;
         s.passCost = 8;  // few frames: each one is screen-sized
         s.Click(100, x, y);
         s.Close(200);
-        Headless_Start(s);
-        user32::St().options.fullscreen = true;
-        static char cmd[] = "";
-        EXPECT_EQ(WinMain(reinterpret_cast<HINSTANCE>(static_cast<uintptr_t>(0x400000)), nullptr, cmd, SW_SHOW), 0);
+        EXPECT_EQ(qvtest::RunGame(s, [] { user32::St().options.fullscreen = true; }), 0);
         return stageSelect == 1;
     }
 };

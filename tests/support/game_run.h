@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <functional>
 
 #include "game.h"
 #include "headless.h"
@@ -17,10 +18,11 @@ namespace qvtest {
 inline HINSTANCE TestInstance() { return reinterpret_cast<HINSTANCE>(static_cast<uintptr_t>(0x400000)); }
 
 // Forgets every window, class and queued message, starts the backend on the script and returns WinMain's
-// exit code.
-inline int RunGame(const HeadlessScript& script) {
+// exit code. `beforeWinMain` runs on the fresh layer first: for what the layer's command line would set.
+inline int RunGame(const HeadlessScript& script, const std::function<void()>& beforeWinMain = nullptr) {
     user32::ResetForTests();
     Headless_Start(script);
+    if (beforeWinMain) beforeWinMain();
     static char cmdLine[] = "";
     return WinMain(TestInstance(), nullptr, cmdLine, SW_SHOWDEFAULT);
 }
