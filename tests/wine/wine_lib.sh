@@ -3,6 +3,7 @@
 # on exit. Sourced by the tests that run Windows executables under Wine:
 #   . tests/wine/wine_lib.sh
 #   wine_start "$workdir"            # prefix in $workdir/prefix, display in $DISPLAY
+#   wine_run ko_KR.UTF-8 app.exe args...    # in the foreground, with its status
 #   wine_spawn ko_KR.UTF-8 app.exe args...  # in the background, process id in WINE_PID
 set -euo pipefail
 . "$(dirname "${BASH_SOURCE[0]}")/../xvfb/xvfb_lib.sh"
@@ -35,13 +36,27 @@ wine_start() {
   export WINEPREFIX
   WINEPREFIX=$(cd "$1" && pwd)/prefix
   WINE_OWN_PREFIX=1
-  rm -rf "$WINEPREFIX"
   xvfb_start
   trap wine_cleanup EXIT
+  wine_make_prefix
+}
+
+# Makes $WINEPREFIX afresh and waits until its wineserver is idle. Prints how long it took.
+wine_make_prefix() {
   local t0=$SECONDS
+  rm -rf "$WINEPREFIX"
+  mkdir -p "$(dirname "$WINEPREFIX")"
   LC_ALL=C.UTF-8 wine wineboot -i >/dev/null 2>&1
   wineserver -w
+  [ -f "$WINEPREFIX/system.reg" ] || { echo "wineboot made no prefix at $WINEPREFIX"; return 1; }
   echo "wine prefix ready in $((SECONDS - t0)) s"
+}
+
+# Runs a Windows executable under LOCALE in the foreground and returns its status.
+wine_run() {
+  local loc=$1
+  shift
+  LC_ALL=$loc LANG=$loc wine "$@"
 }
 
 # Starts a Windows executable under LOCALE in the background; the process id is in WINE_PID.
