@@ -41,7 +41,7 @@ void OpenGameWindow(int clientWidth, int clientHeight) {
     HeadlessScript script;
     script.clientWidth = clientWidth;
     script.clientHeight = clientHeight;
-    Headless_Start(script);
+    headless::Start(script);
     g_hInst = reinterpret_cast<HINSTANCE>(static_cast<uintptr_t>(0x400000));
     WNDCLASSEXA wc = {};
     wc.cbSize = sizeof(wc);

@@ -5,36 +5,40 @@
 
 #include <cstdint>
 
+namespace backend {
+
 // Opens the one window with a client area of width x height and a UTF-8 title.
 // False when there is no display to open it on (the caller reports the failure).
-bool Backend_OpenWindow(const char* titleUtf8, int clientWidth, int clientHeight);
-void Backend_CloseWindow();
+bool OpenWindow(const char* titleUtf8, int clientWidth, int clientHeight);
+void CloseWindow();
 
 // Borderless fullscreen on the window's display (on) or the window as it was (off); false when it cannot.
 // In fullscreen the client size and origin are the whole screen's, and a frame smaller than the screen is
 // shown 1:1 in its centre on black.
-bool Backend_SetFullscreen(bool on);
+bool SetFullscreen(bool on);
 
 // Current client size; 0 x 0 while minimised.
-void Backend_GetClientSize(int* width, int* height);
+void GetClientSize(int* width, int* height);
 // Screen position of the client area's top-left corner.
-void Backend_GetClientOrigin(int* x, int* y);
+void GetClientOrigin(int* x, int* y);
 // Cursor in screen coordinates.
-void Backend_GetCursorScreen(int* x, int* y);
+void GetCursorScreen(int* x, int* y);
 
 // Hands over a finished frame (32-bit 0x00RRGGBB pixels, top row first, pitch in pixels).
 // Never blocks: the backend shows the newest frame when the display is ready for it. The pixels stay the
-// caller's; the backend may read them until Backend_FrameChanging or the next frame.
-void Backend_PresentFrame(const uint32_t* pixels, int width, int height, int pitch);
+// caller's; the backend may read them until backend::FrameChanging or the next frame.
+void PresentFrame(const uint32_t* pixels, int width, int height, int pitch);
 // The pixels last handed over are about to change or go away. A frame not shown by now is dropped: the next
 // one follows within a pass of the loop.
-void Backend_FrameChanging();
+void FrameChanging();
 
 // Milliseconds, monotonic, wrapping at 2^32.
-uint32_t Backend_Ticks();
+uint32_t Ticks();
 
 // Shows a modal message where possible (the caller has already written it to stderr).
-void Backend_ShowMessage(const char* captionUtf8, const char* textUtf8);
+void ShowMessage(const char* captionUtf8, const char* textUtf8);
+
+}  // namespace backend
 
 enum class BackendEventType {
     KeyDown,      // vk
@@ -55,12 +59,16 @@ struct BackendEvent {
     int height;
 };
 
+namespace backend {
+
 // Gathers input from the system. PeekMessageA calls it once, so once per pass of the game loop:
 // the headless backend advances its virtual clock here, never on a clock query.
-void Backend_Pump();
+void Pump();
 // Gives up the CPU for at most ms milliseconds.
-void Backend_Idle(uint32_t ms);
+void Idle(uint32_t ms);
 // Takes one gathered event without waiting; false when none is pending.
-bool Backend_PollEvent(BackendEvent* event);
+bool PollEvent(BackendEvent* event);
 // Blocks until an event is pending (used by GetMessageA on an empty queue).
-void Backend_WaitEvent();
+void WaitEvent();
+
+}  // namespace backend

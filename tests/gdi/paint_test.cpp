@@ -13,7 +13,7 @@ uint32_t FramePixel(COLORREF c) { return (GetRValue(c) << 16) | (GetGValue(c) <<
 
 TEST(GdiPaint, BeginPaintGivesAClientSizedSurfaceThatEndPaintPresents) {
     HWND w = OpenWindow(40, 30);
-    const uint64_t framesBefore = Headless_FramesPresented();
+    const uint64_t framesBefore = headless::FramesPresented();
     PAINTSTRUCT ps;
     HDC dc = BeginPaint(w, &ps);
     ASSERT_NE(dc, nullptr);
@@ -28,8 +28,8 @@ TEST(GdiPaint, BeginPaintGivesAClientSizedSurfaceThatEndPaintPresents) {
     SetPx(dc, 1, 2, RGB(1, 2, 3));
     EXPECT_TRUE(EndPaint(w, &ps));
 
-    EXPECT_EQ(Headless_FramesPresented(), framesBefore + 1);
-    const HeadlessFrame& f = Headless_LastFrame();
+    EXPECT_EQ(headless::FramesPresented(), framesBefore + 1);
+    const HeadlessFrame& f = headless::LastFrame();
     ASSERT_EQ(f.width, 40);
     ASSERT_EQ(f.height, 30);
     EXPECT_EQ(f.At(1, 2), 0x010203u) << "frames are 0x00RRGGBB";
@@ -113,7 +113,7 @@ TEST(GdiPaint, GameFrameStretchesEveryLogicalPixelToTheClientArea) {
         DrawGameFrame(w, sprite.dc(), c.w, c.h, &keep);
         EXPECT_EQ(GdiObjects(), start) << "a frame leaves nothing behind";
 
-        const HeadlessFrame& f = Headless_LastFrame();
+        const HeadlessFrame& f = headless::LastFrame();
         ASSERT_EQ(f.width, c.w);
         ASSERT_EQ(f.height, c.h);
         const int scale = c.w / 640;
@@ -148,8 +148,8 @@ TEST(GdiPaint, AMinimisedWindowPaintsNothingAndNothingBreaks) {
     EXPECT_TRUE(TextOutA(hdc, 0, 0, "00", 2));
     EndPaint(w, &ps);
     DrawGameFrame(w, sprite.dc(), 0, 0);
-    EXPECT_EQ(Headless_LastFrame().width, 0);
-    EXPECT_EQ(Headless_LastFrame().height, 0);
+    EXPECT_EQ(headless::LastFrame().width, 0);
+    EXPECT_EQ(headless::LastFrame().height, 0);
     EXPECT_EQ(GdiObjects(), start);
 }
 
@@ -163,7 +163,7 @@ TEST(GdiPaint, TheSurfaceStaysBetweenFramesAndFollowsTheClientSize) {
     EndPaint(w, &ps);
     BeginPaint(w, &ps);
     EndPaint(w, &ps);
-    EXPECT_EQ(Headless_LastFrame().At(5, 5), 0xFF0000u) << "not cleared between frames";
+    EXPECT_EQ(headless::LastFrame().At(5, 5), 0xFF0000u) << "not cleared between frames";
 
     MSG msg;
     for (int i = 0; i < 3; ++i) PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE);
@@ -173,8 +173,8 @@ TEST(GdiPaint, TheSurfaceStaysBetweenFramesAndFollowsTheClientSize) {
     EXPECT_NE(GetPixel(dc, 99, 49), CLR_INVALID);
     EXPECT_EQ(GetPixel(dc, 100, 0), CLR_INVALID);
     EndPaint(w, &ps);
-    EXPECT_EQ(Headless_LastFrame().width, 100);
-    EXPECT_EQ(Headless_LastFrame().height, 50);
+    EXPECT_EQ(headless::LastFrame().width, 100);
+    EXPECT_EQ(headless::LastFrame().height, 50);
 }
 
 }  // namespace

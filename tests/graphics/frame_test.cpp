@@ -63,7 +63,7 @@ protected:
 TEST_F(FrameTest, ClientOfLogicalSizeShowsTheScreenOneToOne) {
     Open(640, 480);
     DrawFrame(Logical(Pattern), true);
-    const HeadlessFrame& f = Headless_LastFrame();
+    const HeadlessFrame& f = headless::LastFrame();
     ASSERT_EQ(f.width, 640);
     ASSERT_EQ(f.height, 480);
     for (int y = 0; y < 480; ++y)
@@ -75,7 +75,7 @@ TEST_F(FrameTest, ClientOfLogicalSizeShowsTheScreenOneToOne) {
 TEST_F(FrameTest, DoubleSizeClientMakesEveryLogicalPixelATwoByTwoBlock) {
     Open(1280, 960);
     DrawFrame(Logical(Pattern), true);
-    const HeadlessFrame& f = Headless_LastFrame();
+    const HeadlessFrame& f = headless::LastFrame();
     ASSERT_EQ(f.width, 1280);
     ASSERT_EQ(f.height, 960);
     for (int y = 0; y < 960; y += 7)
@@ -85,7 +85,7 @@ TEST_F(FrameTest, DoubleSizeClientMakesEveryLogicalPixelATwoByTwoBlock) {
 TEST_F(FrameTest, SmallerClientStillShowsTheWholeLogicalScreen) {
     Open(320, 240);
     DrawFrame(Logical(Quadrant), true);
-    const HeadlessFrame& f = Headless_LastFrame();
+    const HeadlessFrame& f = headless::LastFrame();
     ASSERT_EQ(f.width, 320);
     ASSERT_EQ(f.height, 240);
     const int points[][2] = {{10, 10}, {300, 10}, {10, 230}, {300, 230}, {159, 119}, {160, 120}};
@@ -119,7 +119,7 @@ TEST_F(FrameTest, EitherOrderReadsTheClientRectangleAndFramesLeaveNoObjects) {
         EXPECT_EQ(crt.bottom, 600);
         screen.Draw_Image(memDC, Coord2{0, 0});
         EndFrame();
-        EXPECT_EQ(Headless_LastFrame().At(799, 599), AsFramePixel(Quadrant(639, 479)));
+        EXPECT_EQ(headless::LastFrame().At(799, 599), AsFramePixel(Quadrant(639, 479)));
     }
     EXPECT_EQ(qvtest::GdiObjects(), before);
     EXPECT_EQ(memDC, nullptr);

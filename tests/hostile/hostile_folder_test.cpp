@@ -182,14 +182,14 @@ TEST_P(HostileFolder, TheGameStartsPlaysReturnsToTheTitleAndCloses) {
 
     EXPECT_EQ(qvtest::RunGame(s), 0);
 
-    const HeadlessFrame* title = Headless_Captured("title");
-    const HeadlessFrame* titleAgain = Headless_Captured("title-again");
+    const HeadlessFrame* title = headless::Captured("title");
+    const HeadlessFrame* titleAgain = headless::Captured("title-again");
     EXPECT_TRUE(ShowsTitle(title));
-    EXPECT_TRUE(ShowsPlayer(Headless_Captured("playing")));
-    EXPECT_FALSE(ShowsTitle(Headless_Captured("playing")));
+    EXPECT_TRUE(ShowsPlayer(headless::Captured("playing")));
+    EXPECT_FALSE(ShowsTitle(headless::Captured("playing")));
     EXPECT_TRUE(ShowsTitle(titleAgain));
-    EXPECT_TRUE(ShowsPlayer(Headless_Captured("playing-again")));
-    EXPECT_EQ(HeadlessAudio_Played().size(), 2u) << "the click, at each start";
+    EXPECT_TRUE(ShowsPlayer(headless::Captured("playing-again")));
+    EXPECT_EQ(headless::audio::Played().size(), 2u) << "the click, at each start";
     for (const HeadlessFrame* f : {title, titleAgain}) {
         if (f == nullptr) continue;
         const bool green = FrameColour(*f, kMouseX + 1, kMouseY + 1) == kCursorGreen;

@@ -197,7 +197,7 @@ struct Monitor {
 
     void OnFrame() {
         ++frames;
-        const HeadlessFrame& f = Headless_LastFrame();
+        const HeadlessFrame& f = headless::LastFrame();
         if (f.width * f.height > largestW * largestH) {
             largestW = f.width;
             largestH = f.height;
@@ -215,15 +215,15 @@ struct Monitor {
         } else if (live != sceneObjects[scene]) {
             if (gdiMismatches++ < 5)
                 std::fprintf(stderr, "soak: at %u ms scene %d has %lu GDI objects, %lu on its first frame\n",
-                             Headless_Now(), scene, static_cast<unsigned long>(live),
+                             headless::Now(), scene, static_cast<unsigned long>(live),
                              static_cast<unsigned long>(sceneObjects[scene]));
         }
-        const uint32_t now = Headless_Now();
+        const uint32_t now = headless::Now();
         if (now < nextSample) return;
         if (scene == 1 && f.width == kCalmSize.w && f.height == kCalmSize.h) {
             // The recorder keeps every sound it was given; what the game holds is what is measured.
-            sounds += HeadlessAudio_Played().size();
-            HeadlessAudio_Clear();
+            sounds += headless::audio::Played().size();
+            headless::audio::Clear();
             samples.emplace_back(now, MemoryInUse());
         } else if (now < nextSample + 1000) {
             return;  // give the calm moment a second to arrive

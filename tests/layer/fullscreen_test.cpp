@@ -58,7 +58,7 @@ class LayerWindow : public ::testing::Test {
 protected:
     HWND Open(const HeadlessScript& s, const user32::LayerOptions& options = {}) {
         user32::ResetForTests();
-        Headless_Start(s);
+        headless::Start(s);
         user32::St().options = options;
         WNDCLASSEXA wc = {};
         wc.cbSize = sizeof(wc);
@@ -71,7 +71,7 @@ protected:
     // Runs passes until the virtual clock reaches t; collects the key messages the program would get.
     void RunTo(uint32_t t) {
         MSG m;
-        while (Headless_Now() < t) {
+        while (headless::Now() < t) {
             if (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE) && m.message == WM_KEYDOWN) keyDowns += std::to_string(m.wParam) + " ";
         }
     }
@@ -98,21 +98,21 @@ TEST_F(LayerWindow, F11AndAltEnterToggleAndTheProgramNeverSeesThem) {
     EXPECT_EQ(Client(w).right, 640);
 
     RunTo(100);
-    EXPECT_TRUE(Headless_Fullscreen());
+    EXPECT_TRUE(headless::Fullscreen());
     EXPECT_EQ(Client(w).right, 1440);
     EXPECT_EQ(Client(w).bottom, 1080);
     RunTo(300);
-    EXPECT_FALSE(Headless_Fullscreen()) << "a second press leaves, its repeats do nothing";
+    EXPECT_FALSE(headless::Fullscreen()) << "a second press leaves, its repeats do nothing";
     EXPECT_EQ(Client(w).right, 640);
     RunTo(500);
-    EXPECT_TRUE(Headless_Fullscreen()) << "Alt+Enter";
+    EXPECT_TRUE(headless::Fullscreen()) << "Alt+Enter";
     EXPECT_EQ(GetAsyncKeyState(VK_RETURN), 0) << "the Enter of Alt+Enter is not the program's";
     RunTo(690);
     EXPECT_EQ(keyDowns, std::to_string(VK_MENU) + " ");
     RunTo(750);
     EXPECT_NE(GetAsyncKeyState(VK_RETURN) & 0x8000, 0);
     EXPECT_EQ(keyDowns, std::to_string(VK_MENU) + " " + std::to_string(VK_RETURN) + " ");
-    EXPECT_TRUE(Headless_Fullscreen());
+    EXPECT_TRUE(headless::Fullscreen());
 }
 
 TEST_F(LayerWindow, InFullscreenTheClientIsTheCentredAreaAndTheCursorIsMappedIntoIt) {
@@ -132,7 +132,7 @@ TEST_F(LayerWindow, InFullscreenTheClientIsTheCentredAreaAndTheCursorIsMappedInt
         fs.fullscreen = true;
         HWND w = Open(s, fs);
         ASSERT_NE(w, nullptr);
-        EXPECT_TRUE(Headless_Fullscreen()) << "--fullscreen starts in it";
+        EXPECT_TRUE(headless::Fullscreen()) << "--fullscreen starts in it";
         EXPECT_EQ(Client(w).right, a.width);
         EXPECT_EQ(Client(w).bottom, a.height);
         const POINT want[] = {{0, 0}, {a.width - 1, a.height - 1}, {-a.x, -a.y}};
@@ -155,26 +155,26 @@ TEST_F(LayerWindow, WindowOptionSetsTheClientSizeAndLowPowerRestsOnlyOnAnEmptyQu
     s.Key(50, 'A', 150);
     ASSERT_NE(Open(s, o), nullptr);
     int w = 0, h = 0;
-    Headless_RequestedClientSize(&w, &h);
+    headless::RequestedClientSize(&w, &h);
     EXPECT_EQ(w, 800);
     EXPECT_EQ(h, 600);
     MSG m;
     for (int i = 0; i < 20; ++i) PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE);
-    EXPECT_EQ(Headless_IdleMs(), 0u) << "without --low-power the loop never rests";
+    EXPECT_EQ(headless::IdleMs(), 0u) << "without --low-power the loop never rests";
 
     o.lowPower = true;
     ASSERT_NE(Open(s, o), nullptr);
     while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
     }  // the activation and sizing of a new window
-    const uint64_t before = Headless_IdleMs();
+    const uint64_t before = headless::IdleMs();
     EXPECT_FALSE(PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE));
-    EXPECT_EQ(Headless_IdleMs(), before + 1) << "one millisecond per empty look";
+    EXPECT_EQ(headless::IdleMs(), before + 1) << "one millisecond per empty look";
     for (;;) {
-        const uint64_t idleBefore = Headless_IdleMs();
-        ASSERT_LT(Headless_Now(), 100u) << "the key never arrived";
+        const uint64_t idleBefore = headless::IdleMs();
+        ASSERT_LT(headless::Now(), 100u) << "the key never arrived";
         if (!PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) continue;
         EXPECT_EQ(m.message, static_cast<UINT>(WM_KEYDOWN));
-        EXPECT_EQ(Headless_IdleMs(), idleBefore) << "a waiting message is handed over at once";
+        EXPECT_EQ(headless::IdleMs(), idleBefore) << "a waiting message is handed over at once";
         break;
     }
 }
@@ -210,7 +210,7 @@ TEST_F(FullscreenGame, TheStartButtonsTopLeftCornerHitsOnEveryScreenShape) {
         EXPECT_FALSE(ClickStarts(W, H, left - 1, top));
         EXPECT_FALSE(ClickStarts(W, H, left, top - 1));
     }
-    EXPECT_EQ(HeadlessAudio_Played().size(), 0u) << "the last run, outside the button, made no sound";
+    EXPECT_EQ(headless::audio::Played().size(), 0u) << "the last run, outside the button, made no sound";
 }
 
 }  // namespace

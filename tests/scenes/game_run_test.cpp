@@ -140,13 +140,13 @@ TEST_F(GameRun, ClearStageOneShowTheResultsAndReturnToTheTitle) {
     EXPECT_LE(result.time, 659);
     EXPECT_EQ(result.speed, 140);
     EXPECT_EQ(gametime, touch) << "the clock stopped at the touch";
-    EXPECT_EQ(HeadlessAudio_Played().size(), 1u) << "the click sound, once";
-    EXPECT_GE(Headless_FramesPresented(), 10000u) << "enough frames that a per-frame leak would show";
+    EXPECT_EQ(headless::audio::Played().size(), 1u) << "the click sound, once";
+    EXPECT_GE(headless::FramesPresented(), 10000u) << "enough frames that a per-frame leak would show";
     ExpectAllFreed();
 
     // Standing at the start: the view rests at (4, 0) and only the clock changes, to the tick's exact text.
-    const HeadlessFrame* a = Headless_Captured("standing-100");
-    const HeadlessFrame* b = Headless_Captured("standing-160");
+    const HeadlessFrame* a = headless::Captured("standing-100");
+    const HeadlessFrame* b = headless::Captured("standing-160");
     ASSERT_NE(a, nullptr);
     ASSERT_NE(b, nullptr);
     StageView at100(Coord2{4, 0});
@@ -164,7 +164,7 @@ TEST_F(GameRun, ClearStageOneShowTheResultsAndReturnToTheTitle) {
 
     // Running, the camera keeps the character 16 pixels from the left edge.
     for (const char* name : {"top-floor", "river-path"}) {
-        const HeadlessFrame* f = Headless_Captured(name);
+        const HeadlessFrame* f = headless::Captured(name);
         ASSERT_NE(f, nullptr) << name;
         const std::vector<int> cols = PlayerColumns(*f);
         ASSERT_FALSE(cols.empty()) << name;
@@ -173,7 +173,7 @@ TEST_F(GameRun, ClearStageOneShowTheResultsAndReturnToTheTitle) {
     }
 
     // While clearing the panel is still off screen.
-    const HeadlessFrame* clearing = Headless_Captured("clearing");
+    const HeadlessFrame* clearing = headless::Captured("clearing");
     ASSERT_NE(clearing, nullptr);
     EXPECT_EQ(scenetest::CountOther(*clearing, 300, 195, 640, 260, kPanelGrey),
               (640 - 300) * (260 - 195)) << "no panel yet";
@@ -181,14 +181,14 @@ TEST_F(GameRun, ClearStageOneShowTheResultsAndReturnToTheTitle) {
     // Sliding in over the stage's end (the view clamped at (2560, 240)): at x 40 the panel's grey starts at
     // column 264, its texts 40 pixels right of their place.
     const StageView end(Coord2{2560, 240});
-    const HeadlessFrame* mid = Headless_Captured("panel-at-40");
+    const HeadlessFrame* mid = headless::Captured("panel-at-40");
     ASSERT_NE(mid, nullptr);
     EXPECT_EQ(end.Differences(*mid, 0, 50, 264, 150), 0) << "left of the panel: the stage";
     EXPECT_EQ(scenetest::CountOther(*mid, 264, 50, 640, 150, kPanelGrey), 0) << "from column 264: the panel";
     EXPECT_TRUE(scenetest::ShowsText(*mid, Cp949("펀치파워   140"), Coord2{440, 230}, 7, kPanelGrey, 430, 225,
                                      640, 260));
 
-    const HeadlessFrame* arrived = Headless_Captured("panel-arrived");
+    const HeadlessFrame* arrived = headless::Captured("panel-arrived");
     ASSERT_NE(arrived, nullptr);
     EXPECT_EQ(end.Differences(*arrived, 0, 50, 224, 150), 0) << "the panel's key-colour part shows the stage";
     EXPECT_EQ(scenetest::CountOther(*arrived, 224, 50, 640, 150, kPanelGrey), 0);
@@ -197,7 +197,7 @@ TEST_F(GameRun, ClearStageOneShowTheResultsAndReturnToTheTitle) {
     EXPECT_TRUE(scenetest::ShowsText(*arrived, Cp949("펀치파워   140"), Coord2{400, 230}, 7, kPanelGrey, 390, 225,
                                      640, 260));
 
-    EXPECT_TRUE(ShowsTitle(Headless_Captured("title-again")));
+    EXPECT_TRUE(ShowsTitle(headless::Captured("title-again")));
 }
 
 TEST_F(GameRun, TouchingTheGoalTooEarlyFailsAndEnterReturnsToTheTitle) {
@@ -221,13 +221,13 @@ TEST_F(GameRun, TouchingTheGoalTooEarlyFailsAndEnterReturnsToTheTitle) {
     ExpectAllFreed();
 
     // Failed: the picture stands still, with no panel.
-    const HeadlessFrame* failed = Headless_Captured("failed");
-    const HeadlessFrame* still = Headless_Captured("still-failed");
+    const HeadlessFrame* failed = headless::Captured("failed");
+    const HeadlessFrame* still = headless::Captured("still-failed");
     ASSERT_NE(failed, nullptr);
     ASSERT_NE(still, nullptr);
     EXPECT_EQ(failed->pixels, still->pixels);
     EXPECT_FALSE(ShowsTitle(still));
-    EXPECT_TRUE(ShowsTitle(Headless_Captured("title-again")));
+    EXPECT_TRUE(ShowsTitle(headless::Captured("title-again")));
 }
 
 TEST_F(GameRun, EscapeDuringPlayReturnsToTheTitle) {
@@ -241,12 +241,12 @@ TEST_F(GameRun, EscapeDuringPlayReturnsToTheTitle) {
 
     EXPECT_EQ(qvtest::RunGame(s), 0);
 
-    EXPECT_FALSE(ShowsTitle(Headless_Captured("playing")));
-    EXPECT_TRUE(ShowsTitle(Headless_Captured("title-again")));
+    EXPECT_FALSE(ShowsTitle(headless::Captured("playing")));
+    EXPECT_TRUE(ShowsTitle(headless::Captured("title-again")));
     EXPECT_EQ(gametick, 80) << "the tick that saw Escape was the last";
     EXPECT_FALSE(fFail);
     EXPECT_FALSE(fResult);
-    EXPECT_EQ(HeadlessAudio_Played().size(), 1u);
+    EXPECT_EQ(headless::audio::Played().size(), 1u);
     ExpectAllFreed();
 }
 
@@ -262,8 +262,8 @@ TEST_F(GameRun, TheStartButtonPlaysTheClickWhichPlaysOnIntoTheStage) {
     s.Close(TickTime(120));
     EXPECT_EQ(qvtest::RunGame(s), 0);
 
-    ASSERT_EQ(HeadlessAudio_Played().size(), 1u);
-    const HeadlessSound& played = HeadlessAudio_Played()[0];
+    ASSERT_EQ(headless::audio::Played().size(), 1u);
+    const HeadlessSound& played = headless::audio::Played()[0];
     EXPECT_EQ(played.start, stage1::kPlayStart) << "in the tick that saw the click";
     EXPECT_EQ(played.rate, click.rate);
     EXPECT_EQ(played.channels, click.channels);
@@ -284,8 +284,8 @@ TEST_F(GameRun, AClickBesideTheButtonStartsNothing) {
     EXPECT_EQ(qvtest::RunGame(s), 0);
 
     EXPECT_EQ(stageSelect, 0);
-    EXPECT_TRUE(HeadlessAudio_Played().empty());
-    EXPECT_TRUE(ShowsTitle(Headless_Captured("title")));
+    EXPECT_TRUE(headless::audio::Played().empty());
+    EXPECT_TRUE(ShowsTitle(headless::Captured("title")));
     ExpectAllFreed();
 }
 

@@ -437,7 +437,7 @@ TEST_F(PlayDrawing, ClockTextForTickCounts) {
     }
     gametime = 659;
     PlayDraw();
-    EXPECT_TRUE(scenetest::ShowsText(Headless_LastFrame(), "00:10.983", Coord2{5, 5}, 7, 0xFFFFFF, 0, 0, 200, 40));
+    EXPECT_TRUE(scenetest::ShowsText(headless::LastFrame(), "00:10.983", Coord2{5, 5}, 7, 0xFFFFFF, 0, 0, 200, 40));
 }
 
 TEST_F(PlayDrawing, TheClockShowsZeroBeforeTheFirstTick) {
@@ -462,7 +462,7 @@ TEST_F(PlayDrawing, ThePanelTextsFollowThePanelAndThePromptBlinks) {
     resultBG->SetPosition(Coord2{0, 0});
     gametick = 24;  // 24 mod 10 = 4: the prompt shows
     PlayDraw();
-    HeadlessFrame shown = Headless_LastFrame();
+    HeadlessFrame shown = headless::LastFrame();
     // The panel's grey, taken from a blank spot of it.
     const COLORREF panel = scenetest::FrameColour(shown, 630, 470);
     EXPECT_TRUE(scenetest::ShowsText(shown, Cp949("클리어타임 100:01.016"), Coord2{400, 200}, 7, panel, 300, 195, 640,
@@ -473,11 +473,11 @@ TEST_F(PlayDrawing, ThePanelTextsFollowThePanelAndThePromptBlinks) {
 
     gametick = 25;  // hidden while gametick mod 10 is 5 to 9
     PlayDraw();
-    EXPECT_EQ(scenetest::CountOther(Headless_LastFrame(), 300, 395, 640, 430, panel), 0);
+    EXPECT_EQ(scenetest::CountOther(headless::LastFrame(), 300, 395, 640, 430, panel), 0);
     for (int t = 30; t < 40; ++t) {
         gametick = t;
         PlayDraw();
-        const bool shows = scenetest::CountOther(Headless_LastFrame(), 300, 395, 640, 430, panel) > 0;
+        const bool shows = scenetest::CountOther(headless::LastFrame(), 300, 395, 640, 430, panel) > 0;
         EXPECT_EQ(shows, t % 10 <= 4) << "gametick " << t;
     }
 
@@ -485,7 +485,7 @@ TEST_F(PlayDrawing, ThePanelTextsFollowThePanelAndThePromptBlinks) {
     resultBG->SetPosition(Coord2{40, 0});
     gametick = 20;
     PlayDraw();
-    EXPECT_TRUE(scenetest::ShowsText(Headless_LastFrame(), Cp949("펀치파워   149"), Coord2{440, 230}, 7, panel, 300,
+    EXPECT_TRUE(scenetest::ShowsText(headless::LastFrame(), Cp949("펀치파워   149"), Coord2{440, 230}, 7, panel, 300,
                                      228, 640, 260));
 }
 
@@ -494,8 +494,8 @@ TEST_F(PlayDrawing, NoPanelBeforeAClear) {
     gametick = 0;
     PlayDraw();
     // Where the texts would stand (the goal stands between them, at y 268 to 299).
-    EXPECT_EQ(scenetest::CountOther(Headless_LastFrame(), 300, 195, 640, 260, 0xFFFFFF), 0);
-    EXPECT_EQ(scenetest::CountOther(Headless_LastFrame(), 300, 395, 640, 430, 0xFFFFFF), 0);
+    EXPECT_EQ(scenetest::CountOther(headless::LastFrame(), 300, 195, 640, 260, 0xFFFFFF), 0);
+    EXPECT_EQ(scenetest::CountOther(headless::LastFrame(), 300, 395, 640, 430, 0xFFFFFF), 0);
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ protected:
         mouseLBclick = FALSE;
         mouseLBpress = FALSE;
         ProcChange(FIRST_PROC);
-        HeadlessAudio_Clear();
+        headless::audio::Clear();
     }
 
     void TearDown() override {
@@ -81,11 +81,11 @@ TEST_F(TitleScene, AClickOnTheButtonsEdgesStartsStageOneOnePixelOutsideDoesNot) 
         SCOPED_TRACE("click at " + std::to_string(c.at.x) + ", " + std::to_string(c.at.y));
         ProcChange(FIRST_PROC);
         stageSelect = 0;
-        HeadlessAudio_Clear();
+        headless::audio::Clear();
         Tick(c.at, true);
         EXPECT_EQ(procSelecter, c.starts ? 2 : 1);
         EXPECT_EQ(stageSelect, c.starts ? 1 : 0);
-        EXPECT_EQ(HeadlessAudio_Played().size(), c.starts ? 1u : 0u) << "the click sound";
+        EXPECT_EQ(headless::audio::Played().size(), c.starts ? 1u : 0u) << "the click sound";
         if (c.starts) {
             EXPECT_EQ(titleBG, nullptr) << "the title was left";
             EXPECT_NE(player, nullptr) << "the play scene was built";
@@ -97,7 +97,7 @@ TEST_F(TitleScene, HoldingTheButtonDownStartsNothing) {
     mouseLBpress = TRUE;
     for (int i = 0; i < 10; ++i) Tick(Coord2{400, 350});
     EXPECT_EQ(procSelecter, 1);
-    EXPECT_TRUE(HeadlessAudio_Played().empty());
+    EXPECT_TRUE(headless::audio::Played().empty());
 }
 
 TEST_F(TitleScene, TheFlameShowsEachFrameForThreeTicksFromFrameZeroOnEveryEntry) {
@@ -125,7 +125,7 @@ TEST_F(TitleScene, TheMousePictureFollowsTheMouse) {
 TEST_F(TitleScene, TheFrameShowsButtonBoxMousePictureAndTexts) {
     Tick(Coord2{40, 30});
     TestDraw();
-    const HeadlessFrame& f = Headless_LastFrame();
+    const HeadlessFrame& f = headless::LastFrame();
     ASSERT_EQ(f.width, 640);
     ASSERT_EQ(f.height, 480);
     // The red outline in the rectangle convention: x 300 to 494, y 300 to 393.
@@ -152,7 +152,7 @@ TEST_F(TitleScene, WithoutTheMousePictureTheTitleStillWorks) {
     EXPECT_FALSE(test->is_bitmap_load);
     Tick(Coord2{40, 30});
     TestDraw();
-    EXPECT_NE(scenetest::FrameColour(Headless_LastFrame(), 45, 35), kCursorGreen);
+    EXPECT_NE(scenetest::FrameColour(headless::LastFrame(), 45, 35), kCursorGreen);
     Tick(Coord2{400, 350}, true);
     EXPECT_EQ(procSelecter, 2);
 }

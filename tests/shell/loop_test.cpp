@@ -138,7 +138,7 @@ TEST_F(LoopTest, ClosingTheWindowRunsTheScenesQuitOnceAndEnds) {
     EXPECT_EQ(Probe().Count("QuitPlay"), 1);
     EXPECT_EQ(c.back(), "QuitPlay") << "after the quit only the empty callbacks of scene 0 run";
     EXPECT_EQ(procSelecter, 0);
-    EXPECT_FALSE(Headless_WindowOpen());
+    EXPECT_FALSE(headless::WindowOpen());
 }
 
 TEST_F(LoopTest, UnknownSceneIndexEndsTheProgramInsteadOfCallingThroughGarbage) {
@@ -164,11 +164,11 @@ TEST_F(LoopTest, SameScriptGivesTheSameRun) {
     s.Stall(500, 300).KeyDown(700, VK_RIGHT).Close(2000);
     RunGame(s);
     const auto first = Probe().ticksPerPass;
-    const uint64_t passes = Headless_Passes();
+    const uint64_t passes = headless::Passes();
     ResetProbe();
     RunGame(s);
     EXPECT_EQ(Probe().ticksPerPass, first);
-    EXPECT_EQ(Headless_Passes(), passes);
+    EXPECT_EQ(headless::Passes(), passes);
 }
 
 }  // namespace

@@ -19,9 +19,9 @@ TEST_F(WindowTest, OpensTheTitledWindowWithA640By480ClientArea) {
     HeadlessScript s;
     s.Close(100);
     EXPECT_EQ(RunGame(s), 0);
-    EXPECT_EQ(Headless_WindowTitle(), "Quorvane엔진dev");
+    EXPECT_EQ(headless::WindowTitle(), "Quorvane엔진dev");
     int w = 0, h = 0;
-    Headless_RequestedClientSize(&w, &h);
+    headless::RequestedClientSize(&w, &h);
     EXPECT_EQ(w, 640);
     EXPECT_EQ(h, 480);
 }
@@ -34,8 +34,8 @@ TEST_F(WindowTest, NoDisplayReportsCreationFailureOnStderrAndExitsNonZero) {
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(rc, 0);
     EXPECT_NE(err.find("Window Creation Failed!"), std::string::npos);
-    ASSERT_EQ(Headless_Messages().size(), 1u);
-    EXPECT_EQ(Headless_Messages()[0], "Error!: Window Creation Failed!");
+    ASSERT_EQ(headless::Messages().size(), 1u);
+    EXPECT_EQ(headless::Messages()[0], "Error!: Window Creation Failed!");
     EXPECT_EQ(Probe().Count("TestInit"), 0) << "no loop without a window";
 }
 
@@ -44,7 +44,7 @@ LRESULT CALLBACK NullProc(HWND h, UINT m, WPARAM w, LPARAM l) { return DefWindow
 TEST_F(WindowTest, ClassAlreadyTakenReportsRegistrationFailure) {
     user32::ResetForTests();
     HeadlessScript s;
-    Headless_Start(s);
+    headless::Start(s);
     WNDCLASSEXA wc = {};
     wc.cbSize = sizeof(wc);
     wc.lpfnWndProc = NullProc;

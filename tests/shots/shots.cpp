@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
     int failures = 0;
     for (const char* name : kShots) {
         const std::string file = std::string("shot-") + name + ".png";
-        const HeadlessFrame* f = Headless_Captured(name);
+        const HeadlessFrame* f = headless::Captured(name);
         if (f == nullptr || !WritePng(dir + "/" + file, f->width, f->height, f->pixels)) {
             std::fprintf(stderr, "could not make %s/%s\n", dir.c_str(), file.c_str());
             return 1;

@@ -60,12 +60,12 @@ protected:
         HeadlessScript script;
         script.clockStart = clockStart;
         script.passCost = 1;
-        Headless_Start(script);
-        Backend_Pump();  // the first pass costs nothing
-        HeadlessAudio_Clear();
+        headless::Start(script);
+        backend::Pump();  // the first pass costs nothing
+        headless::audio::Clear();
     }
     static void Advance(uint32_t ms) {
-        for (uint32_t i = 0; i < ms; ++i) Backend_Pump();
+        for (uint32_t i = 0; i < ms; ++i) backend::Pump();
     }
 
     std::string WriteFile(const std::string& name, const Bytes& bytes) {
@@ -83,7 +83,7 @@ protected:
         for (const std::string& p : made_) std::remove(p.c_str());
     }
 
-    const std::vector<HeadlessSound>& Played() const { return HeadlessAudio_Played(); }
+    const std::vector<HeadlessSound>& Played() const { return headless::audio::Played(); }
 
 private:
     std::vector<std::string> made_;

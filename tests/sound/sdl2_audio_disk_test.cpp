@@ -54,14 +54,14 @@ TEST(Sdl2AudioDisk, SoundsArriveInTheDeviceFormat) {
 
     std::vector<int16_t> native = Tone(kOutRate, 2, 100, 1000.0, 8000.0);
     for (size_t i = 1; i < native.size(); i += 2) native[i] = static_cast<int16_t>(native[i] / 2);  // right: half
-    if (!BackendAudio_Play(native.data(), native.size() / 2, 2, kOutRate)) {
+    if (!backend::audio::Play(native.data(), native.size() / 2, 2, kOutRate)) {
         GTEST_SKIP() << "this SDL has no disk audio driver";
     }
-    ASSERT_TRUE(WaitFor([] { return !BackendAudio_IsPlaying(); }));
+    ASSERT_TRUE(WaitFor([] { return !backend::audio::IsPlaying(); }));
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     const std::vector<int16_t> mono = Tone(8000, 1, 100, 1000.0, 10000.0);
-    ASSERT_TRUE(BackendAudio_Play(mono.data(), mono.size(), 1, 8000));
-    ASSERT_TRUE(WaitFor([] { return !BackendAudio_IsPlaying(); }));
+    ASSERT_TRUE(backend::audio::Play(mono.data(), mono.size(), 1, 8000));
+    ASSERT_TRUE(WaitFor([] { return !backend::audio::IsPlaying(); }));
     // The driver keeps writing silence after the tone; wait for enough of it to push the tone out to the file.
     const long wanted = 2 * (100 * kOutRate / 1000 * 4) + 128 * 1024;
     ASSERT_TRUE(WaitFor([&] { return FileSize(out) >= wanted; })) << FileSize(out);

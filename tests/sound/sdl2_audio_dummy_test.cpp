@@ -20,17 +20,17 @@ namespace {
 class Sdl2AudioDummy : public ::testing::Test {
 protected:
     void SetUp() override { UseDriver("dummy"); }
-    void TearDown() override { BackendAudio_Stop(); }
+    void TearDown() override { backend::audio::Stop(); }
 };
 
 // Were Play to wait for the end, the 20-second tone would be over when it returned.
 TEST_F(Sdl2AudioDummy, PlayReturnsWhileTheSoundPlaysAndStopCutsItOff) {
     const std::vector<int16_t> tone = Tone(8000, 1, 20000);
-    ASSERT_TRUE(BackendAudio_Play(tone.data(), tone.size(), 1, 8000));
-    EXPECT_TRUE(BackendAudio_IsPlaying());
-    BackendAudio_Stop();
-    EXPECT_FALSE(BackendAudio_IsPlaying());
-    BackendAudio_Stop();  // nothing left: harmless
+    ASSERT_TRUE(backend::audio::Play(tone.data(), tone.size(), 1, 8000));
+    EXPECT_TRUE(backend::audio::IsPlaying());
+    backend::audio::Stop();
+    EXPECT_FALSE(backend::audio::IsPlaying());
+    backend::audio::Stop();  // nothing left: harmless
 }
 
 TEST_F(Sdl2AudioDummy, EachSupportedFormatPlaysToItsEnd) {
@@ -41,9 +41,9 @@ TEST_F(Sdl2AudioDummy, EachSupportedFormatPlaysToItsEnd) {
     for (Format f : {Format{1000, 1}, Format{8000, 2}, Format{22050, 1}, Format{44100, 2}, Format{48000, 2},
                      Format{96000, 1}, Format{384000, 2}}) {
         const std::vector<int16_t> tone = Tone(f.rate, f.channels, 30);
-        ASSERT_TRUE(BackendAudio_Play(tone.data(), tone.size() / static_cast<size_t>(f.channels), f.channels, f.rate))
+        ASSERT_TRUE(backend::audio::Play(tone.data(), tone.size() / static_cast<size_t>(f.channels), f.channels, f.rate))
             << f.rate << " Hz, " << f.channels << " channels";
-        EXPECT_TRUE(WaitFor([] { return !BackendAudio_IsPlaying(); })) << f.rate << " Hz, " << f.channels;
+        EXPECT_TRUE(WaitFor([] { return !backend::audio::IsPlaying(); })) << f.rate << " Hz, " << f.channels;
     }
 }
 
@@ -51,33 +51,33 @@ TEST_F(Sdl2AudioDummy, EachSupportedFormatPlaysToItsEnd) {
 TEST_F(Sdl2AudioDummy, ANewSoundReplacesTheOnePlaying) {
     const std::vector<int16_t> longTone = Tone(48000, 2, 20000);
     const std::vector<int16_t> shortTone = Tone(48000, 2, 30);
-    ASSERT_TRUE(BackendAudio_Play(longTone.data(), longTone.size() / 2, 2, 48000));
-    ASSERT_TRUE(BackendAudio_Play(shortTone.data(), shortTone.size() / 2, 2, 48000));
-    EXPECT_TRUE(WaitFor([] { return !BackendAudio_IsPlaying(); }));
+    ASSERT_TRUE(backend::audio::Play(longTone.data(), longTone.size() / 2, 2, 48000));
+    ASSERT_TRUE(backend::audio::Play(shortTone.data(), shortTone.size() / 2, 2, 48000));
+    EXPECT_TRUE(WaitFor([] { return !backend::audio::IsPlaying(); }));
 }
 
 TEST_F(Sdl2AudioDummy, RefusesWhatItCannotPlay) {
     const std::vector<int16_t> tone = Tone(8000, 2, 10);
-    EXPECT_FALSE(BackendAudio_Play(nullptr, 10, 1, 8000));
-    EXPECT_FALSE(BackendAudio_Play(tone.data(), 0, 1, 8000));
-    EXPECT_FALSE(BackendAudio_Play(tone.data(), 10, 0, 8000));
-    EXPECT_FALSE(BackendAudio_Play(tone.data(), 10, 3, 8000));
-    EXPECT_FALSE(BackendAudio_Play(tone.data(), 10, 1, 0));
-    EXPECT_FALSE(BackendAudio_IsPlaying());
+    EXPECT_FALSE(backend::audio::Play(nullptr, 10, 1, 8000));
+    EXPECT_FALSE(backend::audio::Play(tone.data(), 0, 1, 8000));
+    EXPECT_FALSE(backend::audio::Play(tone.data(), 10, 0, 8000));
+    EXPECT_FALSE(backend::audio::Play(tone.data(), 10, 3, 8000));
+    EXPECT_FALSE(backend::audio::Play(tone.data(), 10, 1, 0));
+    EXPECT_FALSE(backend::audio::IsPlaying());
 }
 
 // A sound is converted whole, into at most 256 MB: 25 minutes at 1 kHz would be 288 MB at 48 kHz stereo.
 TEST_F(Sdl2AudioDummy, RefusesASoundTooLongToConvertAndKeepsTheOnePlaying) {
     const std::vector<int16_t> tone = Tone(8000, 1, 20000);
-    ASSERT_TRUE(BackendAudio_Play(tone.data(), tone.size(), 1, 8000));
+    ASSERT_TRUE(backend::audio::Play(tone.data(), tone.size(), 1, 8000));
     const std::vector<int16_t> tooLong(size_t{1500} * 1000, 100);
-    EXPECT_FALSE(BackendAudio_Play(tooLong.data(), tooLong.size(), 1, 1000));
-    EXPECT_TRUE(BackendAudio_IsPlaying());
+    EXPECT_FALSE(backend::audio::Play(tooLong.data(), tooLong.size(), 1, 1000));
+    EXPECT_TRUE(backend::audio::IsPlaying());
 }
 
 TEST_F(Sdl2AudioDummy, PlaySoundAPlaysTheDefaultSoundForAMissingFile) {
     EXPECT_EQ(PlaySoundA("/nonexistent/qv/click.wav", NULL, SND_FILENAME | SND_ASYNC), TRUE);
-    EXPECT_TRUE(WaitFor([] { return !BackendAudio_IsPlaying(); }));
+    EXPECT_TRUE(WaitFor([] { return !backend::audio::IsPlaying(); }));
     EXPECT_EQ(PlaySoundA(NULL, NULL, 0), TRUE);
 }
 
@@ -93,7 +93,7 @@ TEST_F(Sdl2AudioDummy, PlaySoundAFallsBackWhenTheOutputRefusesTheSound) {
         std::fclose(f);
     }
     EXPECT_EQ(PlaySoundA(path.c_str(), NULL, SND_FILENAME | SND_ASYNC | SND_NODEFAULT), FALSE);
-    EXPECT_FALSE(BackendAudio_IsPlaying());
+    EXPECT_FALSE(backend::audio::IsPlaying());
     EXPECT_EQ(PlaySoundA(path.c_str(), NULL, SND_FILENAME | SND_ASYNC), TRUE);
     std::remove(path.c_str());
 }
@@ -101,11 +101,11 @@ TEST_F(Sdl2AudioDummy, PlaySoundAFallsBackWhenTheOutputRefusesTheSound) {
 // Something else shutting SDL down closes our device; the next sound opens a new one.
 TEST_F(Sdl2AudioDummy, RecoversWhenSDLIsShutDownUnderIt) {
     const std::vector<int16_t> tone = Tone(8000, 1, 20000);
-    ASSERT_TRUE(BackendAudio_Play(tone.data(), tone.size(), 1, 8000));
+    ASSERT_TRUE(backend::audio::Play(tone.data(), tone.size(), 1, 8000));
     SDL_Quit();
-    EXPECT_FALSE(BackendAudio_IsPlaying());
-    ASSERT_TRUE(BackendAudio_Play(tone.data(), tone.size(), 1, 8000));
-    EXPECT_TRUE(BackendAudio_IsPlaying());
+    EXPECT_FALSE(backend::audio::IsPlaying());
+    ASSERT_TRUE(backend::audio::Play(tone.data(), tone.size(), 1, 8000));
+    EXPECT_TRUE(backend::audio::IsPlaying());
 }
 
 }  // namespace

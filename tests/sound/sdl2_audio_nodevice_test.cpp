@@ -17,14 +17,14 @@ namespace {
 TEST(Sdl2AudioNoOutput, SaysOnceAtStartThatTheGameRunsSilentlyAndNothingPerClick) {
     UseDriver("qv-no-such-driver");
     testing::internal::CaptureStderr();
-    EXPECT_FALSE(BackendAudio_Open());
+    EXPECT_FALSE(backend::audio::Open());
     const std::string atStart = testing::internal::GetCapturedStderr();
     EXPECT_EQ(std::count(atStart.begin(), atStart.end(), '\n'), 1) << atStart;
     EXPECT_NE(atStart.find("the game runs silently"), std::string::npos) << atStart;
 
     testing::internal::CaptureStderr();
     for (int i = 0; i < 3; ++i) {
-        EXPECT_FALSE(BackendAudio_Open());
+        EXPECT_FALSE(backend::audio::Open());
         EXPECT_EQ(PlaySoundA(MAKEINTRESOURCEA(101), NULL, SND_RESOURCE | SND_ASYNC), FALSE);
     }
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "no word per click, no default sound";
@@ -35,7 +35,7 @@ TEST(Sdl2AudioNoOutput, SaysOnceAtStartThatTheGameRunsSilentlyAndNothingPerClick
 TEST(Sdl2AudioNoOutput, AlsaKeepsItsProbingToItself) {
     UseDriver("alsa");
     testing::internal::CaptureStderr();
-    const bool open = BackendAudio_Open();
+    const bool open = backend::audio::Open();
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(err.find("ALSA lib"), std::string::npos) << err;
     if (!open) {
@@ -51,9 +51,9 @@ protected:
 TEST_F(Sdl2AudioNoDevice, PlayReportsThatNothingPlays) {
     const std::vector<int16_t> tone = Tone(8000, 1, 100);
     for (int i = 0; i < 3; ++i) {
-        EXPECT_FALSE(BackendAudio_Play(tone.data(), tone.size(), 1, 8000));
-        EXPECT_FALSE(BackendAudio_IsPlaying());
-        BackendAudio_Stop();
+        EXPECT_FALSE(backend::audio::Play(tone.data(), tone.size(), 1, 8000));
+        EXPECT_FALSE(backend::audio::IsPlaying());
+        backend::audio::Stop();
     }
 }
 

@@ -21,7 +21,7 @@ inline HINSTANCE TestInstance() { return reinterpret_cast<HINSTANCE>(static_cast
 // exit code. `beforeWinMain` runs on the fresh layer first: for what the layer's command line would set.
 inline int RunGame(const HeadlessScript& script, const std::function<void()>& beforeWinMain = nullptr) {
     user32::ResetForTests();
-    Headless_Start(script);
+    headless::Start(script);
     if (beforeWinMain) beforeWinMain();
     static char cmdLine[] = "";
     return WinMain(TestInstance(), nullptr, cmdLine, SW_SHOWDEFAULT);

@@ -17,7 +17,7 @@ HWND OpenScripted(int clientWidth, int clientHeight, HeadlessScript script, WNDP
     user32::ResetForTests();
     script.clientWidth = clientWidth;
     script.clientHeight = clientHeight;
-    Headless_Start(script);
+    headless::Start(script);
     g_width = clientWidth;
     g_height = clientHeight;
     WNDCLASSEXA wc = {};
@@ -32,7 +32,7 @@ HWND OpenScripted(int clientWidth, int clientHeight, HeadlessScript script, WNDP
 
 void Close() {
     user32::ResetForTests();
-    Headless_Start(HeadlessScript());
+    headless::Start(HeadlessScript());
 }
 
 HWND Open(int clientWidth, int clientHeight, WNDPROC proc) {
@@ -41,32 +41,32 @@ HWND Open(int clientWidth, int clientHeight, WNDPROC proc) {
 
 // What a window system reports: a minimised window has no client area and loses the focus; a restored one
 // gets the focus back while still minimised, then its size.
-void Minimise() { Headless_Schedule(HeadlessScript().Resize(Headless_Now(), 0, 0).FocusLost(Headless_Now())); }
+void Minimise() { headless::Schedule(HeadlessScript().Resize(headless::Now(), 0, 0).FocusLost(headless::Now())); }
 
 void Restore() {
-    Headless_Schedule(HeadlessScript().FocusGained(Headless_Now()).Resize(Headless_Now(), g_width, g_height));
+    headless::Schedule(HeadlessScript().FocusGained(headless::Now()).Resize(headless::Now(), g_width, g_height));
 }
 
 void ResizeClient(int width, int height) {
     g_width = width;
     g_height = height;
-    Headless_Schedule(HeadlessScript().Resize(Headless_Now(), width, height));
+    headless::Schedule(HeadlessScript().Resize(headless::Now(), width, height));
 }
 
-void KeyDown(int vk) { Headless_Schedule(HeadlessScript().KeyDown(Headless_Now(), vk)); }
+void KeyDown(int vk) { headless::Schedule(HeadlessScript().KeyDown(headless::Now(), vk)); }
 
-void KeyUp(int vk) { Headless_Schedule(HeadlessScript().KeyUp(Headless_Now(), vk)); }
+void KeyUp(int vk) { headless::Schedule(HeadlessScript().KeyUp(headless::Now(), vk)); }
 
 void ButtonDown(int button, int clientX, int clientY) {
-    const uint32_t t = Headless_Now();
-    Headless_Schedule(HeadlessScript().MouseMove(t, clientX, clientY).ButtonDown(t, button));
+    const uint32_t t = headless::Now();
+    headless::Schedule(HeadlessScript().MouseMove(t, clientX, clientY).ButtonDown(t, button));
 }
 
 void ButtonUp(int button, int clientX, int clientY) {
-    const uint32_t t = Headless_Now();
-    Headless_Schedule(HeadlessScript().MouseMove(t, clientX, clientY).ButtonUp(t, button));
+    const uint32_t t = headless::Now();
+    headless::Schedule(HeadlessScript().MouseMove(t, clientX, clientY).ButtonUp(t, button));
 }
 
-void RequestClose() { Headless_Schedule(HeadlessScript().Close(Headless_Now())); }
+void RequestClose() { headless::Schedule(HeadlessScript().Close(headless::Now())); }
 
 }  // namespace testwin

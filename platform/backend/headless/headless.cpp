@@ -91,9 +91,9 @@ void Fire(const HeadlessScript::Step& s) {
 
 }  // namespace
 
-void Headless_Start(const HeadlessScript& script) {
+void headless::Start(const HeadlessScript& script) {
     R() = Run();
-    HeadlessAudio_Clear();
+    headless::audio::Clear();
     Run& r = R();
     r.script = script;
     r.pending = script.Steps();
@@ -103,32 +103,32 @@ void Headless_Start(const HeadlessScript& script) {
     r.clientH = script.clientHeight;
 }
 
-void Headless_Schedule(const HeadlessScript& more) {
+void headless::Schedule(const HeadlessScript& more) {
     Run& r = R();
     r.pending.insert(r.pending.end(), more.Steps().begin(), more.Steps().end());
     std::stable_sort(r.pending.begin() + static_cast<std::ptrdiff_t>(r.next), r.pending.end(),
                      [](const HeadlessScript::Step& a, const HeadlessScript::Step& b) { return a.t < b.t; });
 }
 
-uint32_t Headless_Now() { return R().now; }
-uint64_t Headless_Passes() { return R().passes; }
-uint64_t Headless_FramesPresented() { return R().frames; }
-bool Headless_Fullscreen() { return R().fullscreen; }
-uint64_t Headless_IdleMs() { return R().idleMs; }
-const HeadlessFrame& Headless_LastFrame() { return R().last; }
-const HeadlessFrame* Headless_Captured(const std::string& name) {
+uint32_t headless::Now() { return R().now; }
+uint64_t headless::Passes() { return R().passes; }
+uint64_t headless::FramesPresented() { return R().frames; }
+bool headless::Fullscreen() { return R().fullscreen; }
+uint64_t headless::IdleMs() { return R().idleMs; }
+const HeadlessFrame& headless::LastFrame() { return R().last; }
+const HeadlessFrame* headless::Captured(const std::string& name) {
     auto it = R().captured.find(name);
     return it == R().captured.end() ? nullptr : &it->second;
 }
-const std::vector<std::string>& Headless_Messages() { return R().messages; }
-const std::string& Headless_WindowTitle() { return R().title; }
-bool Headless_WindowOpen() { return R().windowOpen; }
-void Headless_RequestedClientSize(int* width, int* height) {
+const std::vector<std::string>& headless::Messages() { return R().messages; }
+const std::string& headless::WindowTitle() { return R().title; }
+bool headless::WindowOpen() { return R().windowOpen; }
+void headless::RequestedClientSize(int* width, int* height) {
     *width = R().requestedW;
     *height = R().requestedH;
 }
 
-bool Backend_OpenWindow(const char* titleUtf8, int clientWidth, int clientHeight) {
+bool backend::OpenWindow(const char* titleUtf8, int clientWidth, int clientHeight) {
     Run& r = R();
     if (!r.script.display) return false;
     r.windowOpen = true;
@@ -139,39 +139,39 @@ bool Backend_OpenWindow(const char* titleUtf8, int clientWidth, int clientHeight
     return true;
 }
 
-void Backend_CloseWindow() {
+void backend::CloseWindow() {
     R().windowOpen = false;
     R().fullscreen = false;
 }
 
-bool Backend_SetFullscreen(bool on) {
+bool backend::SetFullscreen(bool on) {
     if (!R().windowOpen) return false;
     R().fullscreen = on;
     return true;
 }
 
-void Backend_GetClientSize(int* width, int* height) {
+void backend::GetClientSize(int* width, int* height) {
     const Run& r = R();
     *width = r.fullscreen ? r.script.screenWidth : r.clientW;
     *height = r.fullscreen ? r.script.screenHeight : r.clientH;
 }
 
-void Backend_GetClientOrigin(int* x, int* y) {
+void backend::GetClientOrigin(int* x, int* y) {
     *x = R().fullscreen ? 0 : R().script.originX;
     *y = R().fullscreen ? 0 : R().script.originY;
 }
 
-void Backend_GetCursorScreen(int* x, int* y) {
+void backend::GetCursorScreen(int* x, int* y) {
     int ox = 0, oy = 0;
-    Backend_GetClientOrigin(&ox, &oy);
+    backend::GetClientOrigin(&ox, &oy);
     *x = ox + R().cursorX;
     *y = oy + R().cursorY;
 }
 
 // Every frame is recorded when it is handed over, so nothing depends on the pixels afterwards.
-void Backend_FrameChanging() {}
+void backend::FrameChanging() {}
 
-void Backend_PresentFrame(const uint32_t* pixels, int width, int height, int pitch) {
+void backend::PresentFrame(const uint32_t* pixels, int width, int height, int pitch) {
     Run& r = R();
     ++r.frames;
     r.last.width = width;
@@ -193,13 +193,13 @@ void Backend_PresentFrame(const uint32_t* pixels, int width, int height, int pit
     if (r.script.onFrame) r.script.onFrame();
 }
 
-uint32_t Backend_Ticks() { return R().script.clockStart + R().now; }
+uint32_t backend::Ticks() { return R().script.clockStart + R().now; }
 
-void Backend_ShowMessage(const char* captionUtf8, const char* textUtf8) {
+void backend::ShowMessage(const char* captionUtf8, const char* textUtf8) {
     R().messages.push_back(std::string(captionUtf8) + ": " + textUtf8);
 }
 
-void Backend_Pump() {
+void backend::Pump() {
     Run& r = R();
     if (r.passes > 0) r.now += r.script.passCost;
     ++r.passes;
@@ -210,12 +210,12 @@ void Backend_Pump() {
     }
 }
 
-void Backend_Idle(uint32_t ms) {
+void backend::Idle(uint32_t ms) {
     R().now += ms;
     R().idleMs += ms;
 }
 
-bool Backend_PollEvent(BackendEvent* event) {
+bool backend::PollEvent(BackendEvent* event) {
     Run& r = R();
     if (r.events.empty()) return false;
     *event = r.events.front();
@@ -223,7 +223,7 @@ bool Backend_PollEvent(BackendEvent* event) {
     return true;
 }
 
-void Backend_WaitEvent() {
+void backend::WaitEvent() {
     // Waiting costs virtual time: jump to the next scripted step, or to the time limit.
     Run& r = R();
     uint32_t target = r.script.timeLimit;

@@ -59,29 +59,33 @@ struct HeadlessFrame {
     uint32_t At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
 };
 
+namespace headless {
+
 // Installs a script and resets the backend, sound record included (not the layer above it).
 // The next program run follows it.
-void Headless_Start(const HeadlessScript& script);
+void Start(const HeadlessScript& script);
 // Adds steps to the running script, for tests that act on the program step by step; steps at or before the
 // current time happen at the next pump.
-void Headless_Schedule(const HeadlessScript& more);
+void Schedule(const HeadlessScript& more);
 // Virtual milliseconds since the start.
-uint32_t Headless_Now();
+uint32_t Now();
 // Passes of the game loop so far (pumps of the message step).
-uint64_t Headless_Passes();
-// Whether the window is in fullscreen now, and the virtual milliseconds given away through Backend_Idle.
-bool Headless_Fullscreen();
-uint64_t Headless_IdleMs();
+uint64_t Passes();
+// Whether the window is in fullscreen now, and the virtual milliseconds given away through backend::Idle.
+bool Fullscreen();
+uint64_t IdleMs();
 // Frames presented so far.
-uint64_t Headless_FramesPresented();
+uint64_t FramesPresented();
 // The newest presented frame (empty before the first).
-const HeadlessFrame& Headless_LastFrame();
+const HeadlessFrame& LastFrame();
 // A frame captured by name, or nullptr when the run never reached its time.
-const HeadlessFrame* Headless_Captured(const std::string& name);
+const HeadlessFrame* Captured(const std::string& name);
 // Message boxes shown, as "caption: text" in UTF-8.
-const std::vector<std::string>& Headless_Messages();
+const std::vector<std::string>& Messages();
 // The window title as the backend received it (UTF-8), and whether a window is open now.
-const std::string& Headless_WindowTitle();
+const std::string& WindowTitle();
 // The client size the program asked for when it opened its window.
-void Headless_RequestedClientSize(int* width, int* height);
-bool Headless_WindowOpen();
+void RequestedClientSize(int* width, int* height);
+bool WindowOpen();
+
+}  // namespace headless

@@ -19,7 +19,7 @@ Recorder& R() {
 }
 
 // Wraps with the clock: the elapsed time is an unsigned difference.
-bool StillPlaying(const HeadlessSound& s) { return Backend_Ticks() - s.start < s.durationMs; }
+bool StillPlaying(const HeadlessSound& s) { return backend::Ticks() - s.start < s.durationMs; }
 
 void CutCurrent() {
     Recorder& r = R();
@@ -29,17 +29,17 @@ void CutCurrent() {
 
 }  // namespace
 
-const std::vector<HeadlessSound>& HeadlessAudio_Played() { return R().played; }
+const std::vector<HeadlessSound>& headless::audio::Played() { return R().played; }
 
-void HeadlessAudio_Clear() { R() = Recorder(); }
+void headless::audio::Clear() { R() = Recorder(); }
 
-bool BackendAudio_Open() { return true; }
+bool backend::audio::Open() { return true; }
 
-bool BackendAudio_Play(const int16_t* interleaved, size_t frames, int channels, int rate) {
+bool backend::audio::Play(const int16_t* interleaved, size_t frames, int channels, int rate) {
     if (interleaved == nullptr || frames == 0 || channels < 1 || channels > 2 || rate < 1) return false;
     CutCurrent();
     HeadlessSound s;
-    s.start = Backend_Ticks();
+    s.start = backend::Ticks();
     const uint64_t ms = (uint64_t{frames} * 1000 + static_cast<uint64_t>(rate) - 1) / static_cast<uint64_t>(rate);
     s.durationMs = ms > UINT32_MAX ? UINT32_MAX : static_cast<uint32_t>(ms);
     s.channels = channels;
@@ -50,6 +50,6 @@ bool BackendAudio_Play(const int16_t* interleaved, size_t frames, int channels, 
     return true;
 }
 
-void BackendAudio_Stop() { CutCurrent(); }
+void backend::audio::Stop() { CutCurrent(); }
 
-bool BackendAudio_IsPlaying() { return R().current && StillPlaying(R().played.back()); }
+bool backend::audio::IsPlaying() { return R().current && StillPlaying(R().played.back()); }

@@ -6,7 +6,7 @@
 #include <vector>
 
 struct HeadlessSound {
-    uint32_t start = 0;             // Backend_Ticks() when it started
+    uint32_t start = 0;             // backend::Ticks() when it started
     uint32_t durationMs = 0;        // its length, rounded up to whole milliseconds
     int channels = 0;
     int rate = 0;
@@ -16,7 +16,11 @@ struct HeadlessSound {
     size_t Frames() const { return channels > 0 ? samples.size() / static_cast<size_t>(channels) : 0; }
 };
 
-// Sounds played since the program started or the last HeadlessAudio_Clear, oldest first.
-const std::vector<HeadlessSound>& HeadlessAudio_Played();
+namespace headless::audio {
+
+// Sounds played since the program started or the last headless::audio::Clear, oldest first.
+const std::vector<HeadlessSound>& Played();
 // Forgets the record and the sound that plays.
-void HeadlessAudio_Clear();
+void Clear();
+
+}  // namespace headless::audio

@@ -102,7 +102,7 @@ private:
 };
 
 // Opens the device on first use; a failure is reported once and then sound stays off.
-bool Open() {
+bool OpenDevice() {
     if (DeviceLive()) return true;
     if (g.tried) return false;
     g.tried = true;
@@ -157,22 +157,22 @@ bool Convert(const int16_t* in, size_t frames, int channels, int rate, std::vect
 
 }  // namespace
 
-bool BackendAudio_Open() { return Open(); }
+bool backend::audio::Open() { return OpenDevice(); }
 
-bool BackendAudio_Play(const int16_t* interleaved, size_t frames, int channels, int rate) {
+bool backend::audio::Play(const int16_t* interleaved, size_t frames, int channels, int rate) {
     if (interleaved == nullptr || frames == 0 || channels < 1 || channels > 2 || rate < 1) return false;
-    if (!Open()) return false;
+    if (!OpenDevice()) return false;
     std::unique_ptr<Voice> v(new Voice);
     if (!Convert(interleaved, frames, channels, rate, &v->pcm)) return false;
     Replace(v.release());
     return true;
 }
 
-void BackendAudio_Stop() {
+void backend::audio::Stop() {
     if (DeviceLive()) Replace(nullptr);
 }
 
-bool BackendAudio_IsPlaying() {
+bool backend::audio::IsPlaying() {
     if (!DeviceLive()) return false;
     SDL_LockAudioDevice(g.device);
     const bool playing = g.voice != nullptr && g.voice->pos < g.voice->pcm.size();

@@ -96,23 +96,23 @@ void Translate(const SDL_Event& e) {
 
 }  // namespace
 
-void Backend_Pump() {
+void backend::Pump() {
     if (!(SDL_WasInit(SDL_INIT_EVENTS) & SDL_INIT_EVENTS)) return;
     SDL_Event e;
     while (SDL_PollEvent(&e)) Translate(e);
     sdl2::PresentPending();
 }
 
-bool Backend_PollEvent(BackendEvent* event) {
+bool backend::PollEvent(BackendEvent* event) {
     if (Events().empty()) return false;
     *event = Events().front();
     Events().pop_front();
     return true;
 }
 
-void Backend_Idle(uint32_t ms) { SDL_Delay(ms); }
+void backend::Idle(uint32_t ms) { SDL_Delay(ms); }
 
-void Backend_WaitEvent() {
+void backend::WaitEvent() {
     if (!(SDL_WasInit(SDL_INIT_EVENTS) & SDL_INIT_EVENTS)) return;
     SDL_Event e;
     if (SDL_WaitEventTimeout(&e, 10)) Translate(e);

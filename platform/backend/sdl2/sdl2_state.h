@@ -14,7 +14,7 @@ struct Video {
     SDL_Texture* texture = nullptr;
     int texW = 0;
     int texH = 0;
-    // The newest frame handed over, still in the caller's memory (valid until Backend_FrameChanging or the next
+    // The newest frame handed over, still in the caller's memory (valid until backend::FrameChanging or the next
     // frame); copied out only when the display is ready to show it.
     const uint32_t* framePixels = nullptr;
     int framePitch = 0;  // in pixels

@@ -74,7 +74,7 @@ namespace sdl2 {
 void PresentPending() { PresentIfDue(); }
 }  // namespace sdl2
 
-bool Backend_OpenWindow(const char* titleUtf8, int clientWidth, int clientHeight) {
+bool backend::OpenWindow(const char* titleUtf8, int clientWidth, int clientHeight) {
     auto& v = V();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
     if (!IsRealDisplayDriver(SDL_GetCurrentVideoDriver())) {
@@ -101,7 +101,7 @@ bool Backend_OpenWindow(const char* titleUtf8, int clientWidth, int clientHeight
     return true;
 }
 
-void Backend_CloseWindow() {
+void backend::CloseWindow() {
     auto& v = V();
     if (v.texture) SDL_DestroyTexture(v.texture);
     if (v.renderer) SDL_DestroyRenderer(v.renderer);
@@ -114,11 +114,11 @@ void Backend_CloseWindow() {
     v.fullscreen = false;
 }
 
-bool Backend_SetFullscreen(bool on) {
+bool backend::SetFullscreen(bool on) {
     auto& v = V();
     if (v.window == nullptr) return false;
     int cx = 0, cy = 0;
-    Backend_GetCursorScreen(&cx, &cy);
+    backend::GetCursorScreen(&cx, &cy);
     if (SDL_SetWindowFullscreen(v.window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) return false;
     v.fullscreen = on;
     v.cursorMoved = true;
@@ -127,7 +127,7 @@ bool Backend_SetFullscreen(bool on) {
     return true;
 }
 
-void Backend_GetClientSize(int* width, int* height) {
+void backend::GetClientSize(int* width, int* height) {
     auto& v = V();
     *width = 0;
     *height = 0;
@@ -135,13 +135,13 @@ void Backend_GetClientSize(int* width, int* height) {
     SDL_GetWindowSize(v.window, width, height);
 }
 
-void Backend_GetClientOrigin(int* x, int* y) {
+void backend::GetClientOrigin(int* x, int* y) {
     *x = 0;
     *y = 0;
     if (V().window) SDL_GetWindowPosition(V().window, x, y);
 }
 
-void Backend_GetCursorScreen(int* x, int* y) {
+void backend::GetCursorScreen(int* x, int* y) {
     *x = 0;
     *y = 0;
     if (V().window == nullptr) return;
@@ -165,7 +165,7 @@ void Backend_GetCursorScreen(int* x, int* y) {
     SDL_GetGlobalMouseState(x, y);
 }
 
-void Backend_PresentFrame(const uint32_t* pixels, int width, int height, int pitch) {
+void backend::PresentFrame(const uint32_t* pixels, int width, int height, int pitch) {
     auto& v = V();
     if (v.window == nullptr || width <= 0 || height <= 0) return;
     // Frames come far faster than the display takes them: only one that is shown is ever copied.
@@ -177,19 +177,19 @@ void Backend_PresentFrame(const uint32_t* pixels, int width, int height, int pit
     PresentIfDue();
 }
 
-void Backend_FrameChanging() {
+void backend::FrameChanging() {
     auto& v = V();
     PresentIfDue();
     v.framePending = false;
     v.framePixels = nullptr;
 }
 
-uint32_t Backend_Ticks() {
+uint32_t backend::Ticks() {
     EnsureTimer();
     return static_cast<uint32_t>(SDL_GetTicks64());
 }
 
-void Backend_ShowMessage(const char* captionUtf8, const char* textUtf8) {
+void backend::ShowMessage(const char* captionUtf8, const char* textUtf8) {
     // Without a display there is nobody to show it to; the text is already on stderr.
     if (V().window == nullptr && !(SDL_WasInit(SDL_INIT_VIDEO) & SDL_INIT_VIDEO)) return;
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, captionUtf8, textUtf8, V().window);

@@ -28,7 +28,7 @@ HDC WINAPI BeginPaint(HWND hwnd, LPPAINTSTRUCT ps) {
     if (ps == nullptr || !GetClientRect(hwnd, &client)) return nullptr;
     Window& w = W();
     // The backend may still be holding the last frame in these pixels, which are about to change.
-    Backend_FrameChanging();
+    backend::FrameChanging();
     if (!SurfaceAllocate(&w.surface, client.right, client.bottom, false)) return nullptr;
     if (!w.painting) {
         // A fresh paint DC each time, as the system hands out a reset one.
@@ -48,7 +48,7 @@ HDC WINAPI BeginPaint(HWND hwnd, LPPAINTSTRUCT ps) {
 BOOL WINAPI EndPaint(HWND hwnd, const PAINTSTRUCT* ps) {
     Window& w = W();
     if (ps == nullptr || !w.painting || ps->hdc != &w.dc) return TRUE;  // always nonzero, as the system's
-    Backend_PresentFrame(w.surface.rgb.data(), w.surface.width, w.surface.height, w.surface.width);
+    backend::PresentFrame(w.surface.rgb.data(), w.surface.width, w.surface.height, w.surface.width);
     ReleaseSelections(&w.dc);
     Leave(&w.dc);
     w.painting = false;

@@ -13,13 +13,13 @@ void Post(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     m.message = msg;
     m.wParam = wParam;
     m.lParam = lParam;
-    m.time = Backend_Ticks();
+    m.time = backend::Ticks();
     St().queue.push_back(m);
 }
 
 LPARAM CursorClientLParam() {
     int sx = 0, sy = 0;
-    Backend_GetCursorScreen(&sx, &sy);
+    backend::GetCursorScreen(&sx, &sy);
     const ClientArea c = CurrentClientArea();
     return MAKELPARAM(sx - c.originX, sy - c.originY);
 }
@@ -73,9 +73,9 @@ bool TakeFullscreenToggleRelease(int vk) {
 // Turns everything the backend gathered into messages. Input messages are posted; activation and sizing
 // are sent at once, as the system does while a thread retrieves its messages.
 void PumpBackend() {
-    Backend_Pump();
+    backend::Pump();
     BackendEvent ev{};
-    while (Backend_PollEvent(&ev)) {
+    while (backend::PollEvent(&ev)) {
         HWND hwnd = LiveWindow();
         switch (ev.type) {
             case BackendEventType::KeyDown: {
@@ -131,7 +131,7 @@ bool Take(LPMSG msg, HWND hwnd, UINT lo, UINT hi, bool remove) {
         MSG m{};
         m.message = WM_QUIT;
         m.wParam = static_cast<WPARAM>(St().quitCode);
-        m.time = Backend_Ticks();
+        m.time = backend::Ticks();
         *msg = m;
         if (remove) St().quitPosted = false;
         return true;
@@ -158,7 +158,7 @@ BOOL WINAPI PeekMessageA(LPMSG msg, HWND hwnd, UINT filterMin, UINT filterMax, U
     PumpBackend();
     if (Take(msg, hwnd, filterMin, filterMax, (removeMsg & PM_REMOVE) != 0)) return TRUE;
     // --low-power: an empty queue gives the CPU away for a moment; a 16 ms tick still comes on time.
-    if (St().options.lowPower) Backend_Idle(1);
+    if (St().options.lowPower) backend::Idle(1);
     return FALSE;
 }
 
@@ -168,7 +168,7 @@ BOOL WINAPI GetMessageA(LPMSG msg, HWND hwnd, UINT filterMin, UINT filterMax) {
     for (;;) {
         PumpBackend();
         if (Take(msg, hwnd, filterMin, filterMax, true)) return msg->message == WM_QUIT ? 0 : 1;
-        Backend_WaitEvent();
+        backend::WaitEvent();
     }
 }
 

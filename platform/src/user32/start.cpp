@@ -44,7 +44,7 @@ bool layer::Start(int argc, char** argv, int* exitCode) {
     }
     user32::St().options = cl.options;
     // The sound output is opened now, so that a missing one is reported once at start rather than at a click.
-    BackendAudio_Open();
+    backend::audio::Open();
     *exitCode = 0;
     return true;
 }

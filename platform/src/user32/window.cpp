@@ -63,7 +63,7 @@ void DestroyWindowInternal(HWND hwnd) {
     w->destroyed = true;
     w->visible = false;
     St().fullscreen = false;
-    Backend_CloseWindow();
+    backend::CloseWindow();
     auto& q = St().queue;
     for (auto it = q.begin(); it != q.end();) {
         it = (it->hwnd == hwnd) ? q.erase(it) : it + 1;
@@ -72,8 +72,8 @@ void DestroyWindowInternal(HWND hwnd) {
 
 ClientArea CurrentClientArea() {
     ClientArea c;
-    Backend_GetClientSize(&c.width, &c.height);
-    Backend_GetClientOrigin(&c.originX, &c.originY);
+    backend::GetClientSize(&c.width, &c.height);
+    backend::GetClientOrigin(&c.originX, &c.originY);
     if (St().fullscreen) {
         // The program stretches its picture over the client area and scales the mouse back from it; handing it
         // the centred 4:3 area keeps both right on a screen of any shape, and the backend shows the bars.
@@ -88,7 +88,7 @@ ClientArea CurrentClientArea() {
 
 void SetFullscreen(bool on) {
     if (LiveWindow() == nullptr || on == St().fullscreen) return;
-    if (Backend_SetFullscreen(on)) St().fullscreen = on;
+    if (backend::SetFullscreen(on)) St().fullscreen = on;
 }
 
 }  // namespace user32
@@ -124,7 +124,7 @@ HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, 
     if (clientW < 0) clientW = 0;
     if (clientH < 0) clientH = 0;
     const std::string title = windowName ? Cp949ToUtf8(windowName, std::strlen(windowName)) : std::string();
-    if (!Backend_OpenWindow(title.c_str(), clientW, clientH)) return nullptr;
+    if (!backend::OpenWindow(title.c_str(), clientW, clientH)) return nullptr;
 
     WindowRecord rec;
     rec.proc = cls->wc.lpfnWndProc;
@@ -188,7 +188,7 @@ BOOL WINAPI ScreenToClient(HWND hwnd, LPPOINT point) {
 BOOL WINAPI GetCursorPos(LPPOINT point) {
     if (point == nullptr) return FALSE;
     int x = 0, y = 0;
-    Backend_GetCursorScreen(&x, &y);
+    backend::GetCursorScreen(&x, &y);
     point->x = x;
     point->y = y;
     return TRUE;
@@ -221,6 +221,6 @@ int WINAPI MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
     const std::string c = caption ? Cp949ToUtf8(caption, std::strlen(caption)) : std::string("Error");
     std::fprintf(stderr, "%s: %s\n", c.c_str(), t.c_str());
     std::fflush(stderr);
-    Backend_ShowMessage(c.c_str(), t.c_str());
+    backend::ShowMessage(c.c_str(), t.c_str());
     return IDOK;
 }

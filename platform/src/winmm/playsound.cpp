@@ -63,21 +63,21 @@ BOOL Play(LPCSTR sound, DWORD flags) {
     if (resource && (flags & SND_FILENAME)) return Refuse(sound, flags, "SND_RESOURCE and SND_FILENAME together");
     if (!resource && IS_INTRESOURCE(sound)) return Refuse(sound, flags, "an integer name needs SND_RESOURCE");
 
-    if ((flags & SND_NOSTOP) && BackendAudio_IsPlaying()) return FALSE;
+    if ((flags & SND_NOSTOP) && backend::audio::IsPlaying()) return FALSE;
     // With no output at all there is nothing to play, the default sound included; that was said once at start.
-    if (!BackendAudio_Open()) return FALSE;
+    if (!backend::audio::Open()) return FALSE;
 
     // Without a type flag the name would go to the registry first; there is none here, so it is a file name.
     PcmSound pcm;
     const char* why = resource ? LoadResource(sound, &pcm) : LoadFile(sound, &pcm);
     if (!why) {
-        if (BackendAudio_Play(pcm.samples.data(), pcm.Frames(), pcm.channels, pcm.rate)) return TRUE;
+        if (backend::audio::Play(pcm.samples.data(), pcm.Frames(), pcm.channels, pcm.rate)) return TRUE;
         why = "the audio output did not take it";
     }
     if (flags & SND_NODEFAULT) return Refuse(sound, flags, why);
     std::fprintf(stderr, "PlaySoundA(%s): %s; playing the default sound\n", NameOf(sound).c_str(), why);
     const PcmSound& beep = DefaultSound();
-    return BackendAudio_Play(beep.samples.data(), beep.Frames(), beep.channels, beep.rate) ? TRUE : FALSE;
+    return backend::audio::Play(beep.samples.data(), beep.Frames(), beep.channels, beep.rate) ? TRUE : FALSE;
 }
 
 }  // namespace
@@ -86,7 +86,7 @@ BOOL WINAPI PlaySoundA(LPCSTR pszSound, HMODULE hmod, DWORD fdwSound) {
     // The program has a single module, so a NULL or non-NULL hmod both mean its own resources.
     (void)hmod;
     if (pszSound == nullptr) {
-        BackendAudio_Stop();
+        backend::audio::Stop();
         return TRUE;
     }
     try {

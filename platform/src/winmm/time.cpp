@@ -3,4 +3,4 @@
 
 #include "backend.h"
 
-DWORD WINAPI timeGetTime(void) { return Backend_Ticks(); }
+DWORD WINAPI timeGetTime(void) { return backend::Ticks(); }
