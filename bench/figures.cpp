@@ -116,8 +116,7 @@ void SpriteBlit() {
         SDL_BlitSurface(peerSprite, nullptr, peerScreen, &r);
     };
     auto op = [&] { TransparentBlt(dst.dc, 300, 200, 32, 32, src.dc, sx, sy, 32, 32, 0xFF00FF); };
-    RatioRow("`TransparentBlt` of a 32 × 32 sprite", Measure(op, peer, 15, 0.005), "SDL2 RLE colour-keyed blit",
-             1.0);
+    RatioRow("`TransparentBlt` of a 32 × 32 sprite", Measure(op, peer, 15, 0.005), "SDL2 RLE colour-keyed blit", 1.0);
     SDL_FreeSurface(peerSprite);
     SDL_FreeSurface(peerScreen);
     DeleteObject(screen);
@@ -131,8 +130,7 @@ void StageCopy() {
     Dc src(stagePicture), dst(screen);
     std::vector<uint32_t> from(size_t(3200) * 720, 1), to(size_t(640) * 480);
     auto floor = [&] {
-        for (int y = 0; y < 480; ++y)
-            std::memcpy(&to[size_t(y) * 640], &from[size_t(y + 200) * 3200 + 1200], 640 * 4);
+        for (int y = 0; y < 480; ++y) std::memcpy(&to[size_t(y) * 640], &from[size_t(y + 200) * 3200 + 1200], 640 * 4);
         Keep(to[0]);
     };
     auto op = [&] { BitBlt(dst.dc, 0, 0, 640, 480, src.dc, 1200, 200, SRCCOPY); };

@@ -28,8 +28,8 @@ int main() {
     wc.hInstance = g_hInst;
     wc.lpszClassName = "WindowFigures";
     RegisterClassExA(&wc);
-    m_hwnd = CreateWindowExA(0, "WindowFigures", "figures", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT, 660,
-                             523, nullptr, nullptr, g_hInst, nullptr);
+    m_hwnd = CreateWindowExA(0, "WindowFigures", "figures", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT, 660, 523,
+                             nullptr, nullptr, g_hInst, nullptr);
     if (m_hwnd == nullptr) {
         InfoRow("frames drawn per frame shown, real window", "no display");
         return 0;

@@ -8,7 +8,6 @@
 namespace qvart {
 namespace {
 
-
 [[noreturn]] void Die(const char* what) {
     std::fprintf(stderr, "bmp: %s\n", what);
     std::exit(1);
@@ -64,8 +63,9 @@ std::vector<uint8_t> EncodeBmpIndexed(const Canvas& c, const IndexedFormat& f) {
     if (f.bitsPerPixel != 4 && f.bitsPerPixel != 8) Die("only 4 and 8 bits per pixel");
     if (f.palette.size() > (1u << f.bitsPerPixel) || f.palette.empty()) Die("palette does not fit the depth");
     uint32_t stride = ((static_cast<uint32_t>(w) * static_cast<uint32_t>(f.bitsPerPixel) + 31) / 32) * 4;
-    std::vector<uint8_t> b = Headers(w, h, f.bitsPerPixel, f.palette.size(), stride * static_cast<uint32_t>(h),
-                                     f.pixelsPerMetre, f.writeColoursUsed ? static_cast<uint32_t>(f.palette.size()) : 0);
+    std::vector<uint8_t> b =
+        Headers(w, h, f.bitsPerPixel, f.palette.size(), stride * static_cast<uint32_t>(h), f.pixelsPerMetre,
+                f.writeColoursUsed ? static_cast<uint32_t>(f.palette.size()) : 0);
     for (Colour p : f.palette) {
         b.push_back(static_cast<uint8_t>(BlueOf(p)));
         b.push_back(static_cast<uint8_t>(GreenOf(p)));

@@ -9,10 +9,10 @@
 namespace qvart {
 
 struct IndexedFormat {
-    int bitsPerPixel = 8;             // 4 or 8
-    std::vector<Colour> palette;      // the colour table as written (its size is the table's size)
-    int pixelsPerMetre = 0;           // both axes
-    bool writeColoursUsed = false;    // biClrUsed = palette size (otherwise 0, meaning "all")
+    int bitsPerPixel = 8;           // 4 or 8
+    std::vector<Colour> palette;    // the colour table as written (its size is the table's size)
+    int pixelsPerMetre = 0;         // both axes
+    bool writeColoursUsed = false;  // biClrUsed = palette size (otherwise 0, meaning "all")
 };
 
 // The whole file, BITMAPFILEHEADER first. Aborts with a message on a size or colour it cannot store.

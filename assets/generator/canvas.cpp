@@ -250,7 +250,8 @@ Path SmoothPath(const Path& pts, int perSegment, bool closed) {
     size_t n = pts.size();
     size_t segs = closed ? n : n - 1;
     auto at = [&](long i) {
-        if (closed) return pts[static_cast<size_t>((i % static_cast<long>(n) + static_cast<long>(n)) % static_cast<long>(n))];
+        if (closed)
+            return pts[static_cast<size_t>((i % static_cast<long>(n) + static_cast<long>(n)) % static_cast<long>(n))];
         return pts[static_cast<size_t>(std::clamp(i, 0L, static_cast<long>(n) - 1))];
     };
     for (size_t s = 0; s < segs; ++s) {
@@ -258,7 +259,8 @@ Path SmoothPath(const Path& pts, int perSegment, bool closed) {
             p3 = at(static_cast<long>(s) + 2);
         for (int k = 0; k < perSegment; ++k) {
             double t = static_cast<double>(k) / perSegment, t2 = t * t, t3 = t2 * t;
-            Vec v = (p1 * 2 + (p2 - p0) * t + (p0 * 2 - p1 * 5 + p2 * 4 - p3) * t2 + (p1 * 3 - p0 - p2 * 3 + p3) * t3) * 0.5;
+            Vec v = (p1 * 2 + (p2 - p0) * t + (p0 * 2 - p1 * 5 + p2 * 4 - p3) * t2 + (p1 * 3 - p0 - p2 * 3 + p3) * t3) *
+                    0.5;
             out.push_back(v);
         }
     }

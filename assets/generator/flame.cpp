@@ -28,9 +28,7 @@ double HalfWidth(const FlameShape& f, double v) {
     return f.width * body * tongues;
 }
 
-double CentreX(const FlameShape& f, double v) {
-    return f.baseX + f.sway * v * v + 3 * std::sin(v * 6 + f.phase) * v;
-}
+double CentreX(const FlameShape& f, double v) { return f.baseX + f.sway * v * v + 3 * std::sin(v * 6 + f.phase) * v; }
 
 // Frame-local test: how deep inside the flame a point is (0 at the edge, 1 on the axis), negative outside.
 double Inside(const FlameShape& f, double x, double y) {

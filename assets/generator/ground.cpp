@@ -1,4 +1,5 @@
-// ground.cpp -- stage 1's ground as line figures: building, stairwell, street, embankment, river path, obstacles, tunnel.
+// ground.cpp -- stage 1's ground as line figures: building, stairwell, street, embankment, river path, obstacles,
+// tunnel.
 //
 // The runner (32 x 32) tests only the pixels under its feet and the four rows above them, so the design rules are:
 // walls it must pass through have an opening over those rows; tops it may land on are flat or rise at most
@@ -46,33 +47,68 @@ std::vector<GroundLine> Build() {
     g.push_back({"street", EdgeKind::Floor, {{404, L.streetY}, {800, L.streetY}}});
     g.push_back({"embankment", EdgeKind::Slope, {{800, L.streetY}, {1200, 671}}});
     // The river path: level, a small rise, level past the obstacles, then a gentle rise to the goal and the tunnel.
-    g.push_back({"river_path",
-                 EdgeKind::Track,
-                 {{1200, 671}, {1420, 671}, {1520, 669}, {2440, 669}, {2800, L.goalPathY}, {L.tunnelEndX, L.goalPathY}}});
+    g.push_back(
+        {"river_path",
+         EdgeKind::Track,
+         {{1200, 671}, {1420, 671}, {1520, 669}, {2440, 669}, {2800, L.goalPathY}, {L.tunnelEndX, L.goalPathY}}});
 
     // The sandwich board on the street: only its top is solid, the runner passes between its legs.
     g.push_back({"sign", EdgeKind::Obstacle, {{478, 449}, {488, 449}}});
     // The parked van: square back, flat roof, windscreen and bonnet sloping down to the front.
     g.push_back({"car",
                  EdgeKind::Obstacle,
-                 {{513, 477}, {513, 440}, {515, 437}, {518, 435}, {521, 434}, {568, 434}, {572, 436},
-                  {585, 449}, {595, 450}, {598, 452}, {600, 455}, {600, 477}}});
+                 {{513, 477},
+                  {513, 440},
+                  {515, 437},
+                  {518, 435},
+                  {521, 434},
+                  {568, 434},
+                  {572, 436},
+                  {585, 449},
+                  {595, 450},
+                  {598, 452},
+                  {600, 455},
+                  {600, 477}}});
     // The little dog, facing the runner: head, back, tail.
     g.push_back({"dog",
                  EdgeKind::Obstacle,
-                 {{1738, 668}, {1738, 652}, {1739, 649}, {1741, 647}, {1744, 646}, {1749, 646}, {1752, 648},
-                  {1754, 651}, {1758, 652}, {1777, 652}, {1779, 650}, {1781, 649}, {1783, 651}, {1783, 668}}});
+                 {{1738, 668},
+                  {1738, 652},
+                  {1739, 649},
+                  {1741, 647},
+                  {1744, 646},
+                  {1749, 646},
+                  {1752, 648},
+                  {1754, 651},
+                  {1758, 652},
+                  {1777, 652},
+                  {1779, 650},
+                  {1781, 649},
+                  {1783, 651},
+                  {1783, 668}}});
     // A walker in a long coat: coat edges, shoulders, head.
     g.push_back({"person",
                  EdgeKind::Obstacle,
-                 {{2133, 668}, {2133, 631}, {2135, 628}, {2139, 627}, {2140, 620}, {2142, 617}, {2145, 615},
-                  {2148, 615}, {2151, 617}, {2153, 620}, {2154, 627}, {2158, 628}, {2160, 631}, {2160, 668}}});
+                 {{2133, 668},
+                  {2133, 631},
+                  {2135, 628},
+                  {2139, 627},
+                  {2140, 620},
+                  {2142, 617},
+                  {2145, 615},
+                  {2148, 615},
+                  {2151, 617},
+                  {2153, 620},
+                  {2154, 627},
+                  {2158, 628},
+                  {2160, 631},
+                  {2160, 668}}});
     // Three cyclists riding close together: first rear wheel, the riders' backs and helmets, last front wheel.
     {
         std::vector<GPoint> p{{2320, 668}, {2320, 656}, {2321, 648}};
         for (int i = 0; i < 3; ++i) {
             int x = 2320 + 34 * i;
-            std::vector<GPoint> rider{{x + 2, 641}, {x + 4, 634}, {x + 9, 630}, {x + 20, 627}, {x + 23, 622},
+            std::vector<GPoint> rider{{x + 2, 641},  {x + 4, 634},  {x + 9, 630},  {x + 20, 627}, {x + 23, 622},
                                       {x + 26, 620}, {x + 30, 621}, {x + 32, 624}, {x + 33, 628}};
             p.insert(p.end(), rider.begin(), rider.end());
         }

@@ -40,8 +40,8 @@ struct StageLayout {
     GPoint goalSize{18, 32};
     int topFloorY = 215;
     int streetY = 478;
-    int goalPathY = 655;        // the path under the goal: its feet stand on it
-    int doorTop = 400;          // the stairwell's street door spans doorTop+1 .. 476
+    int goalPathY = 655;  // the path under the goal: its feet stand on it
+    int doorTop = 400;    // the stairwell's street door spans doorTop+1 .. 476
     int tunnelLintelY = 505;
     int tunnelEndX = 3124;
 };

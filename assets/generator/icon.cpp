@@ -30,7 +30,8 @@ std::vector<Premultiplied> CutOut() {
         for (int x = 0; x < kCropSide; ++x) {
             const Colour w = white.Get(kCropX + x, kCropY + y);
             const Colour k = black.Get(kCropX + x, kCropY + y);
-            const double through = (RedOf(w) - RedOf(k) + GreenOf(w) - GreenOf(k) + BlueOf(w) - BlueOf(k)) / (3 * 255.0);
+            const double through =
+                (RedOf(w) - RedOf(k) + GreenOf(w) - GreenOf(k) + BlueOf(w) - BlueOf(k)) / (3 * 255.0);
             Premultiplied& p = px[static_cast<size_t>(y) * kCropSide + x];
             p.a = std::clamp(1.0 - through, 0.0, 1.0);
             p.r = RedOf(k) / 255.0;

@@ -50,7 +50,8 @@ int main(int argc, char** argv) {
 
     // The desktop icon at every size of the hicolor theme that the install puts it in.
     for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
-        WriteFileOrDie(out(("icon-" + std::to_string(size) + ".png").c_str()), EncodePng(size, size, AppIcon(size), true));
+        WriteFileOrDie(out(("icon-" + std::to_string(size) + ".png").c_str()),
+                       EncodePng(size, size, AppIcon(size), true));
     }
 
     ReleaseFonts();

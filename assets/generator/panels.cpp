@@ -29,22 +29,10 @@ Canvas ResultPanel() {
 Canvas CursorPicture() {
     // A pointer arrow, black outline and white inside, tip at the top-left pixel (the mouse point).
     static const char* const rows[16] = {
-        "X...............",
-        "XX..............",
-        "XWX.............",
-        "XWWX............",
-        "XWWWX...........",
-        "XWWWWX..........",
-        "XWWWWWX.........",
-        "XWWWWWWX........",
-        "XWWWWWWWX.......",
-        "XWWWWWWWWX......",
-        "XWWWWWXXXXX.....",
-        "XWWXWWX.........",
-        "XWX.XWWX........",
-        "XX..XWWX........",
-        "X....XWWX.......",
-        ".....XXXX.......",
+        "X...............", "XX..............", "XWX.............", "XWWX............",
+        "XWWWX...........", "XWWWWX..........", "XWWWWWX.........", "XWWWWWWX........",
+        "XWWWWWWWX.......", "XWWWWWWWWX......", "XWWWWWXXXXX.....", "XWWXWWX.........",
+        "XWX.XWWX........", "XX..XWWX........", "X....XWWX.......", ".....XXXX.......",
     };
     Canvas c(16, 16, kMagenta);
     for (int y = 0; y < 16; ++y)

@@ -34,7 +34,8 @@ void DrawStickFigure(Canvas& c, const Pose& p) {
     FillShape(c, Shape(EllipsePath(p.head, 4.2, 5.0, tilt, 24)), kPlayerHead, Fill::Exact);
     auto eye = [&](double dx, double dy) {
         c.Set(static_cast<int>(std::floor(p.head.x + dx)), static_cast<int>(std::floor(p.head.y + dy)), kPlayerLimb);
-        c.Set(static_cast<int>(std::floor(p.head.x + dx)), static_cast<int>(std::floor(p.head.y + dy + 1)), kPlayerLimb);
+        c.Set(static_cast<int>(std::floor(p.head.x + dx)), static_cast<int>(std::floor(p.head.y + dy + 1)),
+              kPlayerLimb);
     };
     if (p.facing == 0) {
         eye(-2, -1.5);
@@ -270,9 +271,9 @@ Canvas PlayerSheet() {
 namespace {
 
 struct Person {
-    double lean = 0;   // radians, positive folds the upper body to the left (towards the runner)
-    double drop = 0;   // how far the upper body sinks (breathing, doubling over)
-    double hipX = 9;   // doubling over pushes the hips back
+    double lean = 0;  // radians, positive folds the upper body to the left (towards the runner)
+    double drop = 0;  // how far the upper body sinks (breathing, doubling over)
+    double hipX = 9;  // doubling over pushes the hips back
     bool bentOver = false;
     Vec headOffset{0, 0};
 };
@@ -287,10 +288,20 @@ Vec DrawPerson(Canvas& c, const Person& p) {
     auto line = [&](const Path& path, double w, Colour col) { FillShape(c, Stroke(path, w), col, Fill::Exact); };
     // Legs from the hips to the shoes, which stay planted.
     double hx = p.hipX - 9;
-    fill({{5.0 + hx, 19.0}, {13.0 + hx, 19.0}, {12.8, 29.6}, {9.6, 29.6}, {9.2 + hx * 0.5, 22.5}, {8.6, 29.6},
+    fill({{5.0 + hx, 19.0},
+          {13.0 + hx, 19.0},
+          {12.8, 29.6},
+          {9.6, 29.6},
+          {9.2 + hx * 0.5, 22.5},
+          {8.6, 29.6},
           {5.3, 29.6}},
          kGoalOutline);
-    fill({{6.0 + hx, 19.5}, {12.0 + hx, 19.5}, {11.9, 29.2}, {10.4, 29.2}, {9.2 + hx * 0.5, 21.5}, {7.8, 29.2},
+    fill({{6.0 + hx, 19.5},
+          {12.0 + hx, 19.5},
+          {11.9, 29.2},
+          {10.4, 29.2},
+          {9.2 + hx * 0.5, 21.5},
+          {7.8, 29.2},
           {6.3, 29.2}},
          kGoalTrousers);
     fill({{3.5, 29.0}, {9.0, 29.0}, {9.0, 32.0}, {3.0, 32.0}}, kGoalOutline);
@@ -303,8 +314,9 @@ Vec DrawPerson(Canvas& c, const Person& p) {
         return Vec{hip.x + x * k + y * s, hip.y + p.drop - x * s + y * k};
     };
     double top = p.bentOver ? -9.0 : -10.8;
-    fill({turn(-4.6, 0.5), turn(4.6, 0.5), turn(4.4, top + 1.2), turn(2.0, top), turn(-2.0, top), turn(-4.4, top + 1.2)},
-         kGoalOutline);
+    fill(
+        {turn(-4.6, 0.5), turn(4.6, 0.5), turn(4.4, top + 1.2), turn(2.0, top), turn(-2.0, top), turn(-4.4, top + 1.2)},
+        kGoalOutline);
     fill({turn(-3.6, -0.2), turn(3.6, -0.2), turn(3.4, top + 1.8), turn(1.6, top + 0.9), turn(-1.6, top + 0.9),
           turn(-3.4, top + 1.8)},
          kGoalShirt);
@@ -322,8 +334,14 @@ Vec DrawPerson(Canvas& c, const Person& p) {
     Vec h = turn(-0.4, top - 3.4) + p.headOffset;
     fill(EllipsePath(h, 4.6, 5.0, 0, 20), kGoalOutline);
     fill(EllipsePath(h, 3.6, 4.0, 0, 20), kGoalSkin);
-    fill({{h.x - 4.2, h.y - 1.5}, {h.x - 3.0, h.y - 4.4}, {h.x, h.y - 5.3}, {h.x + 3.4, h.y - 4.4},
-          {h.x + 4.5, h.y - 1.0}, {h.x + 4.0, h.y + 2.5}, {h.x + 2.2, h.y + 1.0}, {h.x + 1.0, h.y - 2.4},
+    fill({{h.x - 4.2, h.y - 1.5},
+          {h.x - 3.0, h.y - 4.4},
+          {h.x, h.y - 5.3},
+          {h.x + 3.4, h.y - 4.4},
+          {h.x + 4.5, h.y - 1.0},
+          {h.x + 4.0, h.y + 2.5},
+          {h.x + 2.2, h.y + 1.0},
+          {h.x + 1.0, h.y - 2.4},
           {h.x - 2.5, h.y - 2.6}},
          kGoalHair);
     if (p.bentOver) {
@@ -346,8 +364,8 @@ void PutGoalCell(Canvas& sheet, const Canvas& cell, int index, bool mirror = fal
 
 // White shock marks: short strokes fanning out from the head on its left.
 void ShockMarks(Canvas& c, Vec head) {
-    const double marks[4][4] = {{-5.5, -4.0, -8.5, -6.5}, {-6.2, -0.5, -9.8, -0.8},
-                                {-5.5, 3.0, -8.5, 5.5},   {-2.5, -6.5, -3.8, -9.5}};
+    const double marks[4][4] = {
+        {-5.5, -4.0, -8.5, -6.5}, {-6.2, -0.5, -9.8, -0.8}, {-5.5, 3.0, -8.5, 5.5}, {-2.5, -6.5, -3.8, -9.5}};
     for (const auto& m : marks)
         PixelLine(c, static_cast<int>(head.x + m[0]), static_cast<int>(head.y + m[1]), static_cast<int>(head.x + m[2]),
                   static_cast<int>(head.y + m[3]), kWhite);

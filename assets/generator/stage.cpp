@@ -26,7 +26,9 @@ Path LinePath(const GroundLine& l) {
     return p;
 }
 
-void Fill(Canvas& c, const Path& p, Colour col, double opacity = 1) { FillShape(c, Shape(p), col, Fill::Smooth, opacity); }
+void Fill(Canvas& c, const Path& p, Colour col, double opacity = 1) {
+    FillShape(c, Shape(p), col, Fill::Smooth, opacity);
+}
 void Line(Canvas& c, const Path& p, double w, Colour col) { FillShape(c, Stroke(p, w), col); }
 void HandLine(Canvas& c, const Path& p, double w, Colour col, uint32_t seed, double wobble = 0.7) {
     FillShape(c, Stroke(Wobble(p, wobble, seed, 26), w), col);
@@ -145,7 +147,8 @@ void RiverLife(Canvas& c) {
         double x = 1560 + i * 16.0 - (i == 0 ? 0 : 4), y = 640 - (i == 0 ? 1 : 0);
         double s = i == 0 ? 1.25 : 0.8;
         Fill(c, EllipsePath({x, y}, 6 * s, 3.2 * s), i == 0 ? Rgb(250, 250, 240) : Rgb(250, 224, 90));
-        Fill(c, EllipsePath({x - 4.5 * s, y - 3.5 * s}, 2.6 * s, 2.4 * s), i == 0 ? Rgb(60, 130, 80) : Rgb(250, 224, 90));
+        Fill(c, EllipsePath({x - 4.5 * s, y - 3.5 * s}, 2.6 * s, 2.4 * s),
+             i == 0 ? Rgb(60, 130, 80) : Rgb(250, 224, 90));
         Fill(c, {{x - 7 * s, y - 3.8 * s}, {x - 10 * s, y - 3 * s}, {x - 7 * s, y - 2.6 * s}}, Rgb(240, 150, 40));
         Line(c, {{x - 8 * s, y + 3.5 * s}, {x + 8 * s, y + 3.5 * s}}, 1.2, Rgb(170, 206, 238));
     }
@@ -160,7 +163,8 @@ void RiverLife(Canvas& c) {
         if (rng.Unit() < 0.3) Fill(c, EllipsePath({x + lean, y - h - 2}, 1.3, 3), Rgb(140, 100, 60));
     }
     // Birds.
-    const double birds[][2] = {{1300, 300}, {1324, 290}, {1345, 306}, {2240, 280}, {2262, 292}, {2700, 320}, {1850, 330}};
+    const double birds[][2] = {{1300, 300}, {1324, 290}, {1345, 306}, {2240, 280},
+                               {2262, 292}, {2700, 320}, {1850, 330}};
     for (const auto& b : birds)
         Line(c, {{b[0] - 6, b[1] - 3}, {b[0] - 2, b[1]}, {b[0], b[1] - 1}, {b[0] + 2, b[1]}, {b[0] + 6, b[1] - 3}}, 1.6,
              Rgb(70, 80, 96));
@@ -202,7 +206,9 @@ void StreetBackdrop(Canvas& c) {
     Fill(c, EllipsePath({720, 378}, 7, 4), Rgb(250, 236, 170));
     Line(c, {{455, 478}, {455, 430}}, 6, Rgb(130, 96, 70));
     Shape crown;
-    crown.Add(EllipsePath({455, 418}, 24, 20)).Add(EllipsePath({440, 428}, 16, 13)).Add(EllipsePath({470, 427}, 16, 13));
+    crown.Add(EllipsePath({455, 418}, 24, 20))
+        .Add(EllipsePath({440, 428}, 16, 13))
+        .Add(EllipsePath({470, 427}, 16, 13));
     FillShape(c, crown, Rgb(118, 176, 96));
 }
 
@@ -217,7 +223,8 @@ void Building(Canvas& c) {
         Fill(c, RectPath(x, 270, x + 50, 330), Rgb(158, 200, 226));
         Line(c, {{x + 25, 270}, {x + 25, 330}}, 2, kSoftInk);
         Line(c, {{x, 300}, {x + 50, 300}}, 2, kSoftInk);
-        HandLine(c, {{x, 270}, {x + 50, 270}, {x + 50, 330}, {x, 330}, {x, 270}}, 2.4, kInk, 300 + static_cast<uint32_t>(i));
+        HandLine(c, {{x, 270}, {x + 50, 270}, {x + 50, 330}, {x, 330}, {x, 270}}, 2.4, kInk,
+                 300 + static_cast<uint32_t>(i));
         Fill(c, RectPath(x - 4, 330, x + 54, 336), Rgb(200, 180, 150));
     }
     // A shop door with a small awning sign.
@@ -311,7 +318,7 @@ void Stairwell(Canvas& c) {
     // The outer wall, open at the bottom for the street door; its face to the stairs on the ground line.
     Fill(c, RectPath(403, 120, 412, L.doorTop + 1.0), Rgb(222, 206, 178));
     Fill(c, RectPath(398, L.doorTop + 1.0, 416, L.doorTop + 8.0), Rgb(196, 150, 104));  // the door's lintel
-    Fill(c, RectPath(256, 120, 412, 127), Rgb(168, 160, 152));  // parapet
+    Fill(c, RectPath(256, 120, 412, 127), Rgb(168, 160, 152));                          // parapet
     // The lower wall of the building beside the stairs.
     Fill(c, RectPath(253, L.topFloorY + 16.0, 260.5, 478), Rgb(222, 206, 178));
     // A little window with a plant on the stairwell wall.
@@ -459,22 +466,22 @@ void Dog(Canvas& c) {
     // front leg and chest, head, back, tail, back leg.
     const Colour fur = Rgb(250, 248, 242), shade = Rgb(224, 218, 210);
     Shape dog;
-    dog.Add(EllipsePath({1765, 656.5}, 17.5, 5.8));                         // body
-    dog.Add(EllipsePath({1745.5, 652.5}, 7.0, 6.3));                        // head
-    dog.Add(RectPath(1738.5, 650, 1744, 668.5));                            // chest and front leg
-    dog.Add(RectPath(1747, 658, 1751, 668.5));                              // other front leg
-    dog.Add(RectPath(1773, 658, 1777, 668.5));                              // back legs
+    dog.Add(EllipsePath({1765, 656.5}, 17.5, 5.8));   // body
+    dog.Add(EllipsePath({1745.5, 652.5}, 7.0, 6.3));  // head
+    dog.Add(RectPath(1738.5, 650, 1744, 668.5));      // chest and front leg
+    dog.Add(RectPath(1747, 658, 1751, 668.5));        // other front leg
+    dog.Add(RectPath(1773, 658, 1777, 668.5));        // back legs
     dog.Add(RectPath(1779, 651.5, 1783.5, 668.5));
-    dog.Add(EllipsePath({1780.5, 651.5}, 3.2, 2.6));                        // tail plume
+    dog.Add(EllipsePath({1780.5, 651.5}, 3.2, 2.6));  // tail plume
     FillShape(c, dog, fur);
-    Fill(c, EllipsePath({1768, 660}, 14, 2.5), shade);                     // belly shade
+    Fill(c, EllipsePath({1768, 660}, 14, 2.5), shade);  // belly shade
     Fill(c, RectPath(1747, 662, 1751, 668.5), shade);
     Fill(c, RectPath(1773, 662, 1777, 668.5), shade);
     Line(c, {{1741.5, 661}, {1741.5, 668}}, 1.2, shade);
     Fill(c, EllipsePath({1750.5, 652.5}, 2.6, 4.8, 0.25), Rgb(214, 196, 178));  // floppy ear
-    Fill(c, EllipsePath({1743.2, 650.8}, 1.3, 1.5), kInk);                       // eye
-    Fill(c, EllipsePath({1739.9, 654.0}, 1.4, 1.2), kInk);                       // nose
-    Line(c, {{1740.5, 656.5}, {1743, 657.2}}, 1.0, kSoftInk);                    // mouth
+    Fill(c, EllipsePath({1743.2, 650.8}, 1.3, 1.5), kInk);                      // eye
+    Fill(c, EllipsePath({1739.9, 654.0}, 1.4, 1.2), kInk);                      // nose
+    Line(c, {{1740.5, 656.5}, {1743, 657.2}}, 1.0, kSoftInk);                   // mouth
     Line(c, {{1746, 658.3}, {1752.5, 657.2}}, 2.0, Rgb(220, 50, 60));           // collar
     HandLine(c, {{1747, 668.5}, {1751, 668.5}}, 1.2, kSoftInk, 401, 0.1);
     // The leash trails on the path: its owner has wandered off.
@@ -498,12 +505,19 @@ void Walker(Canvas& c) {
     Line(c, ArcPath({2155.5, 646}, 3, 4, kPi, 2 * kPi, 8), 1.2, Rgb(80, 40, 60));
     // The face, hair, and the legs and shoes under the hem.
     Fill(c, EllipsePath({2146.5, 621.5}, 6.3, 6.6), Rgb(250, 206, 166));
-    Fill(c, {{2141, 619.5}, {2142, 616}, {2146, 615.2}, {2151, 616.5}, {2153.8, 621}, {2153.6, 628}, {2149.5, 625},
-             {2147, 619}},
+    Fill(c,
+         {{2141, 619.5},
+          {2142, 616},
+          {2146, 615.2},
+          {2151, 616.5},
+          {2153.8, 621},
+          {2153.6, 628},
+          {2149.5, 625},
+          {2147, 619}},
          Rgb(60, 44, 36));
     Fill(c, EllipsePath({2142.6, 621.5}, 0.9, 1.2), kInk);
     Fill(c, EllipsePath({2143.5, 624.5}, 1.4, 0.9), Rgb(240, 150, 140));
-    Fill(c, RectPath(2133.5, 658, 2160.5, 660.5), Rgb(190, 156, 106));     // the hem
+    Fill(c, RectPath(2133.5, 658, 2160.5, 660.5), Rgb(190, 156, 106));  // the hem
     Fill(c, RectPath(2133.5, 660.5, 2143, 666), Rgb(60, 60, 70));
     Fill(c, RectPath(2150, 660.5, 2160.5, 666), Rgb(60, 60, 70));
     Fill(c, {{2133.5, 665}, {2143.5, 665}, {2143.5, 669}, {2133.5, 669}}, Rgb(60, 36, 30));
@@ -526,11 +540,19 @@ void Cyclists(Canvas& c) {
         Line(c, {{x + 9, 660}, {x + 16, 648}, {x + 27, 648}, {x + 27, 660}}, 2, Rgb(90, 90, 100));
         Line(c, {{x + 9, 660}, {x + 19, 660}, {x + 16, 648}}, 2, Rgb(90, 90, 100));
         // Rider: back bent low over the bars, shorts and legs down to the pedals.
-        Fill(c, {{x + 2, 641}, {x + 5, 634}, {x + 10, 630.5}, {x + 21, 627.5}, {x + 24, 632}, {x + 22, 640}, {x + 12, 644},
-                 {x + 4, 645}},
+        Fill(c,
+             {{x + 2, 641},
+              {x + 5, 634},
+              {x + 10, 630.5},
+              {x + 21, 627.5},
+              {x + 24, 632},
+              {x + 22, 640},
+              {x + 12, 644},
+              {x + 4, 645}},
              jerseys[i]);
         Fill(c, EllipsePath({x + 26.5, 624.5}, 4.8, 4), Rgb(250, 206, 166));
-        Fill(c, {{x + 23, 622.5}, {x + 26, 620.5}, {x + 30.5, 621.5}, {x + 32.5, 624.5}, {x + 25, 624}}, jerseys[(i + 1) % 3]);
+        Fill(c, {{x + 23, 622.5}, {x + 26, 620.5}, {x + 30.5, 621.5}, {x + 32.5, 624.5}, {x + 25, 624}},
+             jerseys[(i + 1) % 3]);
         Line(c, {{x + 22, 632}, {x + 29, 640}, {x + 30, 648}}, 2, Rgb(250, 206, 166));
         Fill(c, {{x + 3, 641}, {x + 13, 642}, {x + 18, 652}, {x + 14, 655}}, Rgb(40, 40, 50));
         Line(c, {{x + 15, 652}, {x + 19, 660}}, 2.4, Rgb(250, 206, 166));
@@ -569,7 +591,8 @@ void Tunnel(Canvas& c) {
     DrawText(c, name, 3161 - (name.inkRight - name.inkLeft) / 2, 473, kWhite);
     // Inside the mouth.
     for (int y = L.tunnelLintelY + 1; y <= L.goalPathY; ++y)
-        c.FillRect(3064, y, L.tunnelEndX + 1, y + 1, Mix(Rgb(34, 32, 40), Rgb(70, 68, 78), (y - L.tunnelLintelY) / 150.0));
+        c.FillRect(3064, y, L.tunnelEndX + 1, y + 1,
+                   Mix(Rgb(34, 32, 40), Rgb(70, 68, 78), (y - L.tunnelLintelY) / 150.0));
     for (double x = 3076; x < L.tunnelEndX; x += 22) Fill(c, RectPath(x, 512, x + 10, 515), Rgb(250, 226, 140));
     // The shutter, ribbed, with a striped barrier and a notice in front.
     Fill(c, RectPath(L.tunnelEndX + 0.5, L.tunnelLintelY + 0.5, 3200, L.goalPathY + 0.5), Rgb(156, 160, 168));
@@ -582,8 +605,12 @@ void Tunnel(Canvas& c) {
     Line(c, {{L.tunnelEndX + 10.0, 634}, {L.tunnelEndX + 10.0, 655}}, 2.4, Rgb(60, 60, 66));
     Line(c, {{3190, 634}, {3190, 655}}, 2.4, Rgb(60, 60, 66));
     Fill(c, RectPath(L.tunnelEndX + 10.0, 580, L.tunnelEndX + 60.0, 606), Rgb(250, 250, 250));
-    Line(c, {{L.tunnelEndX + 10.0, 580}, {L.tunnelEndX + 60.0, 580}, {L.tunnelEndX + 60.0, 606},
-             {L.tunnelEndX + 10.0, 606}, {L.tunnelEndX + 10.0, 580}},
+    Line(c,
+         {{L.tunnelEndX + 10.0, 580},
+          {L.tunnelEndX + 60.0, 580},
+          {L.tunnelEndX + 60.0, 606},
+          {L.tunnelEndX + 10.0, 606},
+          {L.tunnelEndX + 10.0, 580}},
          1.4, Rgb(200, 40, 40));
     TextStyle ws;
     ws.family = "NanumGothic";

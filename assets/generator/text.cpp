@@ -45,7 +45,8 @@ std::string FindFont(const std::string& family, const std::string& style) {
         same = same || family == reinterpret_cast<const char*>(got);
     std::string path = file ? reinterpret_cast<const char*>(file) : "";
     FcPatternDestroy(match);
-    if (!same || path.empty()) Die("font '" + family + "' is not installed (on Debian: fonts-nanum, fonts-nanum-extra)");
+    if (!same || path.empty())
+        Die("font '" + family + "' is not installed (on Debian: fonts-nanum, fonts-nanum-extra)");
     cache[key] = path;
     return path;
 }

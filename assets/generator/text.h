@@ -17,8 +17,8 @@ struct TextMask {
 };
 
 struct TextStyle {
-    std::string family;   // fontconfig family, e.g. "Nanum Brush Script"
-    std::string style;    // e.g. "Regular", "Bold", "ExtraBold"
+    std::string family;  // fontconfig family, e.g. "Nanum Brush Script"
+    std::string style;   // e.g. "Regular", "Bold", "ExtraBold"
     int pixelSize = 32;
     double tracking = 0;  // extra pixels between glyphs
     double embolden = 0;  // pixels added to every stroke's width

@@ -10,7 +10,7 @@ namespace qvart {
 namespace {
 
 constexpr Colour kInk = Rgb(20, 18, 20);
-constexpr Colour kSkin = Rgb(255, 236, 160);      // the pale yellow face
+constexpr Colour kSkin = Rgb(255, 236, 160);  // the pale yellow face
 constexpr Colour kSkinShade = Rgb(240, 208, 120);
 constexpr Colour kShine = Rgb(255, 252, 232);
 constexpr Colour kBand = Rgb(214, 36, 36);
@@ -142,9 +142,9 @@ void Fighter(Canvas& c) {
     Fill(c, forearm, kSkinShade);
     Ink(c, {{152, 484}, {155, 462}}, 3.6, 70);
     Ink(c, {{189, 484}, {186, 462}}, 3.6, 71);
-    Path fist = SmoothPath({{146, 432}, {150, 421}, {168, 418}, {188, 421}, {195, 432}, {195, 455}, {186, 468},
-                            {156, 468}, {145, 456}},
-                           6, true);
+    Path fist = SmoothPath(
+        {{146, 432}, {150, 421}, {168, 418}, {188, 421}, {195, 432}, {195, 455}, {186, 468}, {156, 468}, {145, 456}}, 6,
+        true);
     Fill(c, fist, kSkin);
     InkClosed(c, fist, 3.8, 72);
     for (int i = 0; i < 3; ++i) {

@@ -41,17 +41,15 @@ void Knock(std::vector<double>& out, int channel, int at, double level, uint32_t
     }
     // The crack itself: the raw burst, very short.
     for (int n = 0; n < burst && at + n < kFrames; ++n)
-        out[static_cast<size_t>(at + n) * 2 + static_cast<size_t>(channel)] += excite[static_cast<size_t>(n)] * 0.25 * level;
+        out[static_cast<size_t>(at + n) * 2 + static_cast<size_t>(channel)] +=
+            excite[static_cast<size_t>(n)] * 0.25 * level;
 }
-
 
 }  // namespace
 
 std::vector<uint8_t> ClickWave() {
     std::vector<double> mix(static_cast<size_t>(kFrames) * 2, 0.0);
-    const struct {
-        double ms, level;
-    } knocks[] = {{0, 1.0}, {40, 0.75}, {125, 0.9}};
+    const struct { double ms, level; } knocks[] = {{0, 1.0}, {40, 0.75}, {125, 0.9}};
     uint32_t seed = 7;
     for (const auto& k : knocks) {
         int at = static_cast<int>(k.ms * kRate / 1000);
@@ -76,12 +74,12 @@ std::vector<uint8_t> ClickWave() {
     PutTag(b, "WAVE");
     PutTag(b, "fmt ");
     Put32(b, 16);
-    Put16(b, 1);               // PCM
-    Put16(b, 2);               // stereo
+    Put16(b, 1);  // PCM
+    Put16(b, 2);  // stereo
     Put32(b, kRate);
-    Put32(b, kRate * 4);       // bytes per second
-    Put16(b, 4);               // block align
-    Put16(b, 16);              // bits per sample
+    Put32(b, kRate * 4);  // bytes per second
+    Put16(b, 4);          // block align
+    Put16(b, 16);         // bits per sample
     PutTag(b, "data");
     Put32(b, dataBytes);
     for (double v : mix) {

@@ -41,10 +41,10 @@ void ShowMessage(const char* captionUtf8, const char* textUtf8);
 }  // namespace backend
 
 enum class BackendEventType {
-    KeyDown,      // vk
-    KeyUp,        // vk
-    ButtonDown,   // button: 0 left, 1 right
-    ButtonUp,     // button
+    KeyDown,     // vk
+    KeyUp,       // vk
+    ButtonDown,  // button: 0 left, 1 right
+    ButtonUp,    // button
     FocusGained,
     FocusLost,
     Resized,      // width, height (client size, may be 0 x 0)

@@ -23,7 +23,8 @@ public:
         Set_Image(_res);
         Load_Bitmap();
     }
-    explicit Image(const char* _dir) : src(SRC_FILE), res(0), dir(), is_bitmap_load(FALSE), size{0, 0}, bitmap(nullptr) {
+    explicit Image(const char* _dir)
+        : src(SRC_FILE), res(0), dir(), is_bitmap_load(FALSE), size{0, 0}, bitmap(nullptr) {
         Set_Image(_dir);
         Load_Bitmap();
     }

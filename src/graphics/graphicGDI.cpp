@@ -29,8 +29,7 @@ void DrawBitmap(HDC dc, Coord2 dstPos, Coord2 size, HBITMAP hBit, Coord2 srcPos,
     HDC srcDC = CreateCompatibleDC(dc);
     HGDIOBJ old = SelectObject(srcDC, hBit);
     if (trans) {
-        TransparentBlt(dc, dstPos.x, dstPos.y, size.x, size.y, srcDC, srcPos.x, srcPos.y, size.x, size.y,
-                       kColourKey);
+        TransparentBlt(dc, dstPos.x, dstPos.y, size.x, size.y, srcDC, srcPos.x, srcPos.y, size.x, size.y, kColourKey);
     } else {
         BitBlt(dc, dstPos.x, dstPos.y, size.x, size.y, srcDC, srcPos.x, srcPos.y, rop);
     }

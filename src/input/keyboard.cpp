@@ -14,8 +14,8 @@ struct DefaultKey {
 };
 
 const DefaultKey kDefaults[BUTTON_MAX] = {
-    {"UP", "jump and up", VK_UP},       {"DOWN", "down", VK_DOWN},     {"LEFT", "move left", VK_LEFT},
-    {"RIGHT", "move right", VK_RIGHT},  {"ENTER", "enter", VK_RETURN}, {"ESC", "esc", VK_ESCAPE},
+    {"UP", "jump and up", VK_UP},      {"DOWN", "down", VK_DOWN},     {"LEFT", "move left", VK_LEFT},
+    {"RIGHT", "move right", VK_RIGHT}, {"ENTER", "enter", VK_RETURN}, {"ESC", "esc", VK_ESCAPE},
 };
 
 }  // namespace

@@ -9,8 +9,8 @@
 namespace {
 
 const int kGravity = 5;
-const int kWallHeight = 4;    // rows of the wall band, and one-pixel rises tried per step
-const int kFallHeight = 2;    // deepest step down that keeps the runner on the ground
+const int kWallHeight = 4;      // rows of the wall band, and one-pixel rises tried per step
+const int kFallHeight = 2;      // deepest step down that keeps the runner on the ground
 const int kLandingLimit = -30;  // rising faster than this never lands
 
 const COLORREF kFree = 0xFFFFFF;
@@ -227,7 +227,12 @@ void Character::dead() {
 int Character::show_speed() { return speed_h; }
 
 Map_Bit::Map_Bit(Image* image, Image* _colmap)
-    : img(nullptr), size{0, 0}, map(nullptr), mask(CreateCompatibleDC(nullptr)), mask_bitmap(nullptr), mask_old(nullptr) {
+    : img(nullptr),
+      size{0, 0},
+      map(nullptr),
+      mask(CreateCompatibleDC(nullptr)),
+      mask_bitmap(nullptr),
+      mask_old(nullptr) {
     load_map(image, _colmap);
 }
 

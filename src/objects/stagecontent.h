@@ -21,15 +21,14 @@ inline constexpr MotionList goalMotions[] = {
 };
 
 // Player sheet IDB_PLAYER: 32 x 32 cells, 8 per row.
-inline constexpr int playerStand[] = {0, 5, 1, 5, 2, 5, 3, 5};       // 0: standing, looping
-inline constexpr int playerJump[] = {10, 3, 9, 3, 8, 0};             // 1: jumping, ends held on 8
+inline constexpr int playerStand[] = {0, 5, 1, 5, 2, 5, 3, 5};         // 0: standing, looping
+inline constexpr int playerJump[] = {10, 3, 9, 3, 8, 0};               // 1: jumping, ends held on 8
 inline constexpr int playerRunRight[] = {17, 2, 18, 2, 19, 2, 20, 2};  // 2: running right, looping
 inline constexpr int playerRunLeft[] = {24, 4, 25, 3, 26, 3, 27, 3};   // 3: running left, looping
 inline constexpr int playerDying[] = {32, 2, 33, 2, 34, 2, 35, 0};     // 4: dying, ends held on 35
-inline constexpr int playerLying[] = {36, 0};                         // 5: lying dead
+inline constexpr int playerLying[] = {36, 0};                          // 5: lying dead
 inline constexpr MotionList playerMotions[] = {
-    {playerStand, 8}, {playerJump, 6}, {playerRunRight, 8},
-    {playerRunLeft, 8}, {playerDying, 8}, {playerLying, 2},
+    {playerStand, 8}, {playerJump, 6}, {playerRunRight, 8}, {playerRunLeft, 8}, {playerDying, 8}, {playerLying, 2},
 };
 
 static_assert(sizeof(goalStand) == 4 * sizeof(int) && sizeof(goalHitLeft) == 2 * sizeof(int) &&

@@ -98,9 +98,7 @@ void LoadStage(int stage) {
     // and goal to run with.
     switch (stage) {
         case 1:
-        default:
-            BuildStage1();
-            break;
+        default: BuildStage1(); break;
     }
 }
 

@@ -28,13 +28,13 @@ extern Animation* aniPlayer;
 extern Animation* aniResultBG;
 extern Object* resultBG;
 
-extern Coord2 camera;      // stage point at the top-left corner of the view
-extern bool fPlaying;      // the world is live
-extern bool fResult;       // the stage was cleared
-extern bool fFail;         // the stage was failed
-extern int gametick;       // ticks since the scene started, in every state
-extern int gametime;       // the clock: counts only while live and before the end of the run
-extern int endproctime;    // ticks into the current end sequence
+extern Coord2 camera;    // stage point at the top-left corner of the view
+extern bool fPlaying;    // the world is live
+extern bool fResult;     // the stage was cleared
+extern bool fFail;       // the stage was failed
+extern int gametick;     // ticks since the scene started, in every state
+extern int gametime;     // the clock: counts only while live and before the end of the run
+extern int endproctime;  // ticks into the current end sequence
 extern Result result;
 extern char strtemp[256];  // the formatted text lines of the drawing
 

@@ -32,7 +32,6 @@ const Coord2 kStartSize = {195, 94};
 const char kCredit[] = "Quorvane team 2026";
 const char kVersion[] = "ver 0.5";
 
-
 }  // namespace
 
 void TestInit() {

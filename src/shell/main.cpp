@@ -20,31 +20,23 @@ static const char kClassName[] = "QuorvaneEngine";
 LRESULT CALLBACK WindowProc(HWND hwnd, UINT Message, WPARAM wParam, LPARAM lParam) {
     m_hwnd = hwnd;
     switch (Message) {
-        case WM_CREATE:
-            return 0;
-        case WM_ACTIVATE:
-            is_focused = LOWORD(wParam) != WA_INACTIVE ? TRUE : FALSE;
-            return 0;
+        case WM_CREATE: return 0;
+        case WM_ACTIVATE: is_focused = LOWORD(wParam) != WA_INACTIVE ? TRUE : FALSE; return 0;
         case WM_LBUTTONDOWN:
             mouseLBpress = TRUE;
             mouseLBtemp = TRUE;
             return 0;
-        case WM_LBUTTONUP:
-            mouseLBpress = FALSE;
-            return 0;
+        case WM_LBUTTONUP: mouseLBpress = FALSE; return 0;
         case WM_RBUTTONDOWN:
             mouseRBpress = TRUE;
             mouseRBtemp = TRUE;
             return 0;
-        case WM_RBUTTONUP:
-            mouseRBpress = FALSE;
-            return 0;
+        case WM_RBUTTONUP: mouseRBpress = FALSE; return 0;
         case WM_DESTROY:
             QuitGame();
             PostQuitMessage(0);
             return 0;
-        default:
-            return DefWindowProcA(hwnd, Message, wParam, lParam);
+        default: return DefWindowProcA(hwnd, Message, wParam, lParam);
     }
 }
 

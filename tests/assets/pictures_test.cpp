@@ -22,10 +22,10 @@ struct BitmapSpec {
 };
 
 const BitmapSpec kBitmaps[] = {
-    {IDB_GOAL, "goal faces", 128, 64, 24},      {IDB_PLAYER, "player", 256, 256, 24},
-    {IDB_STAGE1, "stage", 3200, 720, 24},       {IDB_STAGE1C, "collision", 3200, 720, 8},
-    {IDB_TITLEBG, "title", 640, 480, 24},       {IDB_RESULTBG, "result panel", 640, 480, 24},
-    {IDB_GOAL1, "goal sheet", 72, 64, 24},      {IDB_TITLEFLAME, "flame", 110, 600, 4},
+    {IDB_GOAL, "goal faces", 128, 64, 24},    {IDB_PLAYER, "player", 256, 256, 24},
+    {IDB_STAGE1, "stage", 3200, 720, 24},     {IDB_STAGE1C, "collision", 3200, 720, 8},
+    {IDB_TITLEBG, "title", 640, 480, 24},     {IDB_RESULTBG, "result panel", 640, 480, 24},
+    {IDB_GOAL1, "goal sheet", 72, 64, 24},    {IDB_TITLEFLAME, "flame", 110, 600, 4},
     {IDB_START, "start button", 195, 94, 24},
 };
 

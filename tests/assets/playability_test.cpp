@@ -79,12 +79,11 @@ struct Step {
     bool right, up;
 };
 const Step kClearRun[] = {
-    {1, true, false},
-    {78, true, true},  {79, true, false},    // over the van
-    {239, true, true}, {240, true, false},   // over the dog
-    {295, true, true}, {296, true, false},   // over the walker, landing on the cyclists
-    {410, false, false},                     // coast to a stop short of the goal
-    {598, true, false},                      // then walk into it
+    {1, true, false},    {78, true, true},   {79, true, false},  // over the van
+    {239, true, true},   {240, true, false},                     // over the dog
+    {295, true, true},   {296, true, false},                     // over the walker, landing on the cyclists
+    {410, false, false},                                         // coast to a stop short of the goal
+    {598, true, false},                                          // then walk into it
 };
 
 Keys ClearRunKeys(int tick) {

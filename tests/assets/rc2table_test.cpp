@@ -80,8 +80,11 @@ TEST_F(Rc2Table, ResolvesIdsAndTypesAsResourceCompilersDo) {
         const char* name;
         unsigned typeId;
     };
-    const Want want[] = {{101, true, "WAVE", 0}, {8, true, "MYTYPE", 0}, {9, false, "", 10},
-                         {10, false, "", 300}, {11, true, "QUOTED", 0}};
+    const Want want[] = {{101, true, "WAVE", 0},
+                         {8, true, "MYTYPE", 0},
+                         {9, false, "", 10},
+                         {10, false, "", 300},
+                         {11, true, "QUOTED", 0}};
     for (size_t i = 0; i < 5; ++i) {
         const Resource& r = s.resources[i + 1];
         EXPECT_EQ(r.id, want[i].id);
@@ -193,22 +196,22 @@ TEST_F(Rc2Table, CompilesVersionBlocksToTheBinaryLayout) {
     EXPECT_EQ(W(b, 2), 52u);
     EXPECT_EQ(W(b, 40), 0x04BDu);  // fixed info signature, after the 32-bit aligned key
     EXPECT_EQ(W(b, 42), 0xFEEFu);
-    EXPECT_EQ(W(b, 48), 2u);       // file version 1.2 . 3.4
+    EXPECT_EQ(W(b, 48), 2u);  // file version 1.2 . 3.4
     EXPECT_EQ(W(b, 50), 1u);
     EXPECT_EQ(W(b, 52), 4u);
     EXPECT_EQ(W(b, 54), 3u);
-    EXPECT_EQ(W(b, 56), 6u);       // product version 5.6.0.0
+    EXPECT_EQ(W(b, 56), 6u);  // product version 5.6.0.0
     EXPECT_EQ(W(b, 58), 5u);
-    EXPECT_EQ(W(b, 64), 0x3Fu);    // flags mask
-    EXPECT_EQ(W(b, 72), 4u);       // VOS_NT_WINDOWS32
+    EXPECT_EQ(W(b, 64), 0x3Fu);  // flags mask
+    EXPECT_EQ(W(b, 72), 4u);     // VOS_NT_WINDOWS32
     EXPECT_EQ(W(b, 74), 4u);
-    EXPECT_EQ(W(b, 76), 2u);       // VFT_DLL
+    EXPECT_EQ(W(b, 76), 2u);  // VFT_DLL
     // StringFileInfo, its table, its one string.
     EXPECT_EQ(W(b, 92), 78u);
     EXPECT_EQ(W(b, 96), 1u);
     EXPECT_EQ(W(b, 128), 42u);
     EXPECT_EQ(W(b, 152), 18u);
-    EXPECT_EQ(W(b, 154), 3u);      // "xy" and its terminator, in UTF-16 units
+    EXPECT_EQ(W(b, 154), 3u);  // "xy" and its terminator, in UTF-16 units
     EXPECT_EQ(W(b, 158), u'A');
     EXPECT_EQ(W(b, 164), u'x');
     EXPECT_EQ(W(b, 166), u'y');
@@ -217,14 +220,13 @@ TEST_F(Rc2Table, CompilesVersionBlocksToTheBinaryLayout) {
     EXPECT_EQ(W(b, 172), 68u);
     EXPECT_EQ(W(b, 204), 36u);
     EXPECT_EQ(W(b, 206), 4u);
-    EXPECT_EQ(W(b, 208), 0u);      // binary
+    EXPECT_EQ(W(b, 208), 0u);  // binary
     EXPECT_EQ(W(b, 236), 0x0409u);
     EXPECT_EQ(W(b, 238), 0x04E4u);
 }
 
 TEST_F(Rc2Table, VersionValuesTakeQuotesEscapesAndLongNumbers) {
-    Script s = Parse(
-        "1 VERSIONINFO\nBEGIN\n VALUE \"T\", \"say \"\"hi\"\"\\n\"\n VALUE \"N\", 1, 0x10002L\nEND\n");
+    Script s = Parse("1 VERSIONINFO\nBEGIN\n VALUE \"T\", \"say \"\"hi\"\"\\n\"\n VALUE \"N\", 1, 0x10002L\nEND\n");
     const std::vector<uint8_t>& b = s.resources[0].data;
     // The first value starts after the fixed info: header, "T" key, padding.
     size_t at = 92;

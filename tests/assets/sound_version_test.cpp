@@ -21,7 +21,9 @@ namespace {
 
 std::vector<uint8_t> Wave() { return Resource("WAVE", IDB_WAVE1); }
 
-std::string Tag(const std::vector<uint8_t>& b, size_t at) { return std::string(b.begin() + long(at), b.begin() + long(at) + 4); }
+std::string Tag(const std::vector<uint8_t>& b, size_t at) {
+    return std::string(b.begin() + long(at), b.begin() + long(at) + 4);
+}
 
 }  // namespace
 
@@ -33,8 +35,8 @@ TEST(Click, IsARiffWaveOf12796StereoFramesAt48kHz) {
     EXPECT_EQ(Tag(w, 8), "WAVE");
     EXPECT_EQ(Tag(w, 12), "fmt ");
     EXPECT_EQ(U32(w, 16), 16u);
-    EXPECT_EQ(U16(w, 20), 1u);       // PCM
-    EXPECT_EQ(U16(w, 22), 2u);       // stereo
+    EXPECT_EQ(U16(w, 20), 1u);  // PCM
+    EXPECT_EQ(U16(w, 22), 2u);  // stereo
     EXPECT_EQ(U32(w, 24), 48000u);
     EXPECT_EQ(U32(w, 28), 192000u);
     EXPECT_EQ(U16(w, 32), 4u);
@@ -140,18 +142,18 @@ TEST(VersionBlock, HoldsTheFixedInfoStringsAndTranslation) {
     EXPECT_EQ(U32(root.value, 12), 0x00000000u);  //              .0.0
     EXPECT_EQ(U32(root.value, 16), 0x00010000u);  // product version
     EXPECT_EQ(U32(root.value, 20), 0x00000000u);
-    EXPECT_EQ(U32(root.value, 28), 0u);           // no flags
-    EXPECT_EQ(U32(root.value, 36), 1u);           // an application
+    EXPECT_EQ(U32(root.value, 28), 0u);  // no flags
+    EXPECT_EQ(U32(root.value, 36), 1u);  // an application
 
     const VersionNode* sfi = Child(root, "StringFileInfo");
     ASSERT_NE(sfi, nullptr);
     const VersionNode* table = Child(*sfi, "040904E4");
     ASSERT_NE(table, nullptr);
     const std::map<std::string, std::u16string> want = {
-        {"Comments", u""},         {"CompanyName", u""},    {"FileDescription", u"Quorvane Engine Dev"},
-        {"FileVersion", u"1.0.0.0"}, {"InternalName", u""}, {"LegalCopyright", u""},
-        {"LegalTrademarks", u""},  {"OriginalFilename", u""}, {"PrivateBuild", u""},
-        {"ProductName", u""},      {"ProductVersion", u"1.0.0.0"}, {"SpecialBuild", u""},
+        {"Comments", u""},           {"CompanyName", u""},           {"FileDescription", u"Quorvane Engine Dev"},
+        {"FileVersion", u"1.0.0.0"}, {"InternalName", u""},          {"LegalCopyright", u""},
+        {"LegalTrademarks", u""},    {"OriginalFilename", u""},      {"PrivateBuild", u""},
+        {"ProductName", u""},        {"ProductVersion", u"1.0.0.0"}, {"SpecialBuild", u""},
     };
     std::map<std::string, std::u16string> got;
     for (const VersionNode& s : table->children) {
@@ -242,7 +244,8 @@ TEST(ResourceTable, MatchesWhatTheWindowsResourceCompilerBuilds) {
     std::string res = "/tmp/qv_windres_" + std::to_string(getpid()) + ".res";
     std::string script = QV_RESOURCE_SCRIPT;
     std::string dir = script.substr(0, script.find_last_of('/'));
-    std::string cmd = std::string(windres) + " -I " + dir + " -I " + QV_ASSET_GEN_DIR + " -O res " + script + " -o " + res;
+    std::string cmd =
+        std::string(windres) + " -I " + dir + " -I " + QV_ASSET_GEN_DIR + " -O res " + script + " -o " + res;
     ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
     std::ifstream in(res, std::ios::binary);
     std::vector<uint8_t> file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

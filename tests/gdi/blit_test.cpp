@@ -222,7 +222,10 @@ int NumberOf(COLORREF c) { return GetBValue(c) == 0x55 ? GetRValue(c) + 256 * (G
 // shrinking without merging keeps the last column whose centre falls into the destination pixel, and one row
 // of the group (which one differs between the layer and Wine, see docs/conformance.md).
 TEST(GdiStretchBlt, TheLogicalScreenOverAnyClientSize) {
-    struct Axis { int source; std::vector<int> dests; } axes[] = {
+    struct Axis {
+        int source;
+        std::vector<int> dests;
+    } axes[] = {
         {640, {641, 700, 800, 960, 1000, 1024, 1280, 1366, 1920, 639, 500, 333, 320}},
         {480, {481, 600, 720, 768, 960, 1080, 479, 300, 240}},
     };
@@ -247,8 +250,8 @@ TEST(GdiStretchBlt, TheLogicalScreenOverAnyClientSize) {
                 const int first = d >= n ? want : i == 0 ? 0 : static_cast<int>((2 * i * int64_t(n) - d) / (2 * d) + 1);
                 const int got = NumberOf(out.At(i, 0)), gotColumn = NumberOf(outColumn.At(0, i));
                 if ((got != want || (gotColumn != want && gotColumn != first)) && ++wrong <= 3)
-                    ADD_FAILURE() << n << " to " << d << ": pixel " << i << " shows " << got << " across, "
-                                  << gotColumn << " down, want " << want;
+                    ADD_FAILURE() << n << " to " << d << ": pixel " << i << " shows " << got << " across, " << gotColumn
+                                  << " down, want " << want;
             }
             EXPECT_EQ(wrong, 0) << n << " to " << d;
         }
@@ -258,7 +261,10 @@ TEST(GdiStretchBlt, TheLogicalScreenOverAnyClientSize) {
 // Shrinking the logical screen with the default BLACKONWHITE: a single black source pixel on white ends up
 // in the destination pixel its centre falls in, ceil((2j + 1) dw / 2sw) - 1, along both axes.
 TEST(GdiStretchBlt, ShrinkingMergesEachSourcePixelWhereItsCentreFalls) {
-    struct Axis { int source; std::vector<int> dests; } axes[] = {{640, {639, 500, 333, 320}}, {480, {479, 375, 240}}};
+    struct Axis {
+        int source;
+        std::vector<int> dests;
+    } axes[] = {{640, {639, 500, 333, 320}}, {480, {479, 375, 240}}};
     for (const Axis& a : axes) {
         const int n = a.source;
         // Every seventh pixel, and the last: each lands on its own, at every phase of the ratio.
@@ -282,8 +288,8 @@ TEST(GdiStretchBlt, ShrinkingMergesEachSourcePixelWhereItsCentreFalls) {
                 for (int i = 0; i < d; ++i) {
                     const bool across = out.At(i, 0) == kBlack, down = outColumn.At(0, i) == kBlack;
                     if ((across != (i == want) || down != (i == want)) && ++wrong <= 3)
-                        ADD_FAILURE() << n << " to " << d << ": source " << j << " shows at " << i << (across ? " across" : "")
-                                      << (down ? " down" : "") << ", want only " << want;
+                        ADD_FAILURE() << n << " to " << d << ": source " << j << " shows at " << i
+                                      << (across ? " across" : "") << (down ? " down" : "") << ", want only " << want;
                 }
             }
             EXPECT_EQ(wrong, 0) << n << " to " << d;
@@ -304,7 +310,9 @@ TEST(GdiStretchBlt, ShrinkingMergesThePixelsByStretchMode) {
         {"BLACKONWHITE ANDs, keeping the darker red", BLACKONWHITE, {kWhite, kRed, kWhite, kWhite}, {kRed, kWhite}},
         {"WHITEONBLACK ORs", WHITEONBLACK, {kWhite, kRed, kWhite, kWhite}, {kWhite, kWhite}},
         {"COLORONCOLOR keeps the pixel under the centre", COLORONCOLOR, {kWhite, kRed, kRed, kWhite}, {kRed, kWhite}},
-        {"each source pixel belongs where its centre falls, on an edge to the pixel before", BLACKONWHITE, {a, b, c},
+        {"each source pixel belongs where its centre falls, on an edge to the pixel before",
+         BLACKONWHITE,
+         {a, b, c},
          {RGB(0xF0, 0x01, 0x20), c}},
     };
     for (const ShrinkCase& s : cases) {
@@ -340,13 +348,16 @@ TEST(GdiStretchBlt, ShrinkingAMonochromePictureMergesBeforeConverting) {
     SetBkColor(colourOut.dc(), RGB(4, 5, 6));
     StretchBlt(colourOut.dc(), 0, 0, 1, 1, mono.dc(), 2, 0, 2, 1, SRCCOPY);
     EXPECT_EQ(colourOut.At(0, 0), RGB(1, 2, 3));
-
 }
 
 TEST(GdiStretchBlt, OppositeSignsMirror) {
     BitmapDC src(4, 2);
     FillPattern(src);
-    struct Case { const char* name; int xd, wd, xs, ws; bool mirrored; } cases[] = {
+    struct Case {
+        const char* name;
+        int xd, wd, xs, ws;
+        bool mirrored;
+    } cases[] = {
         // A negative extent runs back from the origin pixel, so 3 and -4 cover pixels 3, 2, 1 and 0.
         {"negative destination width", 3, -4, 0, 4, true},
         {"negative source width", 0, 4, 3, -4, true},
@@ -389,9 +400,18 @@ TEST(GdiStretchBlt, AnEmptyDestinationCoversNoPixels) {
 // Over every edge and corner of the destination, a copy shows exactly the part of the same copy made where
 // nothing clips: clipping never shifts which source pixel a destination pixel takes.
 TEST(GdiCopies, ClippingAtEveryEdgeKeepsTheMapping) {
-    struct Edge { const char* name; int x, y; } edges[] = {
-        {"left", -3, 1}, {"right", 6, 1}, {"top", 1, -3}, {"bottom", 1, 4},
-        {"top-left corner", -3, -3}, {"bottom-right corner", 6, 4}, {"top-right corner", 5, -2}, {"bottom-left", -2, 3},
+    struct Edge {
+        const char* name;
+        int x, y;
+    } edges[] = {
+        {"left", -3, 1},
+        {"right", 6, 1},
+        {"top", 1, -3},
+        {"bottom", 1, 4},
+        {"top-left corner", -3, -3},
+        {"bottom-right corner", 6, 4},
+        {"top-right corner", 5, -2},
+        {"bottom-left", -2, 3},
     };
     enum Call { kBitBlt, kStretch, kKeyed, kKeyedStretch };
     const char* names[] = {"BitBlt", "StretchBlt 3 to 5", "TransparentBlt", "TransparentBlt 3 to 5"};
@@ -466,8 +486,12 @@ TEST(GdiTransparentBlt, RejectsMirroringAndMissingDcs) {
     BitmapDC src(4, 4), dst(4, 4);
     FillPattern(src);
     dst.Fill(kGrey);
-    struct Case { const char* name; int xd, yd, wd, hd, xs, ys, ws, hs; } cases[] = {
-        {"negative destination width", 4, 0, -4, 4, 0, 0, 4, 4}, {"negative source height", 0, 0, 4, 4, 0, 4, 4, -4},
+    struct Case {
+        const char* name;
+        int xd, yd, wd, hd, xs, ys, ws, hs;
+    } cases[] = {
+        {"negative destination width", 4, 0, -4, 4, 0, 0, 4, 4},
+        {"negative source height", 0, 0, 4, 4, 0, 4, 4, -4},
     };
     for (const auto& c : cases) {
         EXPECT_FALSE(TransparentBlt(dst.dc(), c.xd, c.yd, c.wd, c.hd, src.dc(), c.xs, c.ys, c.ws, c.hs, kMagenta))

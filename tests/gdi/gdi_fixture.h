@@ -71,7 +71,10 @@ inline void SetMonoPx(HDC dc, int x, int y, COLORREF c) {
 class BitmapDC {
 public:
     BitmapDC(int width, int height, bool mono = false)
-        : width_(width), height_(height), mono_(mono), dc_(CreateCompatibleDC(nullptr)),
+        : width_(width),
+          height_(height),
+          mono_(mono),
+          dc_(CreateCompatibleDC(nullptr)),
           bitmap_(mono ? MonoBitmap(width, height) : ColourBitmap(width, height)) {
         old_ = SelectObject(dc_, bitmap_);
     }

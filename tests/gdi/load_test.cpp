@@ -54,10 +54,8 @@ const bmptest::Bytes kBroken(kDib24.begin(), kDib24.begin() + 30);
 const unsigned char kWave[] = {'R', 'I', 'F', 'F'};
 
 const QvResourceEntry kEntries[] = {
-    {nullptr, 2, 103, kDib24.data(), kDib24.size()},
-    {nullptr, 2, 115, kDib8.data(), kDib8.size()},
-    {nullptr, 2, 120, kDib1.data(), kDib1.size()},
-    {nullptr, 2, 121, kBroken.data(), kBroken.size()},
+    {nullptr, 2, 103, kDib24.data(), kDib24.size()}, {nullptr, 2, 115, kDib8.data(), kDib8.size()},
+    {nullptr, 2, 120, kDib1.data(), kDib1.size()},   {nullptr, 2, 121, kBroken.data(), kBroken.size()},
     {"WAVE", 0, 101, kWave, sizeof(kWave)},
 };
 
@@ -194,7 +192,7 @@ TEST_F(GdiLoadFile, LoadsABmpFileAtItsOwnSize) {
 }
 
 TEST_F(GdiLoadFile, APathInTheAnsiCodePageNamesAUtf8File) {
-    Write("그림.bmp", File24());  // on disk in UTF-8
+    Write("그림.bmp", File24());                               // on disk in UTF-8
     const std::string cp949 = dir_ + "/\xB1\xD7\xB8\xB2.bmp";  // 그림 in CP949
     HANDLE h = LoadImageA(nullptr, cp949.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE);
     EXPECT_NE(h, nullptr);
@@ -215,7 +213,13 @@ TEST_F(GdiLoadFile, EveryFailureGivesNull) {
     ASSERT_EQ(symlink("missing.bmp", dangling.c_str()), 0);
     files_.push_back(dangling);
     const DWORD start = GdiObjects();
-    struct Case { const char* name; const char* path; UINT type; int cx, cy; UINT flags; } cases[] = {
+    struct Case {
+        const char* name;
+        const char* path;
+        UINT type;
+        int cx, cy;
+        UINT flags;
+    } cases[] = {
         {"missing file", "/nonexistent/test.bmp", IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE},
         {"a directory", dir_.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE},
         {"a FIFO", fifo.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE},

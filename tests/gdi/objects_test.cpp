@@ -45,14 +45,18 @@ TEST(GdiObjects, CompatibleBitmapFormatFollowsTheReferenceDc) {
     HBITMAP colour = CreateCompatibleBitmap(paint, 640, 480);
     HGDIOBJ old = SelectObject(fresh, colour);
     HBITMAP colourToo = CreateCompatibleBitmap(fresh, 17, 3);  // now it holds a colour one
-    HBITMAP empty = CreateCompatibleBitmap(paint, 0, 10);       // zero gives 1 x 1 monochrome
+    HBITMAP empty = CreateCompatibleBitmap(paint, 0, 10);      // zero gives 1 x 1 monochrome
     HDC another = CreateCompatibleDC(nullptr);
     HBITMAP odd = CreateCompatibleBitmap(another, 17, 2);
     DeleteDC(another);
 
-    struct Case { HBITMAP b; LONG w, h, widthBytes; WORD bits; } cases[] = {
-        {mono, 3200, 720, 400, 1},  {colour, 640, 480, 2560, 32}, {colourToo, 17, 3, 68, 32},
-        {empty, 1, 1, 2, 1},        {odd, 17, 2, 4, 1},
+    struct Case {
+        HBITMAP b;
+        LONG w, h, widthBytes;
+        WORD bits;
+    } cases[] = {
+        {mono, 3200, 720, 400, 1}, {colour, 640, 480, 2560, 32}, {colourToo, 17, 3, 68, 32},
+        {empty, 1, 1, 2, 1},       {odd, 17, 2, 4, 1},
     };
     for (const Case& c : cases) {
         ASSERT_NE(c.b, nullptr);

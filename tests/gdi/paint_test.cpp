@@ -103,7 +103,9 @@ void DrawGameFrame(HWND w, HDC sprite, int clientW, int clientH, HDC* logicalOut
 }
 
 TEST(GdiPaint, GameFrameStretchesEveryLogicalPixelToTheClientArea) {
-    struct Case { int w, h; } cases[] = {{640, 480}, {1280, 960}};
+    struct Case {
+        int w, h;
+    } cases[] = {{640, 480}, {1280, 960}};
     for (const Case& c : cases) {
         BitmapDC sprite(64, 48), logical(640, 480);
         FillPattern(sprite);

@@ -15,7 +15,9 @@ TEST(GdiGetPixel, ReturnsColorrefInsideAndInvalidOutside) {
     c.Fill(kGrey);
     c.Set(3, 2, RGB(1, 2, 3));
     EXPECT_EQ(c.At(3, 2), 0x030201u) << "0x00BBGGRR";
-    struct Point { int x, y; } outside[] = {{-1, 0}, {0, -1}, {4, 0}, {0, 3}, {4, 3}, {-100000, 5}, {1 << 30, 1}};
+    struct Point {
+        int x, y;
+    } outside[] = {{-1, 0}, {0, -1}, {4, 0}, {0, 3}, {4, 3}, {-100000, 5}, {1 << 30, 1}};
     for (const Point& p : outside) EXPECT_EQ(c.At(p.x, p.y), CLR_INVALID) << p.x << "," << p.y;
 
     BitmapDC mono(2, 1, true);
@@ -121,8 +123,13 @@ TEST(GdiRectangle, CornersAtTheEndsOfTheIntRange) {
 
 TEST(GdiRectangle, BlackAndWhitePensOnAMonochromeBitmap) {
     // Colours between black and white go the layer's own way (subset_test.cpp).
-    struct Case { COLORREF pen; COLORREF onMask; } cases[] = {
-        {RGB(255, 0, 0), 0x000000}, {RGB(127, 127, 127), 0x000000}, {RGB(0, 0, 0), 0x000000},
+    struct Case {
+        COLORREF pen;
+        COLORREF onMask;
+    } cases[] = {
+        {RGB(255, 0, 0), 0x000000},
+        {RGB(127, 127, 127), 0x000000},
+        {RGB(0, 0, 0), 0x000000},
         {RGB(255, 255, 255), 0xFFFFFF},
     };
     for (const auto& k : cases) {

@@ -19,7 +19,7 @@ TEST(GdiSubset, RasterOperationsOtherThanSrccopyFail) {
     BitmapDC src(4, 4), dst(4, 4);
     FillPattern(src);
     dst.Fill(kGrey);
-    const DWORD others[] = {0x008800C6 /* SRCAND */, 0x00EE0086 /* SRCPAINT */, 0x00000042 /* BLACKNESS */,
+    const DWORD others[] = {0x008800C6 /* SRCAND */,    0x00EE0086 /* SRCPAINT */,   0x00000042 /* BLACKNESS */,
                             0x00FF0062 /* WHITENESS */, 0x00330008 /* NOTSRCCOPY */, 0x00F00021 /* PATCOPY */};
     testing::internal::CaptureStderr();
     for (DWORD rop : others) {
@@ -62,9 +62,14 @@ TEST(GdiSubset, TransparentBltNeedsAWholeSourceRectangle) {
     BitmapDC src(4, 4), dst(4, 4);
     FillPattern(src);
     dst.Fill(kGrey);
-    struct Case { const char* name; int xd, yd, wd, hd, xs, ys, ws, hs; } cases[] = {
-        {"zero destination width", 0, 0, 0, 4, 0, 0, 4, 4},     {"zero source height", 0, 0, 4, 4, 0, 0, 4, 0},
-        {"source past the right edge", 0, 0, 4, 4, 1, 0, 4, 4}, {"source above the top edge", 0, 0, 4, 4, 0, -1, 4, 4},
+    struct Case {
+        const char* name;
+        int xd, yd, wd, hd, xs, ys, ws, hs;
+    } cases[] = {
+        {"zero destination width", 0, 0, 0, 4, 0, 0, 4, 4},
+        {"zero source height", 0, 0, 4, 4, 0, 0, 4, 0},
+        {"source past the right edge", 0, 0, 4, 4, 1, 0, 4, 4},
+        {"source above the top edge", 0, 0, 4, 4, 0, -1, 4, 4},
     };
     for (const auto& c : cases) {
         EXPECT_FALSE(TransparentBlt(dst.dc(), c.xd, c.yd, c.wd, c.hd, src.dc(), c.xs, c.ys, c.ws, c.hs, kMagenta))
@@ -116,8 +121,13 @@ TEST(GdiSubset, UnsupportedAttributesAndSizesAreRefused) {
 
 TEST(GdiSubset, PenColoursOnAMonochromeBitmapBecomeTheNearerOfBlackAndWhite) {
     // Wine makes every colour but white black here, unless it is the DC's background colour.
-    struct Case { COLORREF pen; COLORREF onMask; } cases[] = {
-        {RGB(255, 255, 160), 0xFFFFFF}, {RGB(128, 128, 128), 0xFFFFFF}, {RGB(255, 0, 255), 0xFFFFFF},
+    struct Case {
+        COLORREF pen;
+        COLORREF onMask;
+    } cases[] = {
+        {RGB(255, 255, 160), 0xFFFFFF},
+        {RGB(128, 128, 128), 0xFFFFFF},
+        {RGB(255, 0, 255), 0xFFFFFF},
         {RGB(254, 255, 255), 0xFFFFFF},
     };
     for (const auto& k : cases) {
@@ -160,8 +170,11 @@ TEST(GdiSubset, ObjectsStillSelectedAreNotDeleted) {
 }
 
 TEST(GdiSubset, PensAreCosmeticSolidOrNull) {
-    struct Case { int style, width; bool made; } cases[] = {
-        {PS_SOLID, 1, true}, {PS_SOLID, 0, true}, {PS_NULL, 0, true},
+    struct Case {
+        int style, width;
+        bool made;
+    } cases[] = {
+        {PS_SOLID, 1, true},  {PS_SOLID, 0, true},   {PS_NULL, 0, true},
         {PS_SOLID, 2, false}, {PS_SOLID, -1, false}, {1 /* PS_DASH */, 1, false},
     };
     for (const Case& c : cases) {

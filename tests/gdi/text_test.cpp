@@ -24,8 +24,14 @@ const COLORREF kBlack = RGB(0, 0, 0);
 std::vector<std::string> GameTexts() {
     std::string ascii;
     for (char ch = 0x20; ch < 0x7F; ++ch) ascii += ch;  // covers any wording of the ASCII credit line
-    return {"클리어타임 00:10.000", "펀치파워   140", "엔터키를 눌러서 계속", "ver 0.5", "00:00.000",
-            "0123456789", "01:40.983", ascii};
+    return {"클리어타임 00:10.000",
+            "펀치파워   140",
+            "엔터키를 눌러서 계속",
+            "ver 0.5",
+            "00:00.000",
+            "0123456789",
+            "01:40.983",
+            ascii};
 }
 
 TEST(GdiText, TheChosenFaceHasAGlyphForEveryCharacterTheGameDraws) {

@@ -10,10 +10,10 @@ TEST(GeometryTest, PosLimitClampsEachAxisLowerBoundFirst) {
     const struct {
         int x, y, xmin, ymin, xmax, ymax, ex, ey;
     } cases[] = {
-        {-5, 10, 0, 0, 2560, 240, 0, 10},    {0, 0, 0, 0, 2560, 240, 0, 0},
+        {-5, 10, 0, 0, 2560, 240, 0, 10},        {0, 0, 0, 0, 2560, 240, 0, 0},
         {2560, 240, 0, 0, 2560, 240, 2560, 240}, {2561, 241, 0, 0, 2560, 240, 2560, 240},
-        {-3, -3, 0, 0, -40, -40, 0, 0},      // a stage narrower than the screen: below the minimum wins
-        {5, 5, 0, 0, -40, -40, -40, -40},    // otherwise the maximum
+        {-3, -3, 0, 0, -40, -40, 0, 0},    // a stage narrower than the screen: below the minimum wins
+        {5, 5, 0, 0, -40, -40, -40, -40},  // otherwise the maximum
         {3000, -1, 0, 0, 2560, 240, 2560, 0},
     };
     for (const auto& c : cases) {
@@ -65,13 +65,12 @@ TEST(GeometryTest, BoxesCollideOnlyWithPositiveOverlapInEitherOrder) {
         Box2D other;
         bool hit;
     } cases[] = {
-        {box(10, 20, 0, 10), false},  // shares the right edge
-        {box(0, 10, 10, 20), false},  // shares the bottom edge
-        {box(9, 20, 9, 20), true},    // one pixel in both directions
-        {box(-5, 0, 0, 10), false},
-        {box(2, 3, 2, 3), true},      // inside
-        {box(5, 5, 5, 5), true},      // an empty box strictly inside still collides
-        {box(0, 0, 5, 5), false},     // but not on an edge
+        {box(10, 20, 0, 10), false},                           // shares the right edge
+        {box(0, 10, 10, 20), false},                           // shares the bottom edge
+        {box(9, 20, 9, 20), true},                             // one pixel in both directions
+        {box(-5, 0, 0, 10), false},  {box(2, 3, 2, 3), true},  // inside
+        {box(5, 5, 5, 5), true},                               // an empty box strictly inside still collides
+        {box(0, 0, 5, 5), false},                              // but not on an edge
     };
     for (const auto& c : cases) {
         EXPECT_EQ(IsBoxCollision(a, c.other), c.hit);
@@ -84,7 +83,7 @@ TEST(GeometryTest, PointInBoxIncludesAllFourEdges) {
     const struct {
         Coord2 p;
         bool in;
-    } cases[] = {{{300, 300}, true}, {{495, 394}, true}, {{400, 350}, true}, {{299, 350}, false},
+    } cases[] = {{{300, 300}, true},  {{495, 394}, true},  {{400, 350}, true}, {{299, 350}, false},
                  {{496, 350}, false}, {{400, 395}, false}, {{400, 299}, false}};
     for (const auto& c : cases) EXPECT_EQ(IsInBox(c.p, b), c.in) << c.p.x << "," << c.p.y;
 }

@@ -8,8 +8,8 @@
 #include "pictures.h"
 
 using qvtest::BmpFile;
-using qvtest::PixelGrid;
 using qvtest::MemoryDC;
+using qvtest::PixelGrid;
 
 namespace {
 
@@ -78,10 +78,9 @@ TEST(DrawBoxTest, OutlinesTheBoxAndLeavesTheInside) {
         COLORREF c;
     };
     const P points[] = {
-        {300, 300, 0x0000FF}, {494, 300, 0x0000FF}, {300, 393, 0x0000FF}, {494, 393, 0x0000FF},
-        {400, 300, 0x0000FF}, {400, 393, 0x0000FF}, {300, 350, 0x0000FF}, {494, 350, 0x0000FF},
-        {495, 300, 0xFFFFFF}, {300, 394, 0xFFFFFF}, {299, 300, 0xFFFFFF}, {300, 299, 0xFFFFFF},
-        {301, 301, 0xFFFFFF}, {400, 350, 0xFFFFFF}, {493, 392, 0xFFFFFF},
+        {300, 300, 0x0000FF}, {494, 300, 0x0000FF}, {300, 393, 0x0000FF}, {494, 393, 0x0000FF}, {400, 300, 0x0000FF},
+        {400, 393, 0x0000FF}, {300, 350, 0x0000FF}, {494, 350, 0x0000FF}, {495, 300, 0xFFFFFF}, {300, 394, 0xFFFFFF},
+        {299, 300, 0xFFFFFF}, {300, 299, 0xFFFFFF}, {301, 301, 0xFFFFFF}, {400, 350, 0xFFFFFF}, {493, 392, 0xFFFFFF},
     };
     for (const P& p : points) EXPECT_EQ(s.At(p.x, p.y), p.c) << p.x << "," << p.y;
 }
@@ -111,10 +110,10 @@ TEST(GDIDrawTextTest, AnchorsFollowTheKeypadAndOtherCodesFallBackToTopLeft) {
         UINT align;
     };
     const Case cases[] = {
-        {7, TA_TOP | TA_LEFT},     {8, TA_TOP | TA_CENTER},   {9, TA_TOP | TA_RIGHT},  {1, TA_BOTTOM | TA_LEFT},
-        {2, TA_BOTTOM | TA_CENTER}, {3, TA_BOTTOM | TA_RIGHT}, {0, TA_TOP | TA_LEFT},   {4, TA_TOP | TA_LEFT},
-        {5, TA_TOP | TA_LEFT},     {6, TA_TOP | TA_LEFT},     {12, TA_TOP | TA_LEFT},  {-1, TA_TOP | TA_LEFT},
-        {-7, TA_TOP | TA_LEFT},    {10, TA_TOP | TA_LEFT},
+        {7, TA_TOP | TA_LEFT},      {8, TA_TOP | TA_CENTER},   {9, TA_TOP | TA_RIGHT}, {1, TA_BOTTOM | TA_LEFT},
+        {2, TA_BOTTOM | TA_CENTER}, {3, TA_BOTTOM | TA_RIGHT}, {0, TA_TOP | TA_LEFT},  {4, TA_TOP | TA_LEFT},
+        {5, TA_TOP | TA_LEFT},      {6, TA_TOP | TA_LEFT},     {12, TA_TOP | TA_LEFT}, {-1, TA_TOP | TA_LEFT},
+        {-7, TA_TOP | TA_LEFT},     {10, TA_TOP | TA_LEFT},
     };
     const char text[] = "Ag 09";
     for (const Case& c : cases) {

@@ -11,8 +11,8 @@
 #include "stagecontent.h"
 
 using qvtest::BmpFile;
-using qvtest::PixelGrid;
 using qvtest::MemoryDC;
+using qvtest::PixelGrid;
 
 namespace {
 
@@ -123,9 +123,9 @@ TEST(SpriteTest, CutSizeLaysTheGridRowByRow) {
         int sizeX, sizeY, perRow, clip, x, y;
     };
     const Case cases[] = {
-        {32, 32, 8, 17, 32, 64},   {32, 32, 8, 36, 128, 128}, {32, 32, 8, 63, 224, 224},
-        {32, 32, 8, 255, 224, 992}, {110, 150, 1, 0, 0, 0},   {110, 150, 1, 3, 0, 450},
-        {110, 150, 1, 255, 0, 38250}, {18, 32, 4, 7, 54, 32}, {10, 20, 3, 255, 0, 1700},  // row 85, column 0
+        {32, 32, 8, 17, 32, 64},      {32, 32, 8, 36, 128, 128}, {32, 32, 8, 63, 224, 224},
+        {32, 32, 8, 255, 224, 992},   {110, 150, 1, 0, 0, 0},    {110, 150, 1, 3, 0, 450},
+        {110, 150, 1, 255, 0, 38250}, {18, 32, 4, 7, 54, 32},    {10, 20, 3, 255, 0, 1700},  // row 85, column 0
         {10, 20, 3, 254, 20, 1680},
     };
     for (const Case& c : cases) {
@@ -182,9 +182,8 @@ TEST(AnimationTest, PlaybackTable) {
         std::vector<int> clips;  // the clip shown after 0, 1, 2, ... single steps
     };
     const Case cases[] = {
-        {"four frames of wait 5 loop every 20 steps",
-         {0, 5, 1, 5, 2, 5, 3, 5},
-         {0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 0, 0}},
+        {"four frames of wait 5 loop every 20 steps", {0, 5, 1, 5, 2, 5, 3, 5}, {0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 2,
+                                                                                 2, 2, 2, 2, 3, 3, 3, 3, 3, 0, 0}},
         {"a last frame of wait 0 holds for good", {10, 3, 9, 3, 8, 0}, {10, 10, 10, 9, 9, 9, 8, 8, 8, 8, 8, 8}},
         {"a single held frame", {36, 0}, {36, 36, 36, 36}},
         {"wait 1 advances every step", {4, 1, 5, 1, 6, 1}, {4, 5, 6, 4, 5}},

@@ -39,8 +39,7 @@ bool ShowsTitle(const HeadlessFrame* f) {
 }
 
 bool ShowsPlayer(const HeadlessFrame* f) {
-    return f != nullptr && qvtest::CountOther(*f, 0, 0, f->width, f->height, kPlayerRed) <
-                               f->width * f->height;
+    return f != nullptr && qvtest::CountOther(*f, 0, 0, f->width, f->height, kPlayerRed) < f->width * f->height;
 }
 
 // The good cursor picture the broken ones are made from: 16 x 16, green, 24-bit.
@@ -79,7 +78,7 @@ Dib RlePastTheRows() {
     d.colorsUsed = 2;
     d.palette = {0x000000, 0x00C800};
     for (int row = 0; row < 40; ++row) d.bits.insert(d.bits.end(), {200, 1, 0, 0});  // run, end of line
-    d.bits.insert(d.bits.end(), {0, 2, 255, 255, 9, 1, 0, 1});                         // delta far out, end
+    d.bits.insert(d.bits.end(), {0, 2, 255, 255, 9, 1, 0, 1});                       // delta far out, end
     return d;
 }
 
@@ -91,45 +90,79 @@ struct Folder {
 
 const Folder kFolders[] = {
     {"GoodPicture", [] { WriteDib(Cursor24()); }, true},
-    {"Truncated", [] { Bytes b = bmptest::BuildFile(Cursor24()); b.resize(70); WriteFile(b); }, false},
-    {"CutInsideTheHeader", [] { Bytes b = bmptest::BuildFile(Cursor24()); b.resize(30); WriteFile(b); }, false},
+    {"Truncated",
+     [] {
+         Bytes b = bmptest::BuildFile(Cursor24());
+         b.resize(70);
+         WriteFile(b);
+     },
+     false},
+    {"CutInsideTheHeader",
+     [] {
+         Bytes b = bmptest::BuildFile(Cursor24());
+         b.resize(30);
+         WriteFile(b);
+     },
+     false},
     {"Empty", [] { WriteFile({}); }, false},
     {"ZeroWidth", [] { WriteDib(Edited([](Dib& d) { d.width = 0; })); }, false},
     {"ZeroHeight", [] { WriteDib(Edited([](Dib& d) { d.height = 0; })); }, false},
-    {"HugeSizeTinyData", [] { WriteDib(Edited([](Dib& d) { d.width = 30000; d.height = 30000; })); }, false},
-    {"HugeWidthOneRow", [] { WriteDib(Edited([](Dib& d) { d.width = INT_MAX; d.height = 1; })); }, false},
+    {"HugeSizeTinyData",
+     [] {
+         WriteDib(Edited([](Dib& d) {
+             d.width = 30000;
+             d.height = 30000;
+         }));
+     },
+     false},
+    {"HugeWidthOneRow",
+     [] {
+         WriteDib(Edited([](Dib& d) {
+             d.width = INT_MAX;
+             d.height = 1;
+         }));
+     },
+     false},
     {"MostNegativeHeight", [] { WriteDib(Edited([](Dib& d) { d.height = INT_MIN; })); }, false},
     {"NegativeHeightPastTheLimit", [] { WriteDib(Edited([](Dib& d) { d.height = -40000; })); }, false},
     {"BadBitDepth", [] { WriteDib(Edited([](Dib& d) { d.bpp = 7; })); }, false},
     {"BadPlanes", [] { WriteDib(Edited([](Dib& d) { d.planes = 3; })); }, false},
-    {"BadBitFields", [] {
+    {"BadBitFields",
+     [] {
          WriteDib(Edited([](Dib& d) {
              d.bpp = 16;
              d.compression = 3;
              d.masks = {0xF0F0, 0x0F0F, 0};  // not contiguous, and no blue
              d.bits.resize(16 * 16 * 2);
          }));
-     }, false},
-    {"PaletteTooLong", [] {
+     },
+     false},
+    {"PaletteTooLong",
+     [] {
          WriteDib(Edited([](Dib& d) {
              d.bpp = 8;
              d.colorsUsed = 0x40000000;
              d.palette = {0x00C800};
              d.bits.resize(16 * 16);
          }));
-     }, true},  // the table ends where the pixels begin
+     },
+     true},                                                        // the table ends where the pixels begin
     {"RlePastTheRows", [] { WriteDib(RlePastTheRows()); }, true},  // clipped to the picture
-    {"ForeignPayload", [] {
+    {"ForeignPayload",
+     [] {
          WriteDib(Edited([](Dib& d) {
              d.compression = 5;  // BI_PNG: a PNG stream where the pixels should be
              d.bits = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
          }));
-     }, false},
-    {"PixelOffsetPastTheEnd", [] {
+     },
+     false},
+    {"PixelOffsetPastTheEnd",
+     [] {
          Bytes b = bmptest::BuildFile(Cursor24());
          bmptest::Set32(b, 10, 0x7FFFFFF0u);
          WriteFile(b);
-     }, false},
+     },
+     false},
     {"Fifo", [] { ASSERT_EQ(mkfifo("test.bmp", 0600), 0); }, false},
     {"Folder", [] { ASSERT_EQ(mkdir("test.bmp", 0700), 0); }, false},
     {"DanglingLink", [] { ASSERT_EQ(symlink("gone.bmp", "test.bmp"), 0); }, false},

@@ -58,8 +58,8 @@ struct Size {
     int w;
     int h;
 };
-const Size kSizes[] = {{0, 0},     {1, 1},     {1, 480},    {640, 1},     {320, 240},   {639, 479}, {640, 480},
-                       {641, 481}, {800, 600}, {1024, 768}, {1280, 720},  {1920, 1080}, {2560, 1440}, {3840, 2160}};
+const Size kSizes[] = {{0, 0},     {1, 1},     {1, 480},    {640, 1},    {320, 240},   {639, 479},   {640, 480},
+                       {641, 481}, {800, 600}, {1024, 768}, {1280, 720}, {1920, 1080}, {2560, 1440}, {3840, 2160}};
 constexpr Size kCalmSize = {640, 480};
 
 // What the script holds, for the report.
@@ -107,9 +107,7 @@ private:
         if (z.w >= 2560) ++planned_.largest;
     }
     // A logical point as client coordinates of the current window.
-    void ClickAt(HeadlessScript& s, uint32_t t, int x, int y) {
-        s.Click(t, x * size_.w / 640, y * size_.h / 480);
-    }
+    void ClickAt(HeadlessScript& s, uint32_t t, int x, int y) { s.Click(t, x * size_.w / 640, y * size_.h / 480); }
     void ClickOnButton(HeadlessScript& s, uint32_t t) {
         ClickAt(s, t, static_cast<int>(Between(300, 495)), static_cast<int>(Between(300, 394)));
         ++planned_.clicksOn;
@@ -310,8 +308,9 @@ int main(int argc, char** argv) {
     const Monitor& m = g_monitor;
     std::printf("soak: seed %u, %u virtual minutes, %llu frames, %llu scene switches\n", seed, minutes,
                 static_cast<unsigned long long>(m.frames), static_cast<unsigned long long>(m.switches));
-    std::printf("soak: %d key holds, %d clicks on the button and %d beside it (%zu click sounds), %d Escape, %d Enter\n",
-                planned.keys, planned.clicksOn, planned.clicksBeside, m.sounds, planned.escapes, planned.enters);
+    std::printf(
+        "soak: %d key holds, %d clicks on the button and %d beside it (%zu click sounds), %d Escape, %d Enter\n",
+        planned.keys, planned.clicksOn, planned.clicksBeside, m.sounds, planned.escapes, planned.enters);
     std::printf("soak: %d resizes (%d to 2560 x 1440 or more, largest frame %d x %d), %d focus changes, %d stalls\n",
                 planned.resizes, planned.largest, m.largestW, m.largestH, planned.focusChanges, planned.stalls);
     std::printf("soak: GDI objects: title %lu, play %lu on every frame (%llu frames differed); %lu at exit\n",

@@ -19,8 +19,7 @@ size_t g_count = 0;
 
 // Allocations made by one decode call.
 struct Watch {
-    Watch()
-    {
+    Watch() {
         g_largest = 0;
         g_count = 0;
         g_watching = true;
@@ -30,14 +29,12 @@ struct Watch {
 
 }  // namespace
 
-void* operator new(std::size_t n)
-{
+void* operator new(std::size_t n) {
     if (g_watching) {
         ++g_count;
         g_largest = std::max(g_largest, n);
     }
-    if (void* p = std::malloc(n ? n : 1))
-        return p;
+    if (void* p = std::malloc(n ? n : 1)) return p;
     throw std::bad_alloc();
 }
 void* operator new[](std::size_t n) { return operator new(n); }
@@ -50,8 +47,7 @@ namespace {
 
 using namespace bmptest;
 
-TEST(DibAllocation, ReallyBigIsRefusedWithoutAllocating)
-{
+TEST(DibAllocation, ReallyBigIsRefusedWithoutAllocating) {
     std::ifstream in(std::string(QV_TESTDATA_DIR) + "/bmpsuite/b/reallybig.bmp", std::ios::binary);
     const Bytes file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     ASSERT_FALSE(file.empty());
@@ -64,8 +60,7 @@ TEST(DibAllocation, ReallyBigIsRefusedWithoutAllocating)
 }
 
 // A header inside every limit (64 Mpixels) over a few bytes of data: refused before the pixels are allocated.
-TEST(DibAllocation, TruncatedLargePictureIsRefusedWithoutAllocating)
-{
+TEST(DibAllocation, TruncatedLargePictureIsRefusedWithoutAllocating) {
     for (uint16_t bpp : {1, 8, 24, 32}) {
         Dib d;
         d.width = 32768;
@@ -84,8 +79,7 @@ TEST(DibAllocation, TruncatedLargePictureIsRefusedWithoutAllocating)
 }
 
 // A successful decode makes one allocation: the pixels.
-TEST(DibAllocation, DecodeAllocatesOnlyThePixels)
-{
+TEST(DibAllocation, DecodeAllocatesOnlyThePixels) {
     Dib d;
     d.width = 100;
     d.height = 30;

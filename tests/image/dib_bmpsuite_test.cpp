@@ -19,25 +19,21 @@ using Bytes = std::vector<uint8_t>;
 
 const std::string kSuite = std::string(QV_TESTDATA_DIR) + "/bmpsuite/";
 
-Bytes ReadAll(const std::string& path)
-{
+Bytes ReadAll(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 // A binary PPM (P6, maxval 255) as 0x00RRGGBB, top row first.
-bool ReadPpm(const std::string& path, DecodedImage* out)
-{
+bool ReadPpm(const std::string& path, DecodedImage* out) {
     const Bytes b = ReadAll(path);
     std::string text(b.begin(), b.end());
     std::istringstream s(text);
     std::string magic;
     int w = 0, h = 0, maxval = 0;
-    if (!(s >> magic >> w >> h >> maxval) || magic != "P6" || maxval != 255)
-        return false;
+    if (!(s >> magic >> w >> h >> maxval) || magic != "P6" || maxval != 255) return false;
     const size_t start = size_t(s.tellg()) + 1;  // one whitespace byte ends the header
-    if (b.size() < start + size_t(w) * h * 3)
-        return false;
+    if (b.size() < start + size_t(w) * h * 3) return false;
     out->width = w;
     out->height = h;
     out->pixels.resize(size_t(w) * h);
@@ -48,31 +44,27 @@ bool ReadPpm(const std::string& path, DecodedImage* out)
     return true;
 }
 
-int ChannelDiff(uint32_t a, uint32_t b, int shift)
-{
+int ChannelDiff(uint32_t a, uint32_t b, int shift) {
     return std::abs(int((a >> shift) & 255) - int((b >> shift) & 255));
 }
 
 // Compares with the reference; reports the first mismatch and how many pixels are off.
-void ExpectMatches(const DecodedImage& got, const DecodedImage& ref, int tolerance)
-{
+void ExpectMatches(const DecodedImage& got, const DecodedImage& ref, int tolerance) {
     ASSERT_EQ(got.width, ref.width);
     ASSERT_EQ(got.height, ref.height);
     ASSERT_EQ(got.pixels.size(), ref.pixels.size());
     size_t bad = 0, first = 0;
     for (size_t i = 0; i < ref.pixels.size(); ++i) {
         const uint32_t a = got.pixels[i], b = ref.pixels[i];
-        const bool off = ChannelDiff(a, b, 16) > tolerance || ChannelDiff(a, b, 8) > tolerance ||
-                         ChannelDiff(a, b, 0) > tolerance;
-        if (off && bad++ == 0)
-            first = i;
+        const bool off =
+            ChannelDiff(a, b, 16) > tolerance || ChannelDiff(a, b, 8) > tolerance || ChannelDiff(a, b, 0) > tolerance;
+        if (off && bad++ == 0) first = i;
     }
     EXPECT_EQ(bad, 0u) << "first at (" << first % ref.width << ", " << first / ref.width << "): got " << std::hex
                        << got.pixels[first] << " want " << ref.pixels[first];
 }
 
-DecodedImage Reference(const std::string& name)
-{
+DecodedImage Reference(const std::string& name) {
     DecodedImage ref;
     EXPECT_TRUE(ReadPpm(kSuite + "g-ref/" + name + ".ppm", &ref)) << name;
     return ref;
@@ -90,19 +82,17 @@ struct GoodCase {
 void PrintTo(const GoodCase& c, std::ostream* os) { *os << c.name; }
 
 const GoodCase kGood[] = {
-    {"pal1", 1, 0},          {"pal1bg", 1, 0},       {"pal1wb", 1, 0},        {"pal4", 4, 0},
-    {"pal4gs", 4, 0},        {"pal4rle", 4, 0},      {"pal8-0", 8, 0},        {"pal8", 8, 0},
-    {"pal8gs", 8, 0},        {"pal8nonsquare", 8, 0}, {"pal8os2", 8, 0},      {"pal8rle", 8, 0},
-    {"pal8topdown", 8, 0},   {"pal8v4", 8, 0},       {"pal8v5", 8, 0},        {"pal8w124", 8, 0},
-    {"pal8w125", 8, 0},      {"pal8w126", 8, 0},     {"rgb16-565", 16, 2},    {"rgb16-565pal", 16, 2},
-    {"rgb16", 16, 2},        {"rgb16bfdef", 16, 2},  {"rgb24", 24, 0},        {"rgb24pal", 24, 0},
-    {"rgb32", 32, 0},        {"rgb32bf", 32, 0},     {"rgb32bfdef", 32, 0},
+    {"pal1", 1, 0},     {"pal1bg", 1, 0},      {"pal1wb", 1, 0},      {"pal4", 4, 0},       {"pal4gs", 4, 0},
+    {"pal4rle", 4, 0},  {"pal8-0", 8, 0},      {"pal8", 8, 0},        {"pal8gs", 8, 0},     {"pal8nonsquare", 8, 0},
+    {"pal8os2", 8, 0},  {"pal8rle", 8, 0},     {"pal8topdown", 8, 0}, {"pal8v4", 8, 0},     {"pal8v5", 8, 0},
+    {"pal8w124", 8, 0}, {"pal8w125", 8, 0},    {"pal8w126", 8, 0},    {"rgb16-565", 16, 2}, {"rgb16-565pal", 16, 2},
+    {"rgb16", 16, 2},   {"rgb16bfdef", 16, 2}, {"rgb24", 24, 0},      {"rgb24pal", 24, 0},  {"rgb32", 32, 0},
+    {"rgb32bf", 32, 0}, {"rgb32bfdef", 32, 0},
 };
 
 class GoodFile : public testing::TestWithParam<GoodCase> {};
 
-TEST_P(GoodFile, DecodesToReferencePixels)
-{
+TEST_P(GoodFile, DecodesToReferencePixels) {
     const GoodCase& c = GetParam();
     const Bytes file = ReadAll(kSuite + "g/" + c.name + ".bmp");
     ASSERT_FALSE(file.empty());
@@ -113,8 +103,7 @@ TEST_P(GoodFile, DecodesToReferencePixels)
 }
 
 // Every proper prefix is truncated pixel data (or less) and must be refused, never read past.
-TEST_P(GoodFile, EveryTruncationIsRefused)
-{
+TEST_P(GoodFile, EveryTruncationIsRefused) {
     const Bytes file = ReadAll(kSuite + "g/" + GetParam().name + ".bmp");
     for (size_t n = 0; n < file.size(); ++n) {
         const Bytes prefix(file.begin(), file.begin() + n);  // its own allocation, so ASan sees overreads
@@ -124,8 +113,7 @@ TEST_P(GoodFile, EveryTruncationIsRefused)
 }
 
 // Deterministic byte corruption: whatever comes out, nothing is read or written out of bounds.
-TEST_P(GoodFile, CorruptedBytesAreSafe)
-{
+TEST_P(GoodFile, CorruptedBytesAreSafe) {
     const Bytes file = ReadAll(kSuite + "g/" + GetParam().name + ".bmp");
     std::mt19937 rng(12345);
     for (int round = 0; round < 300; ++round) {
@@ -143,14 +131,12 @@ TEST_P(GoodFile, CorruptedBytesAreSafe)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(BmpSuite, GoodFile, testing::ValuesIn(kGood),
-                         [](const testing::TestParamInfo<GoodCase>& i) {
-                             std::string n = i.param.name;
-                             for (char& ch : n)
-                                 if (ch == '-')
-                                     ch = '_';
-                             return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(BmpSuite, GoodFile, testing::ValuesIn(kGood), [](const testing::TestParamInfo<GoodCase>& i) {
+    std::string n = i.param.name;
+    for (char& ch : n)
+        if (ch == '-') ch = '_';
+    return n;
+});
 
 // ---- questionable and bad files ----
 
@@ -232,8 +218,7 @@ const OddCase kOdd[] = {
 
 class OddFile : public testing::TestWithParam<OddCase> {};
 
-TEST_P(OddFile, LoadsOrIsRefusedAsDecided)
-{
+TEST_P(OddFile, LoadsOrIsRefusedAsDecided) {
     const OddCase& c = GetParam();
     const Bytes file = ReadAll(kSuite + c.path + ".bmp");
     ASSERT_FALSE(file.empty());
@@ -247,23 +232,20 @@ TEST_P(OddFile, LoadsOrIsRefusedAsDecided)
         return;
     }
     ASSERT_EQ(img.pixels.size(), size_t(img.width) * size_t(img.height));
-    if (c.sameAs)
-        ExpectMatches(img, Reference(c.sameAs), c.tolerance);
+    if (c.sameAs) ExpectMatches(img, Reference(c.sameAs), c.tolerance);
 }
 
 INSTANTIATE_TEST_SUITE_P(BmpSuite, OddFile, testing::ValuesIn(kOdd), [](const testing::TestParamInfo<OddCase>& i) {
     std::string n = i.param.path;
     for (char& ch : n)
-        if (ch == '-' || ch == '/')
-            ch = '_';
+        if (ch == '-' || ch == '/') ch = '_';
     return n;
 });
 
 // ---- decided behaviours the odd files show ----
 
 // Indices past a 101-entry table come out black, never from memory beyond the table.
-TEST(BmpSuiteBad, IndicesPastThePaletteAreBlack)
-{
+TEST(BmpSuiteBad, IndicesPastThePaletteAreBlack) {
     const Bytes file = ReadAll(kSuite + "b/pal8badindex.bmp");
     DecodedImage img;
     ASSERT_TRUE(dib::DecodeFile(file.data(), file.size(), &img));
@@ -280,16 +262,14 @@ TEST(BmpSuiteBad, IndicesPastThePaletteAreBlack)
     EXPECT_GT(checked, 0u);
 }
 
-TEST(BmpSuiteBad, ReallyBigIsRefused)
-{
+TEST(BmpSuiteBad, ReallyBigIsRefused) {
     const Bytes file = ReadAll(kSuite + "b/reallybig.bmp");
     DecodedImage img;
     EXPECT_FALSE(dib::DecodeFile(file.data(), file.size(), &img));
     EXPECT_TRUE(img.pixels.empty());
 }
 
-TEST(BmpSuiteGood, MonochromeTableIsReported)
-{
+TEST(BmpSuiteGood, MonochromeTableIsReported) {
     for (const auto& [name, bw] : {std::pair{"g/pal1", true}, {"g/pal1wb", false}, {"g/pal1bg", false}}) {
         const Bytes file = ReadAll(kSuite + name + ".bmp");
         DecodedImage img;

@@ -14,11 +14,9 @@ namespace {
 using namespace bmptest;
 
 // A 16-colour table with distinct entries.
-std::vector<uint32_t> Palette(size_t n)
-{
+std::vector<uint32_t> Palette(size_t n) {
     std::vector<uint32_t> p(n);
-    for (size_t i = 0; i < n; ++i)
-        p[i] = uint32_t(0x010000 * (i * 37 % 256) + 0x000100 * (i * 11 % 256) + (255 - i));
+    for (size_t i = 0; i < n; ++i) p[i] = uint32_t(0x010000 * (i * 37 % 256) + 0x000100 * (i * 11 % 256) + (255 - i));
     return p;
 }
 
@@ -34,17 +32,16 @@ struct DepthCase {
 void PrintTo(const DepthCase& c, std::ostream* os) { *os << c.name; }
 
 const DepthCase kDepths[] = {
-    {"Mono_Width13", 1, 13, 5, false},   {"Mono_Width32", 1, 32, 3, false},  {"Pal4_Width7", 4, 7, 4, false},
-    {"Pal4_Width8", 4, 8, 2, false},     {"Pal8_Width5", 8, 5, 3, false},    {"Pal8_TopDown", 8, 6, 3, true},
-    {"Rgb24_Width3", 24, 3, 4, false},   {"Rgb24_Width4", 24, 4, 2, false},  {"Rgb24_TopDown", 24, 5, 3, true},
-    {"Rgb32_Width3", 32, 3, 3, false},   {"Rgb32_TopDown", 32, 2, 4, true},
+    {"Mono_Width13", 1, 13, 5, false}, {"Mono_Width32", 1, 32, 3, false}, {"Pal4_Width7", 4, 7, 4, false},
+    {"Pal4_Width8", 4, 8, 2, false},   {"Pal8_Width5", 8, 5, 3, false},   {"Pal8_TopDown", 8, 6, 3, true},
+    {"Rgb24_Width3", 24, 3, 4, false}, {"Rgb24_Width4", 24, 4, 2, false}, {"Rgb24_TopDown", 24, 5, 3, true},
+    {"Rgb32_Width3", 32, 3, 3, false}, {"Rgb32_TopDown", 32, 2, 4, true},
 };
 
 class PackedDepth : public testing::TestWithParam<DepthCase> {};
 
 // Each pixel's colour is computed here from the stored value, independently of the decoder.
-TEST_P(PackedDepth, DecodesEveryPixel)
-{
+TEST_P(PackedDepth, DecodesEveryPixel) {
     const DepthCase& c = GetParam();
     Dib d;
     d.width = c.width;
@@ -94,8 +91,7 @@ TEST_P(PackedDepth, DecodesEveryPixel)
 INSTANTIATE_TEST_SUITE_P(Dib, PackedDepth, testing::ValuesIn(kDepths),
                          [](const testing::TestParamInfo<DepthCase>& i) { return std::string(i.param.name); });
 
-Dib Pal8WithTable(uint32_t colorsUsed, size_t stored)
-{
+Dib Pal8WithTable(uint32_t colorsUsed, size_t stored) {
     Dib d;
     d.width = 2;
     d.height = 2;
@@ -107,8 +103,7 @@ Dib Pal8WithTable(uint32_t colorsUsed, size_t stored)
 }
 
 // With biClrUsed below 2^bpp the pixels start right after the shorter table.
-TEST(PackedDib, ShortColourTable)
-{
+TEST(PackedDib, ShortColourTable) {
     const Bytes packed = BuildPacked(Pal8WithTable(3, 3));
     DecodedImage img;
     ASSERT_TRUE(dib::DecodePacked(packed.data(), packed.size(), &img));
@@ -117,8 +112,7 @@ TEST(PackedDib, ShortColourTable)
 }
 
 // biClrUsed 0 means the full 256 entries precede the pixels.
-TEST(PackedDib, ZeroColoursUsedMeansFullTable)
-{
+TEST(PackedDib, ZeroColoursUsedMeansFullTable) {
     const Bytes packed = BuildPacked(Pal8WithTable(0, 256));
     DecodedImage img;
     ASSERT_TRUE(dib::DecodePacked(packed.data(), packed.size(), &img));
@@ -126,8 +120,7 @@ TEST(PackedDib, ZeroColoursUsedMeansFullTable)
     EXPECT_EQ(img.pixels, (std::vector<uint32_t>{p[0], p[1], p[2], p[1]}));
 }
 
-TEST(PackedDib, ColourTablePastTheDataIsRefused)
-{
+TEST(PackedDib, ColourTablePastTheDataIsRefused) {
     DecodedImage img;
     for (uint32_t colorsUsed : {0u, 300u, 0x40000000u, 0xFFFFFFFFu}) {
         const Bytes packed = BuildPacked(Pal8WithTable(colorsUsed, 3));
@@ -136,8 +129,7 @@ TEST(PackedDib, ColourTablePastTheDataIsRefused)
 }
 
 // Above 8 bits a table is optional; when biClrUsed declares one, the pixels follow it.
-TEST(PackedDib, TableBeforeTrueColourPixelsIsSkipped)
-{
+TEST(PackedDib, TableBeforeTrueColourPixelsIsSkipped) {
     Dib d;
     d.width = 2;
     d.height = 1;
@@ -152,8 +144,7 @@ TEST(PackedDib, TableBeforeTrueColourPixelsIsSkipped)
 }
 
 // 16-bit pixels: 5-5-5 without masks, any valid masks after the header or inside a V4/V5 header.
-TEST(PackedDib, SixteenBitLayouts)
-{
+TEST(PackedDib, SixteenBitLayouts) {
     struct Layout {
         uint32_t headerSize, compression;
         std::vector<uint32_t> masks;
@@ -182,8 +173,7 @@ TEST(PackedDib, SixteenBitLayouts)
 }
 
 // The OS/2 core header stores its table as 3-byte entries, always 2^bpp of them in a packed DIB.
-TEST(PackedDib, CoreHeader)
-{
+TEST(PackedDib, CoreHeader) {
     Dib d;
     d.headerSize = 12;
     d.width = 3;
@@ -198,8 +188,7 @@ TEST(PackedDib, CoreHeader)
     EXPECT_EQ(img.pixels, (std::vector<uint32_t>{p[15], p[0], p[7], p[1], p[2], p[3]}));
 }
 
-TEST(PackedDib, Rle8)
-{
+TEST(PackedDib, Rle8) {
     Dib d;
     d.width = 3;
     d.height = 2;
@@ -215,19 +204,15 @@ TEST(PackedDib, Rle8)
 }
 
 // Resources store monochrome pictures as black then white; other pairs are colour pictures.
-TEST(PackedDib, BlackWhiteTableIsReported)
-{
+TEST(PackedDib, BlackWhiteTableIsReported) {
     struct Case {
         std::vector<uint32_t> palette;
         uint16_t bpp;
         bool blackWhite;
     };
     const Case cases[] = {
-        {{0x000000, 0xFFFFFF}, 1, true},
-        {{0xFFFFFF, 0x000000}, 1, false},
-        {{0x000000, 0xFFFFFE}, 1, false},
-        {{0x000000}, 1, false},
-        {{0x000000, 0xFFFFFF, 0, 0}, 2, false},
+        {{0x000000, 0xFFFFFF}, 1, true}, {{0xFFFFFF, 0x000000}, 1, false},       {{0x000000, 0xFFFFFE}, 1, false},
+        {{0x000000}, 1, false},          {{0x000000, 0xFFFFFF, 0, 0}, 2, false},
     };
     for (const Case& c : cases) {
         Dib d;
@@ -244,8 +229,7 @@ TEST(PackedDib, BlackWhiteTableIsReported)
     }
 }
 
-TEST(PackedDib, MalformedIsRefused)
-{
+TEST(PackedDib, MalformedIsRefused) {
     Dib d = Pal8WithTable(3, 3);
     const Bytes good = BuildPacked(d);
     DecodedImage img;

@@ -66,7 +66,7 @@ TEST_F(InputTest, DefaultTableBindsTheSixButtons) {
         int index;
         const char* name;
         int key;
-    } cases[] = {{BT_UP, "UP", VK_UP},          {BT_DOWN, "DOWN", VK_DOWN},       {BT_LEFT, "LEFT", VK_LEFT},
+    } cases[] = {{BT_UP, "UP", VK_UP},          {BT_DOWN, "DOWN", VK_DOWN},     {BT_LEFT, "LEFT", VK_LEFT},
                  {BT_RIGHT, "RIGHT", VK_RIGHT}, {BT_ENTER, "ENTER", VK_RETURN}, {BT_ESC, "ESC", VK_ESCAPE}};
     for (const auto& c : cases) {
         EXPECT_STREQ(button[c.index].name, c.name);
@@ -84,15 +84,15 @@ TEST_F(InputTest, LeftButtonLatchFollowsItsStateTable) {
         BOOL click;
         BOOL press;
     } cases[] = {
-        {"S", FALSE, FALSE, FALSE},     // idle stays idle
-        {"D", TRUE, FALSE, TRUE},       // pending
-        {"DS", FALSE, TRUE, TRUE},      // clicked
-        {"DSS", FALSE, FALSE, TRUE},    // a held button clicks once
-        {"DUS", FALSE, TRUE, FALSE},    // press and release between ticks still click
-        {"DDDS", FALSE, TRUE, TRUE},    // several downs: one click
+        {"S", FALSE, FALSE, FALSE},   // idle stays idle
+        {"D", TRUE, FALSE, TRUE},     // pending
+        {"DS", FALSE, TRUE, TRUE},    // clicked
+        {"DSS", FALSE, FALSE, TRUE},  // a held button clicks once
+        {"DUS", FALSE, TRUE, FALSE},  // press and release between ticks still click
+        {"DDDS", FALSE, TRUE, TRUE},  // several downs: one click
         {"DDDSS", FALSE, FALSE, TRUE},
-        {"DSDS", FALSE, TRUE, TRUE},    // a down after the click's sample: clicks again next tick
-        {"DSD", TRUE, TRUE, TRUE},      // pending while clicked
+        {"DSDS", FALSE, TRUE, TRUE},  // a down after the click's sample: clicks again next tick
+        {"DSD", TRUE, TRUE, TRUE},    // pending while clicked
     };
     for (const auto& c : cases) {
         mouseLBtemp = mouseLBclick = mouseLBpress = FALSE;
@@ -130,15 +130,13 @@ TEST_F(InputTest, CursorIsScaledToTheLogicalScreen) {
     const struct {
         int w, h, x, y, lx, ly;
     } cases[] = {
-        {640, 480, 100, 50, 100, 50},      // one to one
-        {640, 480, 639, 479, 639, 479},
-        {1280, 960, 101, 51, 50, 25},      // half, truncated
-        {1280, 960, 1280, 960, 640, 480},  // the far edge gives exactly 640 x 480
-        {1280, 960, -10, -4, -5, -2},      // left of and above the client area: negative, not clamped
-        {1280, 960, -1, -1, 0, 0},         // between -1 and 0 truncates to 0
-        {640, 480, 700, 500, 700, 500},    // right of and below it
-        {1000, 700, 999, 699, 639, 479},
-        {333, 111, 332, 110, 638, 475},
+        {640, 480, 100, 50, 100, 50},                                    // one to one
+        {640, 480, 639, 479, 639, 479},   {1280, 960, 101, 51, 50, 25},  // half, truncated
+        {1280, 960, 1280, 960, 640, 480},                                // the far edge gives exactly 640 x 480
+        {1280, 960, -10, -4, -5, -2},    // left of and above the client area: negative, not clamped
+        {1280, 960, -1, -1, 0, 0},       // between -1 and 0 truncates to 0
+        {640, 480, 700, 500, 700, 500},  // right of and below it
+        {1000, 700, 999, 699, 639, 479},  {333, 111, 332, 110, 638, 475},
     };
     for (const auto& c : cases) {
         HeadlessScript s;

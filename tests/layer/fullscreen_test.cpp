@@ -35,10 +35,10 @@ TEST(FullscreenArea, IsTheLargestCentredFourByThreeRectangle) {
         {1080, 1920, {0, 555, 1080, 810}},   // a portrait screen
         {1024, 768, {0, 0, 1024, 768}},      // 4:3 exactly: no bars
         {640, 480, {0, 0, 640, 480}},
-        {1001, 751, {0, 0, 1001, 750}},      // a side rounded down, never past the screen
+        {1001, 751, {0, 0, 1001, 750}},  // a side rounded down, never past the screen
         {3, 4, {0, 1, 3, 2}},
         {7680, 4320, {960, 0, 5760, 4320}},
-        {0, 0, {0, 0, 0, 0}},                // minimised
+        {0, 0, {0, 0, 0, 0}},  // minimised
         {-5, 100, {0, 0, 0, 0}},
     };
     for (const Case& c : cases) {
@@ -72,7 +72,8 @@ protected:
     void RunTo(uint32_t t) {
         MSG m;
         while (headless::Now() < t) {
-            if (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE) && m.message == WM_KEYDOWN) keyDowns += std::to_string(m.wParam) + " ";
+            if (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE) && m.message == WM_KEYDOWN)
+                keyDowns += std::to_string(m.wParam) + " ";
         }
     }
     RECT Client(HWND w) {

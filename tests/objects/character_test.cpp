@@ -83,7 +83,7 @@ TEST(CharacterTest, JumpFromRestRises91PixelsAndLandsInTick40) {
     const std::vector<int> expected = {
         -10, -9, -8, -8, -7, -7, -6, -6, -5, -5, -4, -4, -3, -3, -2, -2, -1, -1,  // ticks 1-18
         0,   0,  0,                                                               // ticks 19-21
-        1,   1,  2,  2,  3,  3,  4,  4,  5,  5,  6,  6,  7,  7,  8,  8,  9,  9,    // ticks 22-39
+        1,   1,  2,  2,  3,  3,  4,  4,  5,  5,  6,  6,  7,  7,  8,  8,  9,  9,   // ticks 22-39
         1,                                                                        // tick 40: lands
     };
     int y = r.c.pos.y;
@@ -212,9 +212,9 @@ TEST(CharacterTest, AccelerationTestsItsLimitBeforeTheStep) {
         int after;
     };
     const Case cases[] = {
-        {0, RIGHT, 30},   {120, RIGHT, 150}, {139, RIGHT, 169}, {140, RIGHT, 140}, {-200, RIGHT, -170},
-        {0, LEFT, -30},   {-90, LEFT, -120}, {-97, LEFT, -127}, {-98, LEFT, -98},  {200, LEFT, 170},
-        {50, UP, 50},     {-50, DOWN, -50},
+        {0, RIGHT, 30},      {120, RIGHT, 150}, {139, RIGHT, 169}, {140, RIGHT, 140},
+        {-200, RIGHT, -170}, {0, LEFT, -30},    {-90, LEFT, -120}, {-97, LEFT, -127},
+        {-98, LEFT, -98},    {200, LEFT, 170},  {50, UP, 50},      {-50, DOWN, -50},
     };
     for (const Case& c : cases) {
         r.c.speed_h = c.speed;
@@ -232,8 +232,8 @@ TEST(CharacterTest, NaturalBrakingTable) {
     TestStage stage(100, 100);
     Map_Bit& map = stage.Build();
     Runner r(map, Coord2{0, 0});
-    const int cases[][2] = {{0, 0},     {1, 0},     {19, 0},    {-19, 0},   {20, 0},  {-20, 0},
-                            {21, 1},    {-21, -1},  {140, 120}, {-98, -78}, {45, 25}, {-200, -180}};
+    const int cases[][2] = {{0, 0},  {1, 0},    {19, 0},    {-19, 0},   {20, 0},  {-20, 0},
+                            {21, 1}, {-21, -1}, {140, 120}, {-98, -78}, {45, 25}, {-200, -180}};
     for (const auto& c : cases) {
         r.c.speed_h = c[0];
         r.c.break_natural();
@@ -246,8 +246,8 @@ TEST(CharacterTest, SpeedCapsDampTheExcessAndHoldTheHardLimits) {
     TestStage stage(2000, 300);
     Map_Bit& map = stage.Build();
     const int cases[][2] = {
-        {150, 149},   {141, 140},   {140, 140},   {250, 200},  {201, 197},  {400, 200},
-        {-120, -118}, {-99, -98},   {-98, -98},   {-140, -137}, {-200, -140}, {-500, -140},
+        {150, 149},   {141, 140}, {140, 140}, {250, 200},   {201, 197},   {400, 200},
+        {-120, -118}, {-99, -98}, {-98, -98}, {-140, -137}, {-200, -140}, {-500, -140},
     };
     for (const auto& c : cases) {
         Runner r(map, Coord2{1000, 100});
@@ -557,9 +557,8 @@ TEST(CharacterTest, PosMaxKeepsTheBoxInsideSidewaysAndTheTopAboveTheBottom) {
     struct Case {
         Coord2 in, out;
     };
-    const Case cases[] = {{{-5, 10}, {0, 10}},   {{268, 10}, {268, 10}}, {{269, 10}, {268, 10}},
-                          {{10, -1}, {10, 0}},   {{10, 200}, {10, 200}}, {{10, 260}, {10, 200}},
-                          {{-9, 999}, {0, 200}}};
+    const Case cases[] = {{{-5, 10}, {0, 10}},    {{268, 10}, {268, 10}}, {{269, 10}, {268, 10}}, {{10, -1}, {10, 0}},
+                          {{10, 200}, {10, 200}}, {{10, 260}, {10, 200}}, {{-9, 999}, {0, 200}}};
     for (const Case& c : cases) {
         r.c.pos = c.in;
         const Box2D box = r.c.box;
@@ -611,12 +610,12 @@ TEST(CharacterTest, DeadBodySlidesCollapsesAndLiesFlat) {
     r.failed = true;
     EXPECT_EQ(r.Motion(), 4);
     EXPECT_EQ(r.c.image->Sprite(), 32);
-    r.c.dead();  // not restarted
-    const std::vector<int> slide = {2, 1, 0, 0, 0, 0};   // 40, 20, 0 after braking
+    r.c.dead();                                               // not restarted
+    const std::vector<int> slide = {2, 1, 0, 0, 0, 0};        // 40, 20, 0 after braking
     const std::vector<int> shown = {32, 33, 33, 34, 34, 36};  // frame 35 on the ground turns into lying flat
     for (size_t t = 0; t < slide.size(); ++t) {
         const int x = r.c.pos.x;
-        r.Tick(Up());  // a dead body does not jump...
+        r.Tick(Up());    // a dead body does not jump...
         r.c.acc(RIGHT);  // ...or run
         EXPECT_EQ(r.c.pos.x - x, slide[t]) << "tick " << t + 1;
         EXPECT_EQ(r.c.image->Sprite(), shown[t]) << "tick " << t + 1;

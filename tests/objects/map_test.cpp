@@ -7,8 +7,8 @@
 #include "pictures.h"
 
 using qvtest::BmpFile;
-using qvtest::PixelGrid;
 using qvtest::MemoryDC;
+using qvtest::PixelGrid;
 
 namespace {
 
@@ -84,8 +84,8 @@ TEST_F(FullStageTest, CameraIsClampedToTheStage) {
     struct Case {
         Coord2 in, out;
     };
-    const Case cases[] = {{{-5, 300}, {0, 240}},       {{3000, -1}, {2560, 0}},   {{1000, 100}, {1000, 100}},
-                          {{2560, 240}, {2560, 240}},  {{2561, 241}, {2560, 240}}, {{0, 0}, {0, 0}},
+    const Case cases[] = {{{-5, 300}, {0, 240}},      {{3000, -1}, {2560, 0}},    {{1000, 100}, {1000, 100}},
+                          {{2560, 240}, {2560, 240}}, {{2561, 241}, {2560, 240}}, {{0, 0}, {0, 0}},
                           {{-9999, 9999}, {0, 240}}};
     for (const Case& c : cases) {
         Coord2 cam = c.in;

@@ -7,8 +7,8 @@
 #include "pictures.h"
 
 using qvtest::BmpFile;
-using qvtest::PixelGrid;
 using qvtest::MemoryDC;
+using qvtest::PixelGrid;
 
 namespace {
 
@@ -43,15 +43,14 @@ TEST_F(ObjectTest, CollisionNeedsPositiveOverlapBothWays) {
     };
     // Against a 10 x 10 object at (0, 0).
     const Case cases[] = {
-        {{10, 0}, {10, 10}, false},  // shares the right edge
-        {{0, 10}, {10, 10}, false},  // shares the bottom edge
-        {{-10, 0}, {10, 10}, false}, // shares the left edge
-        {{9, 9}, {11, 11}, true},    // one pixel each way
-        {{9, 10}, {11, 11}, false},
-        {{2, 2}, {3, 3}, true},      // inside
-        {{5, 5}, {0, 0}, true},      // an empty box strictly inside
-        {{10, 5}, {0, 0}, false},    // an empty box on an edge
-        {{0, 0}, {0, 0}, false},     // an empty box on the corner
+        {{10, 0}, {10, 10}, false},                           // shares the right edge
+        {{0, 10}, {10, 10}, false},                           // shares the bottom edge
+        {{-10, 0}, {10, 10}, false},                          // shares the left edge
+        {{9, 9}, {11, 11}, true},                             // one pixel each way
+        {{9, 10}, {11, 11}, false},  {{2, 2}, {3, 3}, true},  // inside
+        {{5, 5}, {0, 0}, true},                               // an empty box strictly inside
+        {{10, 5}, {0, 0}, false},                             // an empty box on an edge
+        {{0, 0}, {0, 0}, false},                              // an empty box on the corner
     };
     Object a(ani_.get(), Coord2{0, 0}, Coord2{10, 10});
     for (const Case& c : cases) {
@@ -67,9 +66,9 @@ TEST_F(ObjectTest, ClickCountsOnlyWithTheLatchAndInsideTheEdges) {
         Coord2 at;
         bool inside;
     };
-    const Case cases[] = {{{300, 300}, true}, {{495, 394}, true}, {{400, 350}, true}, {{495, 300}, true},
-                          {{300, 394}, true}, {{299, 350}, false}, {{496, 350}, false}, {{400, 395}, false},
-                          {{400, 299}, false}};
+    const Case cases[] = {{{300, 300}, true},  {{495, 394}, true},  {{400, 350}, true},
+                          {{495, 300}, true},  {{300, 394}, true},  {{299, 350}, false},
+                          {{496, 350}, false}, {{400, 395}, false}, {{400, 299}, false}};
     for (const Case& c : cases) {
         mouse = c.at;
         mouseLBclick = FALSE;

@@ -89,8 +89,7 @@ protected:
 class StageView {
 public:
     explicit StageView(Coord2 cam) : surface_(640, 480, 0xFFFFFF) {
-        HBITMAP stage = LoadBitmapA(qvtest::TestInstance(),
-                                    MAKEINTRESOURCEA(IDB_STAGE1));
+        HBITMAP stage = LoadBitmapA(qvtest::TestInstance(), MAKEINTRESOURCEA(IDB_STAGE1));
         DrawBitmap(surface_.dc(), Coord2{0, 0}, Coord2{640, 480}, stage, cam, false, SRCCOPY);
         DeleteObject(stage);
     }
@@ -175,8 +174,8 @@ TEST_F(GameRun, ClearStageOneShowTheResultsAndReturnToTheTitle) {
     // While clearing the panel is still off screen.
     const HeadlessFrame* clearing = headless::Captured("clearing");
     ASSERT_NE(clearing, nullptr);
-    EXPECT_EQ(scenetest::CountOther(*clearing, 300, 195, 640, 260, kPanelGrey),
-              (640 - 300) * (260 - 195)) << "no panel yet";
+    EXPECT_EQ(scenetest::CountOther(*clearing, 300, 195, 640, 260, kPanelGrey), (640 - 300) * (260 - 195))
+        << "no panel yet";
 
     // Sliding in over the stage's end (the view clamped at (2560, 240)): at x 40 the panel's grey starts at
     // column 264, its texts 40 pixels right of their place.
@@ -185,17 +184,17 @@ TEST_F(GameRun, ClearStageOneShowTheResultsAndReturnToTheTitle) {
     ASSERT_NE(mid, nullptr);
     EXPECT_EQ(end.Differences(*mid, 0, 50, 264, 150), 0) << "left of the panel: the stage";
     EXPECT_EQ(scenetest::CountOther(*mid, 264, 50, 640, 150, kPanelGrey), 0) << "from column 264: the panel";
-    EXPECT_TRUE(scenetest::ShowsText(*mid, Cp949("펀치파워   140"), Coord2{440, 230}, 7, kPanelGrey, 430, 225,
-                                     640, 260));
+    EXPECT_TRUE(
+        scenetest::ShowsText(*mid, Cp949("펀치파워   140"), Coord2{440, 230}, 7, kPanelGrey, 430, 225, 640, 260));
 
     const HeadlessFrame* arrived = headless::Captured("panel-arrived");
     ASSERT_NE(arrived, nullptr);
     EXPECT_EQ(end.Differences(*arrived, 0, 50, 224, 150), 0) << "the panel's key-colour part shows the stage";
     EXPECT_EQ(scenetest::CountOther(*arrived, 224, 50, 640, 150, kPanelGrey), 0);
-    EXPECT_TRUE(scenetest::ShowsText(*arrived, Cp949("클리어타임 00:10.500"), Coord2{400, 200}, 7, kPanelGrey, 390,
-                                     195, 640, 225));
-    EXPECT_TRUE(scenetest::ShowsText(*arrived, Cp949("펀치파워   140"), Coord2{400, 230}, 7, kPanelGrey, 390, 225,
-                                     640, 260));
+    EXPECT_TRUE(scenetest::ShowsText(*arrived, Cp949("클리어타임 00:10.500"), Coord2{400, 200}, 7, kPanelGrey, 390, 195,
+                                     640, 225));
+    EXPECT_TRUE(
+        scenetest::ShowsText(*arrived, Cp949("펀치파워   140"), Coord2{400, 230}, 7, kPanelGrey, 390, 225, 640, 260));
 
     EXPECT_TRUE(ShowsTitle(headless::Captured("title-again")));
 }

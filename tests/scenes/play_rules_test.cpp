@@ -94,7 +94,6 @@ protected:
     bool OnTitle() const { return procSelecter == 1; }
     int GoalMotion() const { return goal->image->motion_num; }
 
-
 private:
     DWORD gdiBefore_ = 0;
 };
@@ -106,7 +105,7 @@ TEST_F(PlayRules, TheGoalClearsOnlyInsideTheWindowAndReactsBySide) {
         bool clears;
         int goalMotion;
     } cases[] = {
-        {599, 590, false, 1}, {599, 600, false, 2}, {600, 590, true, 3}, {600, 600, true, 4},
+        {599, 590, false, 1}, {599, 600, false, 2}, {600, 590, true, 3},  {600, 600, true, 4},
         {659, 610, true, 4},  {660, 590, false, 1}, {660, 610, false, 2}, {1, 600, false, 2},
     };
     for (const Case& c : cases) {
@@ -426,9 +425,9 @@ TEST_F(PlayDrawing, ClockTextForTickCounts) {
         int t;
         const char* text;
     } cases[] = {
-        {0, "00:00.000"},    {59, "00:00.983"},   {60, "00:01.000"},    {600, "00:10.000"},
-        {659, "00:10.983"},  {3600, "01:00.000"}, {6000, "01:40.000"},  {6000 * 60, "100:00.000"},
-        {6000 * 60 + 3599, "100:59.983"},
+        {0, "00:00.000"},    {59, "00:00.983"},         {60, "00:01.000"},
+        {600, "00:10.000"},  {659, "00:10.983"},        {3600, "01:00.000"},
+        {6000, "01:40.000"}, {6000 * 60, "100:00.000"}, {6000 * 60 + 3599, "100:59.983"},
     };
     for (const Case& c : cases) {
         gametime = c.t;
@@ -465,11 +464,11 @@ TEST_F(PlayDrawing, ThePanelTextsFollowThePanelAndThePromptBlinks) {
     HeadlessFrame shown = headless::LastFrame();
     // The panel's grey, taken from a blank spot of it.
     const COLORREF panel = scenetest::FrameColour(shown, 630, 470);
-    EXPECT_TRUE(scenetest::ShowsText(shown, Cp949("클리어타임 100:01.016"), Coord2{400, 200}, 7, panel, 300, 195, 640,
-                                     228));
+    EXPECT_TRUE(
+        scenetest::ShowsText(shown, Cp949("클리어타임 100:01.016"), Coord2{400, 200}, 7, panel, 300, 195, 640, 228));
     EXPECT_TRUE(scenetest::ShowsText(shown, Cp949("펀치파워   149"), Coord2{400, 230}, 7, panel, 300, 228, 640, 260));
-    EXPECT_TRUE(scenetest::ShowsText(shown, Cp949("엔터키를 눌러서 계속"), Coord2{400, 400}, 7, panel, 300, 395, 640,
-                                     430));
+    EXPECT_TRUE(
+        scenetest::ShowsText(shown, Cp949("엔터키를 눌러서 계속"), Coord2{400, 400}, 7, panel, 300, 395, 640, 430));
 
     gametick = 25;  // hidden while gametick mod 10 is 5 to 9
     PlayDraw();

@@ -74,7 +74,7 @@ TEST_F(TitleScene, AClickOnTheButtonsEdgesStartsStageOneOnePixelOutsideDoesNot) 
         Coord2 at;
         bool starts;
     } cases[] = {
-        {{300, 300}, true},  {{495, 394}, true},  {{495, 300}, true}, {{300, 394}, true}, {{400, 350}, true},
+        {{300, 300}, true},  {{495, 394}, true},  {{495, 300}, true},  {{300, 394}, true},  {{400, 350}, true},
         {{299, 350}, false}, {{496, 350}, false}, {{400, 299}, false}, {{400, 395}, false},
     };
     for (const Case& c : cases) {
@@ -129,8 +129,8 @@ TEST_F(TitleScene, TheFrameShowsButtonBoxMousePictureAndTexts) {
     ASSERT_EQ(f.width, 640);
     ASSERT_EQ(f.height, 480);
     // The red outline in the rectangle convention: x 300 to 494, y 300 to 393.
-    const Coord2 outline[] = {{300, 300}, {494, 300}, {300, 393}, {494, 393}, {300, 350}, {494, 350}, {400, 300},
-                              {400, 393}};
+    const Coord2 outline[] = {{300, 300}, {494, 300}, {300, 393}, {494, 393},
+                              {300, 350}, {494, 350}, {400, 300}, {400, 393}};
     for (Coord2 p : outline) EXPECT_EQ(scenetest::FrameColour(f, p.x, p.y), kRed) << p.x << ", " << p.y;
     EXPECT_NE(scenetest::FrameColour(f, 301, 350), kRed);
     EXPECT_NE(scenetest::FrameColour(f, 495, 350), kRed);

@@ -8,8 +8,8 @@
 #include "game_run.h"
 
 struct SceneProbe {
-    std::vector<std::string> calls;      // "TestInit", "TestProc", "PlayDraw", ...
-    std::vector<int> ticksPerPass;       // Main calls between two Draw calls
+    std::vector<std::string> calls;  // "TestInit", "TestProc", "PlayDraw", ...
+    std::vector<int> ticksPerPass;   // Main calls between two Draw calls
     int ticksSinceDraw = 0;
     std::function<void(int tick)> onTestProc;  // tick counts the title's Main calls from 1
     std::function<void(int tick)> onPlayMain;

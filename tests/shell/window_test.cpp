@@ -66,7 +66,7 @@ TEST_F(WindowTest, FocusFollowsActivation) {
     RunGame(s);
     ASSERT_GE(seen.size(), 15u);
     EXPECT_TRUE(seen[1]) << "showing the window activates it";
-    EXPECT_FALSE(seen[8]);   // tick 9 ran at 129 ms
+    EXPECT_FALSE(seen[8]);  // tick 9 ran at 129 ms
     EXPECT_TRUE(seen.back());
 }
 

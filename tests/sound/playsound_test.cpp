@@ -130,7 +130,7 @@ TEST_F(PlaySoundTest, FileByPathAndNameWithoutATypeFlag) {
 // One sound at a time: a new call cuts off the one still playing, and a stop cuts it too.
 TEST_F(PlaySoundTest, EachCallCutsOffTheSoundStillPlaying) {
     const std::string path = WriteFile("short.wav", Wave16(1, 8000, Ramp(80, 10)));  // 10 ms
-    ASSERT_EQ(PlaySoundA(MAKEINTRESOURCEA(101), NULL, kResource), TRUE);  // 120 ms
+    ASSERT_EQ(PlaySoundA(MAKEINTRESOURCEA(101), NULL, kResource), TRUE);             // 120 ms
     Advance(119);
     ASSERT_EQ(PlaySoundA(path.c_str(), NULL, kFile), TRUE);
     Advance(10);  // the short one has ended by itself

@@ -19,7 +19,8 @@ inline std::vector<int16_t> Tone(int rate, int channels, int ms, double hz = 100
     std::vector<int16_t> v(frames * static_cast<size_t>(channels));
     const double pi = std::acos(-1.0);
     for (size_t i = 0; i < frames; ++i) {
-        const auto s = static_cast<int16_t>(std::lround(amplitude * std::sin(2.0 * pi * hz * static_cast<double>(i) / rate)));
+        const auto s =
+            static_cast<int16_t>(std::lround(amplitude * std::sin(2.0 * pi * hz * static_cast<double>(i) / rate)));
         for (int c = 0; c < channels; ++c) v[i * static_cast<size_t>(channels) + static_cast<size_t>(c)] = s;
     }
     return v;

@@ -41,7 +41,8 @@ TEST_F(Sdl2AudioDummy, EachSupportedFormatPlaysToItsEnd) {
     for (Format f : {Format{1000, 1}, Format{8000, 2}, Format{22050, 1}, Format{44100, 2}, Format{48000, 2},
                      Format{96000, 1}, Format{384000, 2}}) {
         const std::vector<int16_t> tone = Tone(f.rate, f.channels, 30);
-        ASSERT_TRUE(backend::audio::Play(tone.data(), tone.size() / static_cast<size_t>(f.channels), f.channels, f.rate))
+        ASSERT_TRUE(
+            backend::audio::Play(tone.data(), tone.size() / static_cast<size_t>(f.channels), f.channels, f.rate))
             << f.rate << " Hz, " << f.channels << " channels";
         EXPECT_TRUE(WaitFor([] { return !backend::audio::IsPlaying(); })) << f.rate << " Hz, " << f.channels;
     }

@@ -52,36 +52,69 @@ std::vector<GoodCase> GoodCases() {
 
     return {
         {"16-bit stereo", Riff(stereo + Chunk("data", fourSamples)), 2, 48000, {1, -1, 32767, -32768}},
-        {"8-bit mono is centred and widened", Riff(FmtChunk(Format(1, 8000, 8)) + Chunk("data", {0, 128, 255, 127})),
-         1, 8000, {-32768, 0, 32512, -256}},
+        {"8-bit mono is centred and widened",
+         Riff(FmtChunk(Format(1, 8000, 8)) + Chunk("data", {0, 128, 255, 127})),
+         1,
+         8000,
+         {-32768, 0, 32512, -256}},
         {"8-bit stereo", Riff(FmtChunk(Format(2, 11025, 8)) + Chunk("data", {255, 0})), 2, 11025, {32512, -32768}},
-        {"16-bit mono at the lowest rate", Riff(FmtChunk(Format(1, 1000, 16)) + Chunk("data", Pcm16({7}))), 1, 1000,
+        {"16-bit mono at the lowest rate",
+         Riff(FmtChunk(Format(1, 1000, 16)) + Chunk("data", Pcm16({7}))),
+         1,
+         1000,
          {7}},
-        {"16-bit mono at the highest rate", Riff(FmtChunk(Format(1, 384000, 16)) + Chunk("data", Pcm16({-7}))), 1,
-         384000, {-7}},
+        {"16-bit mono at the highest rate",
+         Riff(FmtChunk(Format(1, 384000, 16)) + Chunk("data", Pcm16({-7}))),
+         1,
+         384000,
+         {-7}},
         {"data before fmt", Riff(Chunk("data", fourSamples) + stereo), 2, 48000, {1, -1, 32767, -32768}},
         {"unknown chunks, odd-sized with their pad byte, are skipped",
          Riff(Chunk("LIST", {1, 2, 3}) + stereo + Chunk("fact", {9}) + Chunk("data", fourSamples) +
               Chunk("cue ", {1, 2, 3, 4, 5})),
-         2, 48000, {1, -1, 32767, -32768}},
-        {"odd-sized 8-bit data followed by a pad byte and more chunks",
-         Riff(FmtChunk(Format(1, 8000, 8)) + Chunk("data", {128, 129, 130}) + Chunk("LIST", {1})), 1, 8000,
-         {0, 256, 512}},
-        {"a fmt chunk with cbSize", Riff(Chunk("fmt ", FmtBody(withCbSize)) + Chunk("data", fourSamples)), 2, 48000,
+         2,
+         48000,
          {1, -1, 32767, -32768}},
-        {"a 40-byte fmt chunk of plain PCM", Riff(Chunk("fmt ", FmtBody(longFmt)) + Chunk("data", fourSamples)), 2,
-         48000, {1, -1, 32767, -32768}},
-        {"a wrong average byte rate is ignored", Riff(FmtChunk(withAvgWrong) + Chunk("data", fourSamples)), 2, 48000,
+        {"odd-sized 8-bit data followed by a pad byte and more chunks",
+         Riff(FmtChunk(Format(1, 8000, 8)) + Chunk("data", {128, 129, 130}) + Chunk("LIST", {1})),
+         1,
+         8000,
+         {0, 256, 512}},
+        {"a fmt chunk with cbSize",
+         Riff(Chunk("fmt ", FmtBody(withCbSize)) + Chunk("data", fourSamples)),
+         2,
+         48000,
+         {1, -1, 32767, -32768}},
+        {"a 40-byte fmt chunk of plain PCM",
+         Riff(Chunk("fmt ", FmtBody(longFmt)) + Chunk("data", fourSamples)),
+         2,
+         48000,
+         {1, -1, 32767, -32768}},
+        {"a wrong average byte rate is ignored",
+         Riff(FmtChunk(withAvgWrong) + Chunk("data", fourSamples)),
+         2,
+         48000,
          {1, -1, 32767, -32768}},
         {"a trailing partial frame is dropped", Riff(stereo + Chunk("data", Pcm16({5, 6, 7}))), 2, 48000, {5, 6}},
         {"a data chunk cut short by the end of the file plays what is there",
-         Riff(stereo + ChunkClaiming("data", 400, Pcm16({5, 6, 7}))), 2, 48000, {5, 6}},
+         Riff(stereo + ChunkClaiming("data", 400, Pcm16({5, 6, 7}))),
+         2,
+         48000,
+         {5, 6}},
         {"a streaming data size (0xFFFFFFFF) plays what is there",
-         Riff(stereo + ChunkClaiming("data", 0xFFFFFFFFu, fourSamples)), 2, 48000, {1, -1, 32767, -32768}},
+         Riff(stereo + ChunkClaiming("data", 0xFFFFFFFFu, fourSamples)),
+         2,
+         48000,
+         {1, -1, 32767, -32768}},
         {"a RIFF size beyond the file is bounded by the file",
-         RiffClaiming(0xFFFFFFFFu, stereo + Chunk("data", fourSamples)), 2, 48000, {1, -1, 32767, -32768}},
+         RiffClaiming(0xFFFFFFFFu, stereo + Chunk("data", fourSamples)),
+         2,
+         48000,
+         {1, -1, 32767, -32768}},
         {"bytes after the RIFF are not read as chunks",
-         RiffClaiming(4 + 24 + 8 + 8, stereo + Chunk("data", fourSamples)) + Chunk("data", Pcm16({9, 9})), 2, 48000,
+         RiffClaiming(4 + 24 + 8 + 8, stereo + Chunk("data", fourSamples)) + Chunk("data", Pcm16({9, 9})),
+         2,
+         48000,
          {1, -1, 32767, -32768}},
     };
 }
@@ -115,28 +148,54 @@ std::vector<BadCase> BadCases() {
     std::vector<BadCase> cases = {
         {"empty", {}, WaveStatus::NotWave},
         {"shorter than the header", Bytes{'R', 'I', 'F', 'F', 4, 0, 0, 0, 'W', 'A', 'V'}, WaveStatus::NotWave},
-        {"big-endian RIFX", [&] { Bytes b = Riff(stereo + data); b[3] = 'X'; return b; }(), WaveStatus::NotWave},
-        {"a RIFF of another form", [&] { Bytes b = Riff(stereo + data); b[8] = 'A'; return b; }(),
+        {"big-endian RIFX",
+         [&] {
+             Bytes b = Riff(stereo + data);
+             b[3] = 'X';
+             return b;
+         }(),
+         WaveStatus::NotWave},
+        {"a RIFF of another form",
+         [&] {
+             Bytes b = Riff(stereo + data);
+             b[8] = 'A';
+             return b;
+         }(),
          WaveStatus::NotWave},
         {"a RIFF size of 3", RiffClaiming(3, stereo + data), WaveStatus::NotWave},
         {"no fmt chunk", Riff(data), WaveStatus::NoFormat},
         {"the fmt chunk lies past the RIFF size", RiffClaiming(4 + data.size(), data + stereo), WaveStatus::NoFormat},
-        {"a huge chunk before fmt cannot be stepped over",
-         Riff(ChunkClaiming("junk", 0xFFFFFFF0u, {}) + stereo + data), WaveStatus::NoFormat},
+        {"a huge chunk before fmt cannot be stepped over", Riff(ChunkClaiming("junk", 0xFFFFFFF0u, {}) + stereo + data),
+         WaveStatus::NoFormat},
         {"a 14-byte fmt chunk", Riff(Chunk("fmt ", Bytes(fmtBody.begin(), fmtBody.begin() + 14)) + data),
          WaveStatus::BadChunk},
         {"a fmt chunk cut short by the end of the file",
-         Riff(data + ChunkClaiming("fmt ", 16, Bytes(fmtBody.begin(), fmtBody.begin() + 10))),
-         WaveStatus::BadChunk},
+         Riff(data + ChunkClaiming("fmt ", 16, Bytes(fmtBody.begin(), fmtBody.begin() + 10))), WaveStatus::BadChunk},
         {"two fmt chunks", Riff(stereo + stereo + data), WaveStatus::BadChunk},
         {"two data chunks", Riff(stereo + data + data), WaveStatus::BadChunk},
         {"no data chunk", Riff(stereo + Chunk("LIST", {1, 2})), WaveStatus::NoData},
         {"an empty data chunk", Riff(stereo + Chunk("data", {})), WaveStatus::NoData},
         {"less than one frame of data", Riff(stereo + Chunk("data", {1, 2, 3})), WaveStatus::NoData},
-        {"block align 0", [&] { Fmt g = f; g.blockAlign = 0; return withFmt(g); }(), WaveStatus::BadBlockAlign},
-        {"block align 3 for 16-bit stereo", [&] { Fmt g = f; g.blockAlign = 3; return withFmt(g); }(),
+        {"block align 0",
+         [&] {
+             Fmt g = f;
+             g.blockAlign = 0;
+             return withFmt(g);
+         }(),
          WaveStatus::BadBlockAlign},
-        {"block align 8 for 16-bit stereo", [&] { Fmt g = f; g.blockAlign = 8; return withFmt(g); }(),
+        {"block align 3 for 16-bit stereo",
+         [&] {
+             Fmt g = f;
+             g.blockAlign = 3;
+             return withFmt(g);
+         }(),
+         WaveStatus::BadBlockAlign},
+        {"block align 8 for 16-bit stereo",
+         [&] {
+             Fmt g = f;
+             g.blockAlign = 8;
+             return withFmt(g);
+         }(),
          WaveStatus::BadBlockAlign},
     };
     for (uint16_t tag : {0, 2, 3, 6, 7, 0x55, 0xFFFE}) {
@@ -198,8 +257,7 @@ TEST(WaveTruncation, EveryPrefixIsRejectedOrAShorterSound) {
 
 // Random damage never reads out of bounds (the sanitizer build checks) and never decodes more than the file holds.
 TEST(WaveDamage, RandomBytesStayWithinTheInput) {
-    const Bytes good =
-        Riff(FmtChunk(Format(1, 8000, 8)) + Chunk("LIST", {1, 2, 3}) + Chunk("data", Bytes(64, 200)));
+    const Bytes good = Riff(FmtChunk(Format(1, 8000, 8)) + Chunk("LIST", {1, 2, 3}) + Chunk("data", Bytes(64, 200)));
     std::mt19937 rng(12345);
     for (int round = 0; round < 3000; ++round) {
         Bytes damaged = good;

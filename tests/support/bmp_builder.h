@@ -9,20 +9,16 @@ namespace bmptest {
 
 using Bytes = std::vector<uint8_t>;
 
-inline void Put16(Bytes& b, uint32_t v)
-{
+inline void Put16(Bytes& b, uint32_t v) {
     b.push_back(uint8_t(v));
     b.push_back(uint8_t(v >> 8));
 }
-inline void Put32(Bytes& b, uint32_t v)
-{
+inline void Put32(Bytes& b, uint32_t v) {
     Put16(b, v & 0xFFFF);
     Put16(b, v >> 16);
 }
-inline void Set32(Bytes& b, size_t at, uint32_t v)
-{
-    for (int i = 0; i < 4; ++i)
-        b[at + i] = uint8_t(v >> (8 * i));
+inline void Set32(Bytes& b, size_t at, uint32_t v) {
+    for (int i = 0; i < 4; ++i) b[at + i] = uint8_t(v >> (8 * i));
 }
 
 // The fields of one DIB. Unless stated, a field is written exactly as given, so a test can make it wrong.
@@ -41,8 +37,7 @@ struct Dib {
 };
 
 // The header, masks and colour table: everything before the pixels.
-inline Bytes BuildHeaders(const Dib& d)
-{
+inline Bytes BuildHeaders(const Dib& d) {
     Bytes b;
     Put32(b, d.headerSize);
     if (d.headerSize == 12) {
@@ -65,32 +60,27 @@ inline Bytes BuildHeaders(const Dib& d)
         }
         size_t m = 0;
         if (d.headerSize >= 52)
-            for (; m < d.masks.size() && b.size() < d.headerSize; ++m)
-                Put32(b, d.masks[m]);
+            for (; m < d.masks.size() && b.size() < d.headerSize; ++m) Put32(b, d.masks[m]);
         b.resize(d.headerSize, 0);
-        for (; m < d.masks.size(); ++m)
-            Put32(b, d.masks[m]);
+        for (; m < d.masks.size(); ++m) Put32(b, d.masks[m]);
     }
     for (uint32_t c : d.palette) {
         b.push_back(uint8_t(c));
         b.push_back(uint8_t(c >> 8));
         b.push_back(uint8_t(c >> 16));
-        if (d.headerSize != 12)
-            b.push_back(0);
+        if (d.headerSize != 12) b.push_back(0);
     }
     return b;
 }
 
-inline Bytes BuildPacked(const Dib& d)
-{
+inline Bytes BuildPacked(const Dib& d) {
     Bytes b = BuildHeaders(d);
     b.insert(b.end(), d.bits.begin(), d.bits.end());
     return b;
 }
 
 // A whole file; the pixels start right after the colour table plus `gap` bytes.
-inline Bytes BuildFile(const Dib& d, size_t gap = 0)
-{
+inline Bytes BuildFile(const Dib& d, size_t gap = 0) {
     const Bytes headers = BuildHeaders(d);
     Bytes b = {'B', 'M'};
     const size_t offBits = 14 + headers.size() + gap;
@@ -105,8 +95,7 @@ inline Bytes BuildFile(const Dib& d, size_t gap = 0)
 
 // Stored rows for `values` given top row first: bottom-up unless topDown, each padded to 4 bytes.
 // A value is a palette index (1/2/4/8 bits), a 16-bit word, 0x00RRGGBB (24) or a 32-bit word.
-inline Bytes PackRows(int width, int height, int bpp, const std::vector<uint32_t>& values, bool topDown = false)
-{
+inline Bytes PackRows(int width, int height, int bpp, const std::vector<uint32_t>& values, bool topDown = false) {
     const size_t rowBytes = (size_t(width) * bpp + 31) / 32 * 4;
     Bytes bits(rowBytes * height, 0);
     for (int y = 0; y < height; ++y) {
@@ -117,8 +106,7 @@ inline Bytes PackRows(int width, int height, int bpp, const std::vector<uint32_t
                 const size_t bit = size_t(x) * bpp;
                 row[bit / 8] |= uint8_t(v << (8 - bpp - bit % 8));
             } else {
-                for (int i = 0; i < bpp / 8; ++i)
-                    row[size_t(x) * (bpp / 8) + i] = uint8_t(v >> (8 * i));
+                for (int i = 0; i < bpp / 8; ++i) row[size_t(x) * (bpp / 8) + i] = uint8_t(v >> (8 * i));
             }
         }
     }

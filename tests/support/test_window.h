@@ -23,6 +23,6 @@ void KeyDown(int vk);
 void KeyUp(int vk);
 void ButtonDown(int button, int clientX, int clientY);  // button 0 is the left one, 1 the right; the cursor
 void ButtonUp(int button, int clientX, int clientY);    // moves there first
-void RequestClose();                        // the close box
+void RequestClose();                                    // the close box
 
 }  // namespace testwin

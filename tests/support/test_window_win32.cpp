@@ -56,8 +56,10 @@ void Button(int button, bool up, int clientX, int clientY) {
     in.mi.dx = static_cast<LONG>((int64_t(p.x) * 65536 + w - 1) / w);
     in.mi.dy = static_cast<LONG>((int64_t(p.y) * 65536 + h - 1) / h);
     in.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-    if (button == 0) in.mi.dwFlags |= up ? MOUSEEVENTF_LEFTUP : MOUSEEVENTF_LEFTDOWN;
-    else in.mi.dwFlags |= up ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_RIGHTDOWN;
+    if (button == 0)
+        in.mi.dwFlags |= up ? MOUSEEVENTF_LEFTUP : MOUSEEVENTF_LEFTDOWN;
+    else
+        in.mi.dwFlags |= up ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_RIGHTDOWN;
     SendInput(1, &in, sizeof(in));
 }
 
@@ -82,8 +84,8 @@ HWND Open(int clientWidth, int clientHeight, WNDPROC proc) {
     wc.lpszClassName = kClass;
     if (RegisterClassExA(&wc) == 0) return nullptr;
     const SIZE outer = OuterSize(clientWidth, clientHeight);
-    g_window = CreateWindowExA(0, kClass, "test", kStyle, 0, 0, outer.cx, outer.cy, nullptr, nullptr,
-                               wc.hInstance, nullptr);
+    g_window =
+        CreateWindowExA(0, kClass, "test", kStyle, 0, 0, outer.cx, outer.cy, nullptr, nullptr, wc.hInstance, nullptr);
     return g_window;
 }
 

@@ -30,13 +30,13 @@ struct KeyCase {
     bool extended;
 };
 const KeyCase kGameKeys[] = {
-    {"Left", VK_LEFT, 0x4B, true},     {"Up", VK_UP, 0x48, true},         {"Right", VK_RIGHT, 0x4D, true},
-    {"Down", VK_DOWN, 0x50, true},     {"Enter", VK_RETURN, 0x1C, false}, {"Escape", VK_ESCAPE, 0x01, false},
+    {"Left", VK_LEFT, 0x4B, true}, {"Up", VK_UP, 0x48, true},         {"Right", VK_RIGHT, 0x4D, true},
+    {"Down", VK_DOWN, 0x50, true}, {"Enter", VK_RETURN, 0x1C, false}, {"Escape", VK_ESCAPE, 0x01, false},
 };
 
 LPARAM Keystroke(const KeyCase& k, bool wasDown, bool up) {
-    unsigned long v = 1 | (k.scan << 16) | (k.extended ? 1ul << 24 : 0) | (wasDown ? 1ul << 30 : 0) |
-                      (up ? 1ul << 31 : 0);
+    unsigned long v =
+        1 | (k.scan << 16) | (k.extended ? 1ul << 24 : 0) | (wasDown ? 1ul << 30 : 0) | (up ? 1ul << 31 : 0);
     return static_cast<LPARAM>(v);
 }
 

@@ -14,8 +14,7 @@ TEST(User32Layer, AClassWithoutAProcedureIsRefused) {
     wc.cbSize = sizeof(wc);
     wc.lpszClassName = "QvNoProcedure";
     EXPECT_EQ(RegisterClassExA(&wc), 0);
-    EXPECT_EQ(CreateWindowExA(0, "QvNoProcedure", "x", 0, 0, 0, 100, 100, nullptr, nullptr, nullptr, nullptr),
-              nullptr);
+    EXPECT_EQ(CreateWindowExA(0, "QvNoProcedure", "x", 0, 0, 0, 100, 100, nullptr, nullptr, nullptr, nullptr), nullptr);
 }
 
 TEST(User32Layer, AutoRepeatSetsThePreviousStateBitAndTheKeyStateFollows) {

@@ -139,15 +139,15 @@ TEST(WindowClasses, RegistrationChecksTheRecord) {
     wc.lpfnWndProc = NullProc;
     // A name of its own each time, since a process keeps its classes (a repeated run registers again).
     static int run = 0;
-    const std::string name = "QvRegistrationTest" + std::to_string(++run), other = "qvREGISTRATIONtest" + std::to_string(run);
+    const std::string name = "QvRegistrationTest" + std::to_string(++run),
+                      other = "qvREGISTRATIONtest" + std::to_string(run);
     wc.lpszClassName = name.c_str();
     EXPECT_EQ(RegisterClassExA(&wc), 0) << "wrong cbSize";
     wc.cbSize = sizeof(wc);
     EXPECT_NE(RegisterClassExA(&wc), 0);
     wc.lpszClassName = other.c_str();
     EXPECT_EQ(RegisterClassExA(&wc), 0) << "class names ignore case";
-    EXPECT_EQ(CreateWindowExA(0, "QvNoSuchClass", "x", 0, 0, 0, 100, 100, nullptr, nullptr, nullptr, nullptr),
-              nullptr);
+    EXPECT_EQ(CreateWindowExA(0, "QvNoSuchClass", "x", 0, 0, 0, 100, 100, nullptr, nullptr, nullptr, nullptr), nullptr);
 }
 
 }  // namespace

@@ -38,8 +38,8 @@ int main() {
     wc.lpfnWndProc = Proc;
     wc.lpszClassName = "PresentProbe";
     RegisterClassExA(&wc);
-    HWND hwnd = CreateWindowExA(0, "PresentProbe", "probe", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT, 660,
-                                523, nullptr, nullptr, nullptr, nullptr);
+    HWND hwnd = CreateWindowExA(0, "PresentProbe", "probe", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT, 660, 523,
+                                nullptr, nullptr, nullptr, nullptr);
     if (hwnd == nullptr) {
         std::fprintf(stderr, "no window\n");
         return 2;

@@ -82,7 +82,8 @@ static int Wm(Display* d) {
             unsigned long count = 0, after;
             int isFull = 0;
             if (XGetWindowProperty(d, w, state, 0, 64, False, XA_ATOM, &type, &format, &count, &after,
-                                   (unsigned char**)&atoms) == Success && atoms != NULL) {
+                                   (unsigned char**)&atoms) == Success &&
+                atoms != NULL) {
                 for (unsigned long i = 0; i < count; ++i) isFull |= atoms[i] == full;
                 XFree(atoms);
             }

@@ -30,41 +30,56 @@ constexpr size_t kMaxExpansions = size_t{1} << 20;
 // The version constants that resource compilers take from the system's version header. Their values
 // are part of the documented file format, so the tool knows them instead of reading a system header.
 const std::pair<const char*, const char*> kVersionConstants[] = {
-    {"VS_VERSION_INFO", "1"},          {"VS_USER_DEFINED", "100"},
-    {"VS_FFI_SIGNATURE", "0xFEEF04BDL"}, {"VS_FFI_STRUCVERSION", "0x00010000L"},
+    {"VS_VERSION_INFO", "1"},
+    {"VS_USER_DEFINED", "100"},
+    {"VS_FFI_SIGNATURE", "0xFEEF04BDL"},
+    {"VS_FFI_STRUCVERSION", "0x00010000L"},
     {"VS_FFI_FILEFLAGSMASK", "0x0000003FL"},
-    {"VS_FF_DEBUG", "0x00000001L"},    {"VS_FF_PRERELEASE", "0x00000002L"},
-    {"VS_FF_PATCHED", "0x00000004L"},  {"VS_FF_PRIVATEBUILD", "0x00000008L"},
-    {"VS_FF_INFOINFERRED", "0x00000010L"}, {"VS_FF_SPECIALBUILD", "0x00000020L"},
-    {"VOS_UNKNOWN", "0x00000000L"},    {"VOS_DOS", "0x00010000L"},
-    {"VOS_OS216", "0x00020000L"},      {"VOS_OS232", "0x00030000L"},
-    {"VOS_NT", "0x00040000L"},         {"VOS__BASE", "0x00000000L"},
-    {"VOS__WINDOWS16", "0x00000001L"}, {"VOS__PM16", "0x00000002L"},
-    {"VOS__PM32", "0x00000003L"},      {"VOS__WINDOWS32", "0x00000004L"},
-    {"VOS_DOS_WINDOWS16", "0x00010001L"}, {"VOS_DOS_WINDOWS32", "0x00010004L"},
+    {"VS_FF_DEBUG", "0x00000001L"},
+    {"VS_FF_PRERELEASE", "0x00000002L"},
+    {"VS_FF_PATCHED", "0x00000004L"},
+    {"VS_FF_PRIVATEBUILD", "0x00000008L"},
+    {"VS_FF_INFOINFERRED", "0x00000010L"},
+    {"VS_FF_SPECIALBUILD", "0x00000020L"},
+    {"VOS_UNKNOWN", "0x00000000L"},
+    {"VOS_DOS", "0x00010000L"},
+    {"VOS_OS216", "0x00020000L"},
+    {"VOS_OS232", "0x00030000L"},
+    {"VOS_NT", "0x00040000L"},
+    {"VOS__BASE", "0x00000000L"},
+    {"VOS__WINDOWS16", "0x00000001L"},
+    {"VOS__PM16", "0x00000002L"},
+    {"VOS__PM32", "0x00000003L"},
+    {"VOS__WINDOWS32", "0x00000004L"},
+    {"VOS_DOS_WINDOWS16", "0x00010001L"},
+    {"VOS_DOS_WINDOWS32", "0x00010004L"},
     {"VOS_NT_WINDOWS32", "0x00040004L"},
-    {"VFT_UNKNOWN", "0x00000000L"},    {"VFT_APP", "0x00000001L"},
-    {"VFT_DLL", "0x00000002L"},        {"VFT_DRV", "0x00000003L"},
-    {"VFT_FONT", "0x00000004L"},       {"VFT_VXD", "0x00000005L"},
-    {"VFT_STATIC_LIB", "0x00000007L"}, {"VFT2_UNKNOWN", "0x00000000L"},
+    {"VFT_UNKNOWN", "0x00000000L"},
+    {"VFT_APP", "0x00000001L"},
+    {"VFT_DLL", "0x00000002L"},
+    {"VFT_DRV", "0x00000003L"},
+    {"VFT_FONT", "0x00000004L"},
+    {"VFT_VXD", "0x00000005L"},
+    {"VFT_STATIC_LIB", "0x00000007L"},
+    {"VFT2_UNKNOWN", "0x00000000L"},
 };
 
 const char* const kSystemHeaders[] = {"winver.h", "verrsrc.h", "windows.h", "winresrc.h", "winres.h"};
 
 // The language identifiers of the system's resource header that a script names in LANGUAGE statements.
 const std::pair<const char*, const char*> kLanguageConstants[] = {
-    {"LANG_NEUTRAL", "0x00"},     {"SUBLANG_NEUTRAL", "0x00"},   {"SUBLANG_DEFAULT", "0x01"},
-    {"SUBLANG_SYS_DEFAULT", "0x02"}, {"LANG_ENGLISH", "0x09"},   {"SUBLANG_ENGLISH_US", "0x01"},
-    {"LANG_KOREAN", "0x12"},      {"SUBLANG_KOREAN", "0x01"},
+    {"LANG_NEUTRAL", "0x00"},        {"SUBLANG_NEUTRAL", "0x00"}, {"SUBLANG_DEFAULT", "0x01"},
+    {"SUBLANG_SYS_DEFAULT", "0x02"}, {"LANG_ENGLISH", "0x09"},    {"SUBLANG_ENGLISH_US", "0x01"},
+    {"LANG_KOREAN", "0x12"},         {"SUBLANG_KOREAN", "0x01"},
 };
 
 // Resource kinds this tool does not build; naming them is an error rather than a silent skip.
-const char* const kUnsupportedTypes[] = {"ICON", "CURSOR", "MENU", "MENUEX", "DIALOG", "DIALOGEX",
-                                         "STRINGTABLE", "ACCELERATORS", "FONT", "HTML", "MESSAGETABLE",
-                                         "TOOLBAR", "TEXTINCLUDE", "DLGINIT"};
+const char* const kUnsupportedTypes[] = {"ICON",         "CURSOR",      "MENU",         "MENUEX", "DIALOG",
+                                         "DIALOGEX",     "STRINGTABLE", "ACCELERATORS", "FONT",   "HTML",
+                                         "MESSAGETABLE", "TOOLBAR",     "TEXTINCLUDE",  "DLGINIT"};
 
-const char* const kMemoryOptions[] = {"PRELOAD", "LOADONCALL", "FIXED", "MOVEABLE", "DISCARDABLE",
-                                      "PURE", "IMPURE", "SHARED", "NONSHARED"};
+const char* const kMemoryOptions[] = {"PRELOAD", "LOADONCALL", "FIXED",  "MOVEABLE", "DISCARDABLE",
+                                      "PURE",    "IMPURE",     "SHARED", "NONSHARED"};
 
 template <size_t N>
 bool OneOf(const std::string& s, const char* const (&list)[N]) {
@@ -110,11 +125,11 @@ bool ReadFile(const std::string& path, std::string* out) {
 
 struct Token {
     enum Kind { Ident, Number, String, Punct, End } kind = End;
-    std::string text;    // identifier, punctuation, or the decoded string
-    uint32_t value = 0;  // numbers
-    bool isLong = false; // a number written with an L suffix
-    std::string where;   // "file:line", for messages
-    std::string dir;     // folder of the file the token came from
+    std::string text;     // identifier, punctuation, or the decoded string
+    uint32_t value = 0;   // numbers
+    bool isLong = false;  // a number written with an L suffix
+    std::string where;    // "file:line", for messages
+    std::string dir;      // folder of the file the token came from
 };
 
 bool IsIdentStart(char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_'; }
@@ -313,15 +328,16 @@ private:
             for (const auto& c : kLanguageConstants) defines_.emplace(c.first, c.second);
             return;
         }
-        if (rest.size() < 2 || rest.front() != '"' || rest.back() != '"') Fail(where, "#include needs \"file\" or <file>");
+        if (rest.size() < 2 || rest.front() != '"' || rest.back() != '"')
+            Fail(where, "#include needs \"file\" or <file>");
         std::string name = rest.substr(1, rest.size() - 2);
         std::string found = FindFile(name, DirName(path));
         if (found.empty()) Fail(where, "cannot find included file '" + name + "'");
         std::string text;
         if (!ReadFile(found, &text)) Fail(where, "cannot read '" + found + "'");
         script_.dependencies.push_back(found);
-        std::string ext = Lower(found.substr(found.find_last_of('.') == std::string::npos ? found.size()
-                                                                                          : found.find_last_of('.')));
+        std::string ext =
+            Lower(found.substr(found.find_last_of('.') == std::string::npos ? found.size() : found.find_last_of('.')));
         // As with resource compilers, C headers contribute only their preprocessor lines.
         bool headerOnly = ext == ".h" || ext == ".hh" || ext == ".hpp" || ext == ".c";
         Preprocess(text, found, headerOnly);
@@ -343,7 +359,8 @@ private:
                 std::string word = line.substr(s, i - s);
                 auto it = defines_.find(word);
                 if (it != defines_.end() && expanding_.count(word) == 0) {
-                    if (++expansions_ > kMaxExpansions) Fail(where, "more than " + std::to_string(kMaxExpansions) + " macro expansions");
+                    if (++expansions_ > kMaxExpansions)
+                        Fail(where, "more than " + std::to_string(kMaxExpansions) + " macro expansions");
                     expanding_.insert(word);
                     Tokenize(it->second, where, out, depth + 1);
                     expanding_.erase(word);
@@ -402,7 +419,8 @@ private:
             if (line[i] == 'L' || line[i] == 'l') t.isLong = true;
             ++i;
         }
-        if (i < line.size() && IsIdentChar(line[i])) Fail(where, "malformed number '" + line.substr(s, i - s + 1) + "'");
+        if (i < line.size() && IsIdentChar(line[i]))
+            Fail(where, "malformed number '" + line.substr(s, i - s + 1) + "'");
         t.value = static_cast<uint32_t>(v);
         return t;
     }

@@ -17,13 +17,13 @@ public:
 struct Resource {
     bool typeIsString = false;  // a named type such as "WAVE" (stored upper-case, as resource compilers do)
     std::string typeName;
-    unsigned typeId = 0;        // the integer type (2 bitmap, 16 version) when typeIsString is false
+    unsigned typeId = 0;  // the integer type (2 bitmap, 16 version) when typeIsString is false
     unsigned id = 0;
     uint16_t language = 0x0409;  // from the LANGUAGE statement before it; US English without one, as rc does
-    std::string file;           // resolved path of the data file; empty for resources compiled from the script
-    size_t fileOffset = 0;      // bytes of the file to skip (14 for a bitmap's file header)
-    size_t size = 0;            // bytes of data
-    std::vector<uint8_t> data;  // compiled data (version blocks); empty for file resources
+    std::string file;            // resolved path of the data file; empty for resources compiled from the script
+    size_t fileOffset = 0;       // bytes of the file to skip (14 for a bitmap's file header)
+    size_t size = 0;             // bytes of data
+    std::vector<uint8_t> data;   // compiled data (version blocks); empty for file resources
 };
 
 struct Script {

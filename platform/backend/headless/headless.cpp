@@ -14,7 +14,9 @@ HeadlessScript& HeadlessScript::Add(uint32_t t, Kind kind, int a, int b, const s
 }
 HeadlessScript& HeadlessScript::KeyDown(uint32_t t, int vk) { return Add(t, Kind::KeyDown, vk, 0); }
 HeadlessScript& HeadlessScript::KeyUp(uint32_t t, int vk) { return Add(t, Kind::KeyUp, vk, 0); }
-HeadlessScript& HeadlessScript::Key(uint32_t t, int vk, uint32_t heldMs) { return KeyDown(t, vk).KeyUp(t + heldMs, vk); }
+HeadlessScript& HeadlessScript::Key(uint32_t t, int vk, uint32_t heldMs) {
+    return KeyDown(t, vk).KeyUp(t + heldMs, vk);
+}
 HeadlessScript& HeadlessScript::MouseMove(uint32_t t, int x, int y) { return Add(t, Kind::Move, x, y); }
 HeadlessScript& HeadlessScript::ButtonDown(uint32_t t, int button) { return Add(t, Kind::ButtonDown, button, 0); }
 HeadlessScript& HeadlessScript::ButtonUp(uint32_t t, int button) { return Add(t, Kind::ButtonUp, button, 0); }
@@ -26,7 +28,9 @@ HeadlessScript& HeadlessScript::FocusGained(uint32_t t) { return Add(t, Kind::Fo
 HeadlessScript& HeadlessScript::Resize(uint32_t t, int w, int h) { return Add(t, Kind::Resize, w, h); }
 HeadlessScript& HeadlessScript::Close(uint32_t t) { return Add(t, Kind::Close, 0, 0); }
 HeadlessScript& HeadlessScript::Stall(uint32_t t, uint32_t ms) { return Add(t, Kind::Stall, static_cast<int>(ms), 0); }
-HeadlessScript& HeadlessScript::Capture(uint32_t t, const std::string& name) { return Add(t, Kind::Capture, 0, 0, name); }
+HeadlessScript& HeadlessScript::Capture(uint32_t t, const std::string& name) {
+    return Add(t, Kind::Capture, 0, 0, name);
+}
 
 namespace {
 

@@ -9,33 +9,45 @@
 // What happens to the program, at virtual times in milliseconds after the start.
 class HeadlessScript {
 public:
-    uint32_t clockStart = 0;       // timeGetTime() at the start (set near 2^32 to cross the wrap)
-    uint32_t passCost = 1;         // virtual milliseconds that each pass of the game loop takes
-    uint32_t timeLimit = 600000;   // a close request is made here if the script never closes the window
+    uint32_t clockStart = 0;      // timeGetTime() at the start (set near 2^32 to cross the wrap)
+    uint32_t passCost = 1;        // virtual milliseconds that each pass of the game loop takes
+    uint32_t timeLimit = 600000;  // a close request is made here if the script never closes the window
     int clientWidth = 640;
     int clientHeight = 480;
-    bool display = true;           // false: no window can be opened
-    int originX = 200;             // screen position of the client area
+    bool display = true;  // false: no window can be opened
+    int originX = 200;    // screen position of the client area
     int originY = 100;
     std::function<void()> onFrame;  // called as each frame is presented: for checks that hold at every frame
-    int screenWidth = 1280;        // the display, which a fullscreen window covers from (0, 0)
+    int screenWidth = 1280;         // the display, which a fullscreen window covers from (0, 0)
     int screenHeight = 720;
 
     HeadlessScript& KeyDown(uint32_t t, int vk);
     HeadlessScript& KeyUp(uint32_t t, int vk);
-    HeadlessScript& Key(uint32_t t, int vk, uint32_t heldMs);  // down at t, up at t + heldMs
+    HeadlessScript& Key(uint32_t t, int vk, uint32_t heldMs);         // down at t, up at t + heldMs
     HeadlessScript& MouseMove(uint32_t t, int clientX, int clientY);  // in fullscreen: screen coordinates
-    HeadlessScript& ButtonDown(uint32_t t, int button);        // 0 left, 1 right
+    HeadlessScript& ButtonDown(uint32_t t, int button);               // 0 left, 1 right
     HeadlessScript& ButtonUp(uint32_t t, int button);
     HeadlessScript& Click(uint32_t t, int clientX, int clientY);  // move, down, up 10 ms later
     HeadlessScript& FocusLost(uint32_t t);
     HeadlessScript& FocusGained(uint32_t t);
     HeadlessScript& Resize(uint32_t t, int width, int height);
     HeadlessScript& Close(uint32_t t);
-    HeadlessScript& Stall(uint32_t t, uint32_t ms);             // the pass that reaches t takes ms longer
+    HeadlessScript& Stall(uint32_t t, uint32_t ms);                // the pass that reaches t takes ms longer
     HeadlessScript& Capture(uint32_t t, const std::string& name);  // keep the first frame presented at or after t
 
-    enum class Kind { KeyDown, KeyUp, Move, ButtonDown, ButtonUp, FocusLost, FocusGained, Resize, Close, Stall, Capture };
+    enum class Kind {
+        KeyDown,
+        KeyUp,
+        Move,
+        ButtonDown,
+        ButtonUp,
+        FocusLost,
+        FocusGained,
+        Resize,
+        Close,
+        Stall,
+        Capture
+    };
     struct Step {
         uint32_t t;
         Kind kind;
@@ -53,8 +65,8 @@ private:
 struct HeadlessFrame {
     int width = 0;
     int height = 0;
-    uint32_t time = 0;               // virtual ms after the start when it was presented
-    std::vector<uint32_t> pixels;    // 0x00RRGGBB, top row first
+    uint32_t time = 0;             // virtual ms after the start when it was presented
+    std::vector<uint32_t> pixels;  // 0x00RRGGBB, top row first
 
     uint32_t At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
 };

@@ -48,8 +48,8 @@ void PresentIfDue() {
     if (now - v.lastPresentMs < v.refreshMs) return;
     if (v.texture == nullptr || v.texW != v.frameW || v.texH != v.frameH) {
         if (v.texture) SDL_DestroyTexture(v.texture);
-        v.texture = SDL_CreateTexture(v.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, v.frameW,
-                                      v.frameH);
+        v.texture =
+            SDL_CreateTexture(v.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, v.frameW, v.frameH);
         v.texW = v.frameW;
         v.texH = v.frameH;
     }
@@ -82,8 +82,8 @@ bool backend::OpenWindow(const char* titleUtf8, int clientWidth, int clientHeigh
         return false;
     }
     EnsureTimer();
-    v.window = SDL_CreateWindow(titleUtf8, SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, clientWidth,
-                                clientHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
+    v.window = SDL_CreateWindow(titleUtf8, SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, clientWidth, clientHeight,
+                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
     if (v.window == nullptr) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return false;

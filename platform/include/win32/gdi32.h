@@ -51,7 +51,7 @@
 #define DEFAULT_GUI_FONT 17
 
 typedef struct tagBITMAP {
-    LONG bmType;        // always 0
+    LONG bmType;  // always 0
     LONG bmWidth;
     LONG bmHeight;
     LONG bmWidthBytes;  // bytes per scan line, a multiple of 2 as for every device-dependent bitmap

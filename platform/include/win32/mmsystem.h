@@ -5,9 +5,10 @@
 #include "types.h"
 
 // Flags of PlaySoundA, with their Win32 values. A flag not defined here is not supported.
-#define SND_SYNC 0x00000000      // Play and wait: not supported (nothing plays, FALSE); the layer never blocks.
-#define SND_ASYNC 0x00000001     // Return at once while the sound plays on; required for anything to play.
-#define SND_NODEFAULT 0x00000002 // A sound that cannot be found or read plays nothing (FALSE) instead of the default beep.
+#define SND_SYNC 0x00000000   // Play and wait: not supported (nothing plays, FALSE); the layer never blocks.
+#define SND_ASYNC 0x00000001  // Return at once while the sound plays on; required for anything to play.
+#define SND_NODEFAULT \
+    0x00000002  // A sound that cannot be found or read plays nothing (FALSE) instead of the default beep.
 #define SND_MEMORY 0x00000004    // A wave image in memory: not supported on its own (FALSE); part of SND_RESOURCE.
 #define SND_LOOP 0x00000008      // Repeat until stopped: not supported (nothing plays, FALSE).
 #define SND_NOSTOP 0x00000010    // While a sound still plays, leave it alone and return FALSE.

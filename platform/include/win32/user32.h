@@ -119,8 +119,8 @@ typedef struct tagPAINTSTRUCT {
 ATOM WINAPI RegisterClassExA(const WNDCLASSEXA* wc);
 // Makes the one window of a registered class; sends WM_CREATE before returning; NULL when the class is unknown,
 // a window already exists or the backend cannot open one (no display). Outer size minus 20 x 43 is the client size.
-HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x, int y,
-                            int width, int height, HWND parent, HMENU menu, HINSTANCE instance, LPVOID param);
+HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x, int y, int width,
+                            int height, HWND parent, HMENU menu, HINSTANCE instance, LPVOID param);
 // Shows the window; the first show activates it (WM_ACTIVATE, WA_ACTIVE). Returns whether it was visible before.
 BOOL WINAPI ShowWindow(HWND hwnd, int cmdShow);
 // Default handling: WM_CLOSE destroys the window (WM_DESTROY is sent synchronously); everything else returns 0.

@@ -17,8 +17,7 @@ size_t DecodeOne(iconv_t cd, const char* p, size_t avail, char32_t* out) {
         uint32_t cp = 0;
         char* outPtr = reinterpret_cast<char*>(&cp);
         size_t outLeft = sizeof(cp);
-        if (iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) != static_cast<size_t>(-1) && inLeft == 0 &&
-            outLeft == 0) {
+        if (iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) != static_cast<size_t>(-1) && inLeft == 0 && outLeft == 0) {
             *out = static_cast<char32_t>(cp);
             return len;
         }
@@ -75,6 +74,4 @@ std::string Utf32ToUtf8(const std::u32string& text) {
     return out;
 }
 
-std::string Cp949ToUtf8(const char* bytes, size_t length) {
-    return Utf32ToUtf8(Cp949ToUtf32(bytes, length));
-}
+std::string Cp949ToUtf8(const char* bytes, size_t length) { return Utf32ToUtf8(Cp949ToUtf32(bytes, length)); }

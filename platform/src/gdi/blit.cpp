@@ -24,8 +24,8 @@ namespace {
 struct Axis {
     int dst0 = 0;
     int count = 0;
-    bool unit = false;    // one to one, not mirrored: source = first[0] + k
-    bool single = true;   // every range holds one pixel
+    bool unit = false;   // one to one, not mirrored: source = first[0] + k
+    bool single = true;  // every range holds one pixel
     int srcMin = 0;
     int srcMax = 0;
     std::vector<int> first;
@@ -252,8 +252,8 @@ bool RopSupported(const char* call, DWORD rop) {
     static bool told = false;
     if (!told) {
         told = true;
-        std::fprintf(stderr, "%s: raster operation 0x%08X is not supported (only SRCCOPY); nothing is copied\n",
-                     call, static_cast<unsigned>(rop));
+        std::fprintf(stderr, "%s: raster operation 0x%08X is not supported (only SRCCOPY); nothing is copied\n", call,
+                     static_cast<unsigned>(rop));
     }
     return false;
 }

@@ -14,8 +14,8 @@ struct CopyRequest {
     int xDest, yDest, wDest, hDest;  // extents nonzero; negative ones name the rectangle before the origin
     int xSrc, ySrc, wSrc, hSrc;
     Combine combine;
-    bool keyed;       // leave out source pixels equal to key (compared in the source's own format)
-    uint32_t key;     // 0x00RRGGBB
+    bool keyed;    // leave out source pixels equal to key (compared in the source's own format)
+    uint32_t key;  // 0x00RRGGBB
 };
 
 // Copies between two live DCs, clipped at both surfaces; pixels that map outside either stay untouched.

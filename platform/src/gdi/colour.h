@@ -7,13 +7,9 @@
 
 namespace gdi {
 
-inline uint32_t RgbFromColorref(COLORREF c) {
-    return ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
-}
+inline uint32_t RgbFromColorref(COLORREF c) { return ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu); }
 
-inline COLORREF ColorrefFromRgb(uint32_t p) {
-    return ((p & 0xFFu) << 16) | (p & 0xFF00u) | ((p >> 16) & 0xFFu);
-}
+inline COLORREF ColorrefFromRgb(uint32_t p) { return ((p & 0xFFu) << 16) | (p & 0xFF00u) | ((p >> 16) & 0xFFu); }
 
 // A colour drawn on a monochrome bitmap becomes the nearer of black and white.
 inline bool NearerIsWhite(uint32_t rgb) {

@@ -38,9 +38,9 @@ struct HFONT__ {
 };
 
 struct HDC__ {
-    bool isPaintDC = false;           // the window's DC between BeginPaint and EndPaint
-    HBITMAP bitmap = nullptr;         // memory DCs: the selected bitmap
-    gdi::Surface* target = nullptr;   // the paint DC: the window surface
+    bool isPaintDC = false;          // the window's DC between BeginPaint and EndPaint
+    HBITMAP bitmap = nullptr;        // memory DCs: the selected bitmap
+    gdi::Surface* target = nullptr;  // the paint DC: the window surface
     HPEN pen = nullptr;
     HBRUSH brush = nullptr;
     HFONT font = nullptr;

@@ -70,7 +70,8 @@ HBITMAP FromFile(LPCSTR path) {
     const std::string utf8 = Cp949ToUtf8(path, std::strlen(path));
     std::vector<unsigned char> bytes;
     if (ReadRegularFile(utf8.c_str(), kMaxFileBytes, &bytes) != FileRead::Ok) return nullptr;
-    return DecodeToBitmap([&](const DibTarget& target) { return dib::DecodeFileInto(bytes.data(), bytes.size(), target); });
+    return DecodeToBitmap(
+        [&](const DibTarget& target) { return dib::DecodeFileInto(bytes.data(), bytes.size(), target); });
 }
 
 }  // namespace

@@ -166,8 +166,7 @@ HGDIOBJ WINAPI SelectObject(HDC hdc, HGDIOBJ object) {
             Swap(dc->font, static_cast<HFONT>(object));
             return old;
         }
-        case Kind::Dc:
-            break;
+        case Kind::Dc: break;
     }
     return nullptr;
 }
@@ -208,8 +207,7 @@ BOOL WINAPI DeleteObject(HGDIOBJ object) {
             delete f;
             return TRUE;
         }
-        case Kind::Dc:
-            break;  // DCs go through DeleteDC
+        case Kind::Dc: break;  // DCs go through DeleteDC
     }
     return FALSE;
 }
@@ -231,4 +229,3 @@ int WINAPI GetObjectA(HANDLE object, int cb, LPVOID pv) {
     *static_cast<BITMAP*>(pv) = bm;
     return need;
 }
-

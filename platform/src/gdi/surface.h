@@ -37,16 +37,20 @@ struct ZeroedAllocator {
         ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
     }
     template <typename U>
-    bool operator==(const ZeroedAllocator<U>&) const { return true; }
+    bool operator==(const ZeroedAllocator<U>&) const {
+        return true;
+    }
     template <typename U>
-    bool operator!=(const ZeroedAllocator<U>&) const { return false; }
+    bool operator!=(const ZeroedAllocator<U>&) const {
+        return false;
+    }
 };
 
 struct Surface {
     int width = 0;
     int height = 0;
     bool mono = false;
-    int stride = 0;              // bytes per row: width * 4, or the mask's padded row
+    int stride = 0;  // bytes per row: width * 4, or the mask's padded row
     // Pixels that still hold an earlier owner's picture but must read as black. They are cleared before the
     // surface is first read, or never when writes cover them first, as a frame's back buffer is covered by the
     // stage picture. (Beside the shape, which a pixel read needs too.)
@@ -102,9 +106,7 @@ bool SurfaceAllocate(Surface* s, int width, int height, bool mono);
 
 // ---- 32-bit colour (surface_rgb32.cpp) ----
 inline uint32_t* Rgb32Row(Surface& s, int y) { return s.rgb.data() + static_cast<size_t>(y) * s.width; }
-inline const uint32_t* Rgb32Row(const Surface& s, int y) {
-    return s.rgb.data() + static_cast<size_t>(y) * s.width;
-}
+inline const uint32_t* Rgb32Row(const Surface& s, int y) { return s.rgb.data() + static_cast<size_t>(y) * s.width; }
 void Rgb32FillSpan(Surface& s, int x, int y, int n, uint32_t rgb);
 
 // ---- 1-bit mask (surface_mono.cpp) ----

@@ -6,9 +6,7 @@ namespace gdi {
 namespace {
 
 inline uint8_t* RowBits(Surface& s, int y) { return s.bits.data() + static_cast<size_t>(y) * s.stride; }
-inline const uint8_t* RowBits(const Surface& s, int y) {
-    return s.bits.data() + static_cast<size_t>(y) * s.stride;
-}
+inline const uint8_t* RowBits(const Surface& s, int y) { return s.bits.data() + static_cast<size_t>(y) * s.stride; }
 inline uint8_t Mask(int x) { return static_cast<uint8_t>(0x80u >> (x & 7)); }
 
 }  // namespace

@@ -22,8 +22,8 @@ constexpr int kCellHeight = 16;
 
 struct Glyph {
     int advance = 0;
-    int left = 0;   // from the pen position to the first column
-    int top = 0;    // from the baseline up to the first row
+    int left = 0;  // from the pen position to the first column
+    int top = 0;   // from the baseline up to the first row
     int width = 0;
     int height = 0;
     std::vector<uint8_t> ink;  // width * height, 1 where the glyph is drawn
@@ -133,8 +133,9 @@ Font* Ready() {
     if (f.face != nullptr) return &f;
     if (!f.warned) {
         f.warned = true;
-        std::fprintf(stderr, "text: no Korean-capable scalable font found through fontconfig (install fonts-nanum); "
-                             "text is not drawn\n");
+        std::fprintf(stderr,
+                     "text: no Korean-capable scalable font found through fontconfig (install fonts-nanum); "
+                     "text is not drawn\n");
     }
     return nullptr;
 }
@@ -158,8 +159,8 @@ const Glyph& GlyphFor(Font& f, char32_t ch) {
         for (int y = 0; y < g.height; ++y) {
             const unsigned char* row = top + std::ptrdiff_t(y) * bm.pitch;
             for (int x = 0; x < g.width; ++x) {
-                const bool on = (bm.pixel_mode == FT_PIXEL_MODE_MONO) ? ((row[x >> 3] >> (7 - (x & 7))) & 1) != 0
-                                                                      : row[x] >= 128;
+                const bool on =
+                    (bm.pixel_mode == FT_PIXEL_MODE_MONO) ? ((row[x >> 3] >> (7 - (x & 7))) & 1) != 0 : row[x] >= 128;
                 g.ink[size_t(y) * g.width + x] = on ? 1 : 0;
             }
         }
@@ -220,7 +221,8 @@ BOOL WINAPI TextOutA(HDC hdc, int x, int y, LPCSTR text, int c) {
     if (vertical == TA_BASELINE) top = int64_t(y) - f->ascent;
 
     Surface& s = DcSurface(dc);
-    if (dc->bkMode == OPAQUE) SurfaceFillRect(s, left, top, left + extent, top + kCellHeight, RgbFromColorref(dc->bkColor));
+    if (dc->bkMode == OPAQUE)
+        SurfaceFillRect(s, left, top, left + extent, top + kCellHeight, RgbFromColorref(dc->bkColor));
     const uint32_t ink = RgbFromColorref(dc->textColor);
     const int64_t baseline = top + f->ascent;
     int64_t pen = left;

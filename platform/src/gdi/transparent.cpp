@@ -19,7 +19,7 @@ BOOL WINAPI TransparentBlt(HDC hdcDest, int xoriginDest, int yoriginDest, int wD
         return FALSE;
     }
     Copy(dest, src,
-         CopyRequest{xoriginDest, yoriginDest, wDest, hDest, xoriginSrc, yoriginSrc, wSrc, hSrc, Combine::Nearest,
-                     true, RgbFromColorref(crTransparent & 0xFFFFFF)});
+         CopyRequest{xoriginDest, yoriginDest, wDest, hDest, xoriginSrc, yoriginSrc, wSrc, hSrc, Combine::Nearest, true,
+                     RgbFromColorref(crTransparent & 0xFFFFFF)});
     return TRUE;
 }

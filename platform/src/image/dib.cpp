@@ -8,30 +8,25 @@
 
 namespace {
 
-bool DecodeInto(const dib::Layout& layout, const DibTarget& target)
-{
+bool DecodeInto(const dib::Layout& layout, const DibTarget& target) {
     const bool rle = layout.encoding == dib::Encoding::Rle8 || layout.encoding == dib::Encoding::Rle4;
     // Truncated rows are refused before the target allocates, so a short file cannot claim a big picture.
-    if (!rle && dib::UncompressedBytes(layout) > layout.bitsSize)
-        return false;
+    if (!rle && dib::UncompressedBytes(layout) > layout.bitsSize) return false;
     DibShape shape;
     shape.width = layout.width;
     shape.height = layout.height;
     shape.bitsPerPixel = layout.bitsPerPixel;
-    shape.blackWhitePalette = layout.bitsPerPixel == 1 && layout.paletteCount == 2 && layout.palette[0] == 0 &&
-                              layout.palette[1] == 0xFFFFFF;
+    shape.blackWhitePalette =
+        layout.bitsPerPixel == 1 && layout.paletteCount == 2 && layout.palette[0] == 0 && layout.palette[1] == 0xFFFFFF;
     shape.everyPixelWritten = !rle;
     uint32_t* pixels = target(shape);
-    if (pixels == nullptr)
-        return false;
+    if (pixels == nullptr) return false;
     return rle ? dib::DecodeRle(layout, pixels) : dib::DecodeUncompressed(layout, pixels);
 }
 
 // Into a DecodedImage of its own, which replaces *out only when the whole picture decoded.
-bool Decode(const dib::Layout& layout, DecodedImage* out)
-{
-    if (out == nullptr)
-        return false;
+bool Decode(const dib::Layout& layout, DecodedImage* out) {
+    if (out == nullptr) return false;
     DecodedImage image;
     const bool ok = DecodeInto(layout, [&](const DibShape& shape) {
         image.width = shape.width;
@@ -42,34 +37,29 @@ bool Decode(const dib::Layout& layout, DecodedImage* out)
         image.pixels.assign(size_t(shape.width) * size_t(shape.height), 0);
         return image.pixels.data();
     });
-    if (!ok)
-        return false;
+    if (!ok) return false;
     *out = std::move(image);
     return true;
 }
 
 }  // namespace
 
-bool dib::DecodeFileInto(const uint8_t* data, size_t size, const DibTarget& target)
-{
+bool dib::DecodeFileInto(const uint8_t* data, size_t size, const DibTarget& target) {
     dib::Layout layout;
     return target && dib::ReadFileLayout(data, size, &layout) && DecodeInto(layout, target);
 }
 
-bool dib::DecodePackedInto(const uint8_t* data, size_t size, const DibTarget& target)
-{
+bool dib::DecodePackedInto(const uint8_t* data, size_t size, const DibTarget& target) {
     dib::Layout layout;
     return target && dib::ReadPackedLayout(data, size, &layout) && DecodeInto(layout, target);
 }
 
-bool dib::DecodeFile(const uint8_t* data, size_t size, DecodedImage* out)
-{
+bool dib::DecodeFile(const uint8_t* data, size_t size, DecodedImage* out) {
     dib::Layout layout;
     return dib::ReadFileLayout(data, size, &layout) && Decode(layout, out);
 }
 
-bool dib::DecodePacked(const uint8_t* data, size_t size, DecodedImage* out)
-{
+bool dib::DecodePacked(const uint8_t* data, size_t size, DecodedImage* out) {
     dib::Layout layout;
     return dib::ReadPackedLayout(data, size, &layout) && Decode(layout, out);
 }

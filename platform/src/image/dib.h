@@ -23,9 +23,9 @@
 struct DecodedImage {
     int width = 0;
     int height = 0;
-    int bitsPerPixel = 0;          // depth as stored in the file
-    bool blackWhitePalette = false; // 1 bit per pixel, colour table entry 0 black and entry 1 white
-    std::vector<uint32_t> pixels;  // 0x00RRGGBB, top row first, width * height entries
+    int bitsPerPixel = 0;            // depth as stored in the file
+    bool blackWhitePalette = false;  // 1 bit per pixel, colour table entry 0 black and entry 1 white
+    std::vector<uint32_t> pixels;    // 0x00RRGGBB, top row first, width * height entries
 };
 
 // What a DIB's headers say about its picture, for a caller that decodes into pixels of its own.

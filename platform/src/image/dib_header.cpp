@@ -17,8 +17,7 @@ enum : uint32_t {
 };
 
 uint16_t U16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
-uint32_t U32(const uint8_t* p)
-{
+uint32_t U32(const uint8_t* p) {
     return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
 }
 int32_t I32(const uint8_t* p) { return static_cast<int32_t>(U32(p)); }
@@ -39,31 +38,26 @@ struct Info {
     uint32_t masks[3] = {};
 };
 
-bool IsSupportedHeaderSize(uint32_t size)
-{
+bool IsSupportedHeaderSize(uint32_t size) {
     switch (size) {
-    case 12:   // OS/2 1.x core header
-    case 16:   // OS/2 2.x, shortest form
-    case 40:   // BITMAPINFOHEADER
-    case 52:   // ... with colour masks
-    case 56:   // ... with colour and alpha masks
-    case 64:   // OS/2 2.x, full form
-    case 108:  // V4
-    case 124:  // V5
-        return true;
-    default:
-        return false;
+        case 12:   // OS/2 1.x core header
+        case 16:   // OS/2 2.x, shortest form
+        case 40:   // BITMAPINFOHEADER
+        case 52:   // ... with colour masks
+        case 56:   // ... with colour and alpha masks
+        case 64:   // OS/2 2.x, full form
+        case 108:  // V4
+        case 124:  // V5
+            return true;
+        default: return false;
     }
 }
 
 // data points at the info header, size counts the bytes from there to the end of the input.
-bool ReadInfo(const uint8_t* data, size_t size, Info* info)
-{
-    if (size < 4)
-        return false;
+bool ReadInfo(const uint8_t* data, size_t size, Info* info) {
+    if (size < 4) return false;
     const uint32_t hs = U32(data);
-    if (!IsSupportedHeaderSize(hs) || size < hs)
-        return false;
+    if (!IsSupportedHeaderSize(hs) || size < hs) return false;
     info->headerSize = hs;
     if (hs == 12) {
         info->core = true;
@@ -91,25 +85,20 @@ bool ReadInfo(const uint8_t* data, size_t size, Info* info)
         if (hs < 52) {
             // A 40-byte header is followed by the masks: red, green, blue (and alpha for type 6).
             info->maskBytes = info->compression == kBiAlphaBitfields ? 16 : 12;
-            if (size - hs < info->maskBytes)
-                return false;
+            if (size - hs < info->maskBytes) return false;
             m = data + hs;
         }
         info->hasMasks = true;
-        for (int i = 0; i < 3; ++i)
-            info->masks[i] = U32(m + 4 * i);
+        for (int i = 0; i < 3; ++i) info->masks[i] = U32(m + 4 * i);
     }
     return true;
 }
 
 // A channel mask must be non-empty, one run of bits, and inside a pixel of bpp bits.
-bool SetChannel(uint32_t mask, uint32_t bpp, Channel* channel)
-{
-    if (mask == 0 || (bpp < 32 && (mask >> bpp) != 0))
-        return false;
+bool SetChannel(uint32_t mask, uint32_t bpp, Channel* channel) {
+    if (mask == 0 || (bpp < 32 && (mask >> bpp) != 0)) return false;
     int shift = 0;
-    while (((mask >> shift) & 1u) == 0)
-        ++shift;
+    while (((mask >> shift) & 1u) == 0) ++shift;
     const uint32_t value = mask >> shift;
     if ((value & (value + 1u)) != 0)  // not contiguous (wraps to 0 for a full 32-bit mask)
         return false;
@@ -119,27 +108,20 @@ bool SetChannel(uint32_t mask, uint32_t bpp, Channel* channel)
     return true;
 }
 
-bool SetMasks(const uint32_t masks[3], uint32_t bpp, Layout* layout)
-{
-    if ((masks[0] & masks[1]) | (masks[0] & masks[2]) | (masks[1] & masks[2]))
-        return false;
+bool SetMasks(const uint32_t masks[3], uint32_t bpp, Layout* layout) {
+    if ((masks[0] & masks[1]) | (masks[0] & masks[2]) | (masks[1] & masks[2])) return false;
     return SetChannel(masks[0], bpp, &layout->red) && SetChannel(masks[1], bpp, &layout->green) &&
            SetChannel(masks[2], bpp, &layout->blue);
 }
 
 // Size, depth and compression checks; picks the encoding. Reads no colour table yet.
-bool CheckFormat(const Info& info, Layout* layout)
-{
-    if (info.planes != 1)
-        return false;
-    if (info.width < 1 || info.width > kMaxSide)
-        return false;
+bool CheckFormat(const Info& info, Layout* layout) {
+    if (info.planes != 1) return false;
+    if (info.width < 1 || info.width > kMaxSide) return false;
     int64_t height = info.height;
     const bool topDown = height < 0;
-    if (topDown)
-        height = -height;
-    if (height < 1 || height > kMaxSide || info.width * height > kMaxPixels)
-        return false;
+    if (topDown) height = -height;
+    if (height < 1 || height > kMaxSide || info.width * height > kMaxPixels) return false;
     layout->width = static_cast<int>(info.width);
     layout->height = static_cast<int>(height);
     layout->topDown = topDown;
@@ -149,35 +131,32 @@ bool CheckFormat(const Info& info, Layout* layout)
     static const uint32_t kMasks555[3] = {0x7C00, 0x03E0, 0x001F};
     static const uint32_t kMasks888[3] = {0xFF0000, 0x00FF00, 0x0000FF};
     switch (info.compression) {
-    case kBiRgb:
-        if (bpp == 1 || bpp == 2 || bpp == 4 || bpp == 8) {
-            layout->encoding = Encoding::Indexed;
+        case kBiRgb:
+            if (bpp == 1 || bpp == 2 || bpp == 4 || bpp == 8) {
+                layout->encoding = Encoding::Indexed;
+                return true;
+            }
+            if (bpp == 24) {
+                layout->encoding = Encoding::Rgb24;
+                return true;
+            }
+            if (bpp == 16 || bpp == 32) {
+                layout->encoding = Encoding::Bitfields;
+                return SetMasks(bpp == 16 ? kMasks555 : kMasks888, bpp, layout);
+            }
+            return false;
+        case kBiRle8:
+        case kBiRle4:
+            // RLE rows run bottom-up by definition; a top-down RLE bitmap is invalid.
+            if (topDown || bpp != (info.compression == kBiRle8 ? 8u : 4u)) return false;
+            layout->encoding = info.compression == kBiRle8 ? Encoding::Rle8 : Encoding::Rle4;
             return true;
-        }
-        if (bpp == 24) {
-            layout->encoding = Encoding::Rgb24;
-            return true;
-        }
-        if (bpp == 16 || bpp == 32) {
+        case kBiBitfields:
+        case kBiAlphaBitfields:
+            if (bpp != 16 && bpp != 32) return false;
             layout->encoding = Encoding::Bitfields;
-            return SetMasks(bpp == 16 ? kMasks555 : kMasks888, bpp, layout);
-        }
-        return false;
-    case kBiRle8:
-    case kBiRle4:
-        // RLE rows run bottom-up by definition; a top-down RLE bitmap is invalid.
-        if (topDown || bpp != (info.compression == kBiRle8 ? 8u : 4u))
-            return false;
-        layout->encoding = info.compression == kBiRle8 ? Encoding::Rle8 : Encoding::Rle4;
-        return true;
-    case kBiBitfields:
-    case kBiAlphaBitfields:
-        if (bpp != 16 && bpp != 32)
-            return false;
-        layout->encoding = Encoding::Bitfields;
-        return SetMasks(info.masks, bpp, layout);
-    default:
-        return false;
+            return SetMasks(info.masks, bpp, layout);
+        default: return false;
     }
 }
 
@@ -185,10 +164,8 @@ bool IsIndexed(Encoding e) { return e == Encoding::Indexed || e == Encoding::Rle
 
 // Reads up to `entries` colour-table entries from table[0..tableBytes). Entries the depth cannot
 // address are not read; entries past the table stay black.
-void ReadPalette(const Info& info, const uint8_t* table, size_t tableBytes, uint64_t entries, Layout* layout)
-{
-    if (!IsIndexed(layout->encoding))
-        return;
+void ReadPalette(const Info& info, const uint8_t* table, size_t tableBytes, uint64_t entries, Layout* layout) {
+    if (!IsIndexed(layout->encoding)) return;
     const uint64_t capacity = uint64_t(1) << info.bpp;
     const uint64_t count = std::min({entries, capacity, uint64_t(tableBytes / info.entrySize)});
     for (uint64_t i = 0; i < count; ++i) {
@@ -200,27 +177,21 @@ void ReadPalette(const Info& info, const uint8_t* table, size_t tableBytes, uint
 
 // Entries a header declares: biClrUsed, where 0 (and the core header) means the full 2^bpp for
 // palette depths and no table above them.
-uint64_t DeclaredEntries(const Info& info)
-{
-    if (!info.core && info.colorsUsed != 0)
-        return info.colorsUsed;
+uint64_t DeclaredEntries(const Info& info) {
+    if (!info.core && info.colorsUsed != 0) return info.colorsUsed;
     return info.bpp <= 8 ? uint64_t(1) << info.bpp : 0;
 }
 
 }  // namespace
 
-bool ReadFileLayout(const uint8_t* data, size_t size, Layout* layout)
-{
-    if (data == nullptr || size < kFileHeaderSize || data[0] != 'B' || data[1] != 'M')
-        return false;
+bool ReadFileLayout(const uint8_t* data, size_t size, Layout* layout) {
+    if (data == nullptr || size < kFileHeaderSize || data[0] != 'B' || data[1] != 'M') return false;
     // bfSize is unreliable in the wild and ignored; bfOffBits says where the pixels are.
     const uint32_t bitsOffset = U32(data + 10);
     Info info;
-    if (!ReadInfo(data + kFileHeaderSize, size - kFileHeaderSize, &info) || !CheckFormat(info, layout))
-        return false;
+    if (!ReadInfo(data + kFileHeaderSize, size - kFileHeaderSize, &info) || !CheckFormat(info, layout)) return false;
     const size_t tableOffset = kFileHeaderSize + info.headerSize + info.maskBytes;
-    if (bitsOffset < tableOffset || bitsOffset > size)
-        return false;
+    if (bitsOffset < tableOffset || bitsOffset > size) return false;
     // The colour table lies between the headers and the pixels; a table that claims more ends there.
     ReadPalette(info, data + tableOffset, bitsOffset - tableOffset, DeclaredEntries(info), layout);
     layout->bits = data + bitsOffset;
@@ -228,18 +199,14 @@ bool ReadFileLayout(const uint8_t* data, size_t size, Layout* layout)
     return true;
 }
 
-bool ReadPackedLayout(const uint8_t* data, size_t size, Layout* layout)
-{
-    if (data == nullptr)
-        return false;
+bool ReadPackedLayout(const uint8_t* data, size_t size, Layout* layout) {
+    if (data == nullptr) return false;
     Info info;
-    if (!ReadInfo(data, size, &info) || !CheckFormat(info, layout))
-        return false;
+    if (!ReadInfo(data, size, &info) || !CheckFormat(info, layout)) return false;
     // Without a file header the pixels follow the whole declared colour table.
     const size_t tableOffset = info.headerSize + info.maskBytes;
     const uint64_t tableBytes = DeclaredEntries(info) * info.entrySize;
-    if (tableBytes > size - tableOffset)
-        return false;
+    if (tableBytes > size - tableOffset) return false;
     ReadPalette(info, data + tableOffset, static_cast<size_t>(tableBytes), DeclaredEntries(info), layout);
     layout->bits = data + tableOffset + tableBytes;
     layout->bitsSize = size - tableOffset - static_cast<size_t>(tableBytes);

@@ -28,7 +28,7 @@ struct Layout {
     Channel red, green, blue;
     // Indexed encodings look every possible index up here; entries past the stored table stay black.
     uint32_t palette[256] = {};
-    int paletteCount = 0;  // entries read from the colour table
+    int paletteCount = 0;           // entries read from the colour table
     const uint8_t* bits = nullptr;  // pixel data up to the end of the input
     size_t bitsSize = 0;
 };

@@ -7,19 +7,14 @@ namespace dib {
 namespace {
 
 // Scales a channel value of 0..max to 0..255, rounding to nearest.
-uint8_t Widen(uint32_t value, uint32_t max)
-{
-    return static_cast<uint8_t>((uint64_t(value) * 255 + max / 2) / max);
-}
+uint8_t Widen(uint32_t value, uint32_t max) { return static_cast<uint8_t>((uint64_t(value) * 255 + max / 2) / max); }
 
 uint32_t Extract(uint32_t pixel, const Channel& c) { return Widen((pixel & c.mask) >> c.shift, c.max); }
 
-void DecodeIndexedRow(const Layout& l, const uint8_t* src, uint32_t* dst)
-{
+void DecodeIndexedRow(const Layout& l, const uint8_t* src, uint32_t* dst) {
     const int bpp = l.bitsPerPixel;
     if (bpp == 8) {
-        for (int x = 0; x < l.width; ++x)
-            dst[x] = l.palette[src[x]];
+        for (int x = 0; x < l.width; ++x) dst[x] = l.palette[src[x]];
         return;
     }
     const unsigned indexMask = (1u << bpp) - 1;
@@ -32,8 +27,7 @@ void DecodeIndexedRow(const Layout& l, const uint8_t* src, uint32_t* dst)
 
 static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "the 24-bit rows are read as little-endian words");
 
-void DecodeRgb24Row(const Layout& l, const uint8_t* src, uint32_t* dst)
-{
+void DecodeRgb24Row(const Layout& l, const uint8_t* src, uint32_t* dst) {
     // Blue, green, red in memory: a little-endian load of four bytes holds the pixel in its low three. The last
     // pixel of a row is read byte by byte, as its fourth byte may lie past the data.
     const int n = l.width;
@@ -48,8 +42,7 @@ void DecodeRgb24Row(const Layout& l, const uint8_t* src, uint32_t* dst)
     }
 }
 
-void DecodeBitfieldRow(const Layout& l, const uint8_t* src, uint32_t* dst)
-{
+void DecodeBitfieldRow(const Layout& l, const uint8_t* src, uint32_t* dst) {
     const bool wide = l.bitsPerPixel == 32;
     for (int x = 0; x < l.width; ++x) {
         uint32_t p;
@@ -66,33 +59,23 @@ void DecodeBitfieldRow(const Layout& l, const uint8_t* src, uint32_t* dst)
 
 }  // namespace
 
-uint64_t UncompressedBytes(const Layout& l)
-{
+uint64_t UncompressedBytes(const Layout& l) {
     // Rows are padded to 4 bytes. Sides are at most 32768 and depth at most 32, so this cannot overflow.
     return (uint64_t(l.width) * l.bitsPerPixel + 31) / 32 * 4 * uint64_t(l.height);
 }
 
-bool DecodeUncompressed(const Layout& l, uint32_t* pixels)
-{
+bool DecodeUncompressed(const Layout& l, uint32_t* pixels) {
     const uint64_t rowBytes = (uint64_t(l.width) * l.bitsPerPixel + 31) / 32 * 4;
-    if (UncompressedBytes(l) > l.bitsSize)
-        return false;
+    if (UncompressedBytes(l) > l.bitsSize) return false;
     for (int row = 0; row < l.height; ++row) {
         const uint8_t* src = l.bits + row * rowBytes;
         uint32_t* dst = pixels + size_t(l.topDown ? row : l.height - 1 - row) * l.width;
         switch (l.encoding) {
-        case Encoding::Indexed:
-            DecodeIndexedRow(l, src, dst);
-            break;
-        case Encoding::Rgb24:
-            DecodeRgb24Row(l, src, dst);
-            break;
-        case Encoding::Bitfields:
-            DecodeBitfieldRow(l, src, dst);
-            break;
-        case Encoding::Rle8:
-        case Encoding::Rle4:
-            return false;
+            case Encoding::Indexed: DecodeIndexedRow(l, src, dst); break;
+            case Encoding::Rgb24: DecodeRgb24Row(l, src, dst); break;
+            case Encoding::Bitfields: DecodeBitfieldRow(l, src, dst); break;
+            case Encoding::Rle8:
+            case Encoding::Rle4: return false;
         }
     }
     return true;

@@ -13,8 +13,7 @@ unsigned RunIndex(bool rle8, unsigned value, unsigned k) { return rle8 ? value :
 
 // Pixels a run writes past the right edge are dropped, as are moves past the top; pixels never
 // written keep the caller's black. The stream must end with end-of-bitmap or finish the last row.
-bool DecodeRle(const Layout& l, uint32_t* pixels)
-{
+bool DecodeRle(const Layout& l, uint32_t* pixels) {
     const bool rle8 = l.encoding == Encoding::Rle8;
     const uint8_t* p = l.bits;
     const uint8_t* const end = l.bits + l.bitsSize;
@@ -23,8 +22,7 @@ bool DecodeRle(const Layout& l, uint32_t* pixels)
     uint64_t x = 0;
     uint64_t y = 0;  // rows counted from the bottom, as stored
     while (y < height) {
-        if (end - p < 2)
-            return false;
+        if (end - p < 2) return false;
         const unsigned count = p[0];
         const unsigned value = p[1];
         p += 2;
@@ -33,39 +31,35 @@ bool DecodeRle(const Layout& l, uint32_t* pixels)
         const uint64_t length = count != 0 ? count : value;
         const unsigned visible = x < width ? static_cast<unsigned>(std::min(length, width - x)) : 0;
         if (count != 0) {
-            for (unsigned k = 0; k < visible; ++k)
-                row[x + k] = l.palette[RunIndex(rle8, value, k)];
+            for (unsigned k = 0; k < visible; ++k) row[x + k] = l.palette[RunIndex(rle8, value, k)];
             x += count;
             continue;
         }
         switch (value) {
-        case 0:  // end of line
-            x = 0;
-            ++y;
-            break;
-        case 1:  // end of bitmap
-            return true;
-        case 2:  // delta: right and up
-            if (end - p < 2)
-                return false;
-            x += p[0];
-            y += p[1];
-            p += 2;
-            break;
-        default: {  // absolute run of `value` pixels, padded to a 16-bit boundary
-            const size_t bytes = rle8 ? value : (value + 1) / 2;
-            if (static_cast<size_t>(end - p) < bytes)
-                return false;
-            for (unsigned k = 0; k < visible; ++k) {
-                const unsigned index = rle8 ? p[k] : (k & 1 ? p[k / 2] & 15 : p[k / 2] >> 4);
-                row[x + k] = l.palette[index];
+            case 0:  // end of line
+                x = 0;
+                ++y;
+                break;
+            case 1:  // end of bitmap
+                return true;
+            case 2:  // delta: right and up
+                if (end - p < 2) return false;
+                x += p[0];
+                y += p[1];
+                p += 2;
+                break;
+            default: {  // absolute run of `value` pixels, padded to a 16-bit boundary
+                const size_t bytes = rle8 ? value : (value + 1) / 2;
+                if (static_cast<size_t>(end - p) < bytes) return false;
+                for (unsigned k = 0; k < visible; ++k) {
+                    const unsigned index = rle8 ? p[k] : (k & 1 ? p[k / 2] & 15 : p[k / 2] >> 4);
+                    row[x + k] = l.palette[index];
+                }
+                p += bytes;
+                if ((bytes & 1) && p < end) ++p;
+                x += value;
+                break;
             }
-            p += bytes;
-            if ((bytes & 1) && p < end)
-                ++p;
-            x += value;
-            break;
-        }
         }
     }
     return true;

@@ -3,7 +3,6 @@
 
 #include <utility>
 
-
 namespace user32 {
 
 namespace {
@@ -61,8 +60,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
                 size = a.substr(9);
             }
             if (!ParseSize(size, &c.options.windowWidth, &c.options.windowHeight)) {
-                return Fail("--window takes WIDTHxHEIGHT, each 1 to " + std::to_string(kMaxWindowSide) +
-                            ", not '" + size + "'");
+                return Fail("--window takes WIDTHxHEIGHT, each 1 to " + std::to_string(kMaxWindowSide) + ", not '" +
+                            size + "'");
             }
         } else if (!a.empty() && a[0] == '-') {
             return Fail("unknown option '" + a + "'");

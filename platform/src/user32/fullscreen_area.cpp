@@ -13,7 +13,7 @@ AreaRect FullscreenArea(int width, int height) {
         a.height = height;  // wider than 4:3: bars left and right
         a.width = static_cast<int>(int64_t{height} * 4 / 3);
     } else {
-        a.width = width;    // 4:3 or taller: bars above and below
+        a.width = width;  // 4:3 or taller: bars above and below
         a.height = static_cast<int>(int64_t{width} * 3 / 4);
     }
     a.x = (width - a.width) / 2;

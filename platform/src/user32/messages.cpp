@@ -91,7 +91,8 @@ void PumpBackend() {
                 break;
             case BackendEventType::ButtonDown:
                 SetKey(ev.button == 0 ? VK_LBUTTON : VK_RBUTTON, true);
-                if (hwnd) Post(hwnd, ev.button == 0 ? WM_LBUTTONDOWN : WM_RBUTTONDOWN, MouseKeys(), CursorClientLParam());
+                if (hwnd)
+                    Post(hwnd, ev.button == 0 ? WM_LBUTTONDOWN : WM_RBUTTONDOWN, MouseKeys(), CursorClientLParam());
                 break;
             case BackendEventType::ButtonUp:
                 SetKey(ev.button == 0 ? VK_LBUTTON : VK_RBUTTON, false);
@@ -108,7 +109,8 @@ void PumpBackend() {
                     const bool minimised = ev.width == 0 && ev.height == 0;
                     FindWindowRecord(hwnd)->minimised = minimised;
                     const ClientArea c = CurrentClientArea();
-                    SendInternal(hwnd, WM_SIZE, minimised ? SIZE_MINIMIZED : SIZE_RESTORED, MAKELPARAM(c.width, c.height));
+                    SendInternal(hwnd, WM_SIZE, minimised ? SIZE_MINIMIZED : SIZE_RESTORED,
+                                 MAKELPARAM(c.width, c.height));
                 }
                 break;
             case BackendEventType::CloseRequest:

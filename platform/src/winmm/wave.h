@@ -22,7 +22,7 @@ enum class WaveStatus {
     NotPcm,       // a format tag other than 1 (uncompressed PCM)
     Unsupported,  // channels not 1 or 2, bits not 8 or 16, or a rate outside 1000..384000
     BadBlockAlign,
-    NoData        // no "data" chunk, or not one whole frame in it
+    NoData  // no "data" chunk, or not one whole frame in it
 };
 
 const char* WaveStatusText(WaveStatus status);
