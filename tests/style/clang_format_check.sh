@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# clang_format_check.sh SOURCE_DIR -- fails naming every C/C++ file that differs from the tree's .clang-format.
+set -euo pipefail
+cd "$1"
+if git rev-parse --git-dir >/dev/null 2>&1; then
+  mapfile -t files < <(git ls-files '*.cpp' '*.h' '*.c' | grep -v '^tests/data/')
+else
+  mapfile -t files < <(find assets bench platform src tests tools -name '*.cpp' -o -name '*.h' -o -name '*.c' |
+                       grep -v '^tests/data/')
+fi
+bad=()
+for f in "${files[@]}"; do
+  clang-format --dry-run --Werror "$f" >/dev/null 2>&1 || bad+=("$f")
+done
+if [ ${#bad[@]} -ne 0 ]; then
+  printf 'not in the tree'"'"'s style (clang-format -i FILE mends it): %s\n' "${bad[@]}"
+  exit 1
+fi
+echo "${#files[@]} files in the tree's style"
