@@ -9,12 +9,6 @@ using namespace gdit;
 
 namespace {
 
-const COLORREF kGrey = RGB(0x40, 0x40, 0x40);
-const COLORREF kWhite = RGB(255, 255, 255);
-const COLORREF kBlack = RGB(0, 0, 0);
-const COLORREF kRed = RGB(255, 0, 0);
-const COLORREF kMagenta = RGB(255, 0, 255);
-
 struct ClipCase {
     const char* name;
     int x, y, cx, cy, x1, y1;

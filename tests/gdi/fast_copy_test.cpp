@@ -12,8 +12,6 @@ using namespace gdit;
 
 namespace {
 
-const COLORREF kKey = RGB(255, 0, 255);
-
 enum class Call { Bit, Stretch, Transparent };
 
 struct CopyCase {

@@ -116,6 +116,15 @@ private:
     HGDIOBJ old_;
 };
 
+// The colours the cases draw with; magenta is the game's colour key.
+const COLORREF kBlack = RGB(0, 0, 0);
+const COLORREF kWhite = RGB(255, 255, 255);
+const COLORREF kGrey = RGB(0x40, 0x40, 0x40);
+const COLORREF kRed = RGB(255, 0, 0);
+const COLORREF kBlue = RGB(0, 0, 255);
+const COLORREF kMagenta = RGB(255, 0, 255);
+const COLORREF kKey = kMagenta;
+
 // A distinct colour per pixel of small pictures, none of them white, black or magenta.
 inline COLORREF Pattern(int x, int y) { return RGB(x + 1, y + 1, 0x55); }
 

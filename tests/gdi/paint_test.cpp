@@ -7,8 +7,6 @@ using namespace gdit;
 
 namespace {
 
-const COLORREF kRed = RGB(255, 0, 0);
-
 uint32_t FramePixel(COLORREF c) { return (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c); }
 
 TEST(GdiPaint, BeginPaintGivesAClientSizedSurfaceThatEndPaintPresents) {

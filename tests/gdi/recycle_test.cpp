@@ -9,10 +9,6 @@ using namespace gdit;
 
 namespace {
 
-const COLORREF kBlack = RGB(0, 0, 0);
-const COLORREF kWhite = RGB(255, 255, 255);
-const COLORREF kKey = RGB(255, 0, 255);
-
 // Draws over a whole canvas of that shape and deletes it, so that the next one of the shape may get its store.
 void Scribble(int w, int h, bool mono) {
     BitmapDC old(w, h, mono);

@@ -7,9 +7,6 @@ using namespace gdit;
 
 namespace {
 
-const COLORREF kGrey = RGB(0x40, 0x40, 0x40);
-const COLORREF kRed = RGB(255, 0, 0);
-
 TEST(GdiGetPixel, ReturnsColorrefInsideAndInvalidOutside) {
     BitmapDC c(4, 3);
     c.Fill(kGrey);

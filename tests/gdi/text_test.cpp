@@ -16,10 +16,6 @@ using qvtest::Cp949;
 
 namespace {
 
-const COLORREF kWhite = RGB(255, 255, 255);
-const COLORREF kBlue = RGB(0, 0, 255);
-const COLORREF kBlack = RGB(0, 0, 0);
-
 // Every text the game draws, with the widest values its fields take.
 std::vector<std::string> GameTexts() {
     std::string ascii;
