@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "figure_table.h"
+#include "figure_window.h"
 #include "game.h"
 #include "gameclass.h"
 #include "graphicGDI.h"
@@ -33,8 +34,6 @@ void Keep(T const& value) {
     asm volatile("" : : "r,m"(value) : "memory");
 }
 
-LRESULT CALLBACK Proc(HWND h, UINT m, WPARAM w, LPARAM l) { return DefWindowProcA(h, m, w, l); }
-
 // A fresh layer and the game's window with that client size, as the game opens it.
 void OpenGameWindow(int clientWidth, int clientHeight) {
     user32::ResetForTests();
@@ -42,15 +41,7 @@ void OpenGameWindow(int clientWidth, int clientHeight) {
     script.clientWidth = clientWidth;
     script.clientHeight = clientHeight;
     headless::Start(script);
-    g_hInst = reinterpret_cast<HINSTANCE>(static_cast<uintptr_t>(0x400000));
-    WNDCLASSEXA wc = {};
-    wc.cbSize = sizeof(wc);
-    wc.lpfnWndProc = Proc;
-    wc.hInstance = g_hInst;
-    wc.lpszClassName = "Figures";
-    RegisterClassExA(&wc);
-    m_hwnd = CreateWindowExA(0, "Figures", "figures", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT, 660, 523,
-                             nullptr, nullptr, g_hInst, nullptr);
+    figures::OpenFigureWindow("Figures");
     stageSelect = 1;
 }
 

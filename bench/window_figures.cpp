@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "figure_table.h"
+#include "figure_window.h"
 #include "game.h"
 #include "graphicGDI.h"
 #include "play.h"
@@ -14,22 +15,10 @@
 
 using namespace figures;
 
-namespace {
-
-LRESULT CALLBACK Proc(HWND h, UINT m, WPARAM w, LPARAM l) { return DefWindowProcA(h, m, w, l); }
-
-}  // namespace
+namespace {}  // namespace
 
 int main() {
-    g_hInst = reinterpret_cast<HINSTANCE>(static_cast<uintptr_t>(0x400000));
-    WNDCLASSEXA wc = {};
-    wc.cbSize = sizeof(wc);
-    wc.lpfnWndProc = Proc;
-    wc.hInstance = g_hInst;
-    wc.lpszClassName = "WindowFigures";
-    RegisterClassExA(&wc);
-    m_hwnd = CreateWindowExA(0, "WindowFigures", "figures", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT, 660, 523,
-                             nullptr, nullptr, g_hInst, nullptr);
+    figures::OpenFigureWindow("WindowFigures");
     if (m_hwnd == nullptr) {
         InfoRow("frames drawn per frame shown, real window", "no display");
         return 0;
