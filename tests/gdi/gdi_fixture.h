@@ -125,6 +125,17 @@ const COLORREF kBlue = RGB(0, 0, 255);
 const COLORREF kMagenta = RGB(255, 0, 255);
 const COLORREF kKey = kMagenta;
 
+// Outlines the whole of c with a one-pixel pen of the given colour and no brush.
+inline void OutlineWithPen(const BitmapDC& c, COLORREF colour) {
+    HPEN pen = CreatePen(PS_SOLID, 1, colour);
+    HGDIOBJ oldPen = SelectObject(c.dc(), pen);
+    HGDIOBJ oldBrush = SelectObject(c.dc(), GetStockObject(NULL_BRUSH));
+    Rectangle(c.dc(), 0, 0, c.width(), c.height());
+    SelectObject(c.dc(), oldBrush);
+    SelectObject(c.dc(), oldPen);
+    DeleteObject(pen);
+}
+
 // A distinct colour per pixel of small pictures, none of them white, black or magenta.
 inline COLORREF Pattern(int x, int y) { return RGB(x + 1, y + 1, 0x55); }
 

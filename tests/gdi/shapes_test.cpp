@@ -132,13 +132,7 @@ TEST(GdiRectangle, BlackAndWhitePensOnAMonochromeBitmap) {
     for (const auto& k : cases) {
         BitmapDC mask(3, 3, true);
         mask.Fill(k.onMask ^ 0xFFFFFF);
-        HPEN pen = CreatePen(PS_SOLID, 1, k.pen);
-        HGDIOBJ oldPen = SelectObject(mask.dc(), pen);
-        HGDIOBJ oldBrush = SelectObject(mask.dc(), GetStockObject(NULL_BRUSH));
-        Rectangle(mask.dc(), 0, 0, 3, 3);
-        SelectObject(mask.dc(), oldBrush);
-        SelectObject(mask.dc(), oldPen);
-        DeleteObject(pen);
+        OutlineWithPen(mask, k.pen);
         EXPECT_EQ(mask.At(0, 0), k.onMask) << std::hex << k.pen;
         EXPECT_EQ(mask.At(1, 1), k.onMask ^ 0xFFFFFF) << std::hex << k.pen << ": the inside is left alone";
     }

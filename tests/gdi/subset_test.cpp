@@ -127,13 +127,7 @@ TEST(GdiSubset, PenColoursOnAMonochromeBitmapBecomeTheNearerOfBlackAndWhite) {
     for (const auto& k : cases) {
         BitmapDC mask(3, 3, true);
         mask.Fill(kBlack);
-        HPEN pen = CreatePen(PS_SOLID, 1, k.pen);
-        HGDIOBJ oldPen = SelectObject(mask.dc(), pen);
-        HGDIOBJ oldBrush = SelectObject(mask.dc(), GetStockObject(NULL_BRUSH));
-        Rectangle(mask.dc(), 0, 0, 3, 3);
-        SelectObject(mask.dc(), oldBrush);
-        SelectObject(mask.dc(), oldPen);
-        DeleteObject(pen);
+        OutlineWithPen(mask, k.pen);
         EXPECT_EQ(mask.At(0, 0), k.onMask) << std::hex << k.pen;
     }
 }
