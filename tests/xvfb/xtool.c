@@ -1,9 +1,13 @@
-/* xtool.c -- what the real-window tests ask of the X server: a window's UTF-8 title and size, and a polite close. */
+/* xtool.c -- what the real-window tests ask of the X server: a window's UTF-8 title, size and state, a polite
+ * close, a maximise request as a pager sends it, another client's window to hold the focus, and a wait for a
+ * window manager to own the screen. */
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <time.h>
 
 static int PrintName(Display* d, Window w) {
     Atom utf8 = XInternAtom(d, "UTF8_STRING", False);
@@ -42,6 +46,87 @@ static int Close(Display* d, Window w) {
     XSendEvent(d, w, False, NoEventMask, &e);
     XSync(d, False);
     return 0;
+}
+
+/* The maximise request a pager or a title bar button makes: _NET_WM_STATE, add both maximised states, sent to
+ * the root window for the window manager to carry out. */
+static int Maximise(Display* d, Window w) {
+    XEvent e;
+    memset(&e, 0, sizeof(e));
+    e.xclient.type = ClientMessage;
+    e.xclient.window = w;
+    e.xclient.message_type = XInternAtom(d, "_NET_WM_STATE", False);
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = 1; /* add */
+    e.xclient.data.l[1] = (long)XInternAtom(d, "_NET_WM_STATE_MAXIMIZED_VERT", False);
+    e.xclient.data.l[2] = (long)XInternAtom(d, "_NET_WM_STATE_MAXIMIZED_HORZ", False);
+    e.xclient.data.l[3] = 1; /* a normal application asks */
+    XSendEvent(d, DefaultRootWindow(d), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
+    XSync(d, False);
+    return 0;
+}
+
+/* The window's _NET_WM_STATE, one atom name a line without the prefix (MAXIMIZED_VERT, FULLSCREEN, ...). */
+static int PrintState(Display* d, Window w) {
+    Atom* atoms = NULL;
+    Atom type;
+    int format;
+    unsigned long count = 0, after;
+    if (XGetWindowProperty(d, w, XInternAtom(d, "_NET_WM_STATE", False), 0, 64, False, XA_ATOM, &type, &format, &count,
+                           &after, (unsigned char**)&atoms) != Success) {
+        return 1;
+    }
+    for (unsigned long i = 0; i < count; ++i) {
+        char* name = XGetAtomName(d, atoms[i]);
+        if (name == NULL) continue;
+        puts(strncmp(name, "_NET_WM_STATE_", 14) == 0 ? name + 14 : name);
+        XFree(name);
+    }
+    if (atoms != NULL) XFree(atoms);
+    return 0;
+}
+
+/* A second client's window, titled "other", 200 x 100 at the given place (the position asked for as a user's,
+ * so that a window manager keeps it). Prints its id once it is mapped, takes the input focus, then runs until
+ * killed. */
+static int Other(Display* d, int x, int y) {
+    Window root = DefaultRootWindow(d);
+    Window w = XCreateSimpleWindow(d, root, x, y, 200, 100, 0, 0, WhitePixel(d, DefaultScreen(d)));
+    XSizeHints hints;
+    memset(&hints, 0, sizeof(hints));
+    hints.flags = USPosition | USSize;
+    hints.x = x;
+    hints.y = y;
+    hints.width = 200;
+    hints.height = 100;
+    XSetWMNormalHints(d, w, &hints);
+    XStoreName(d, w, "other");
+    XSelectInput(d, w, StructureNotifyMask);
+    XMapWindow(d, w);
+    for (;;) {
+        XEvent e;
+        XNextEvent(d, &e);
+        if (e.type == MapNotify) break;
+    }
+    printf("0x%lx\n", (unsigned long)w);
+    fflush(stdout);
+    for (;;) {
+        XEvent e;
+        XNextEvent(d, &e);
+    }
+}
+
+/* Waits up to 30 s for a window manager to own the screen: the WM_S0 selection has an owner. */
+static int WmReady(Display* d) {
+    char name[32];
+    snprintf(name, sizeof(name), "WM_S%d", DefaultScreen(d));
+    Atom selection = XInternAtom(d, name, False);
+    for (int i = 0; i < 300; ++i) {
+        if (XGetSelectionOwner(d, selection) != None) return 0;
+        struct timespec pause = {0, 100 * 1000 * 1000};
+        nanosleep(&pause, NULL);
+    }
+    return 1;
 }
 
 /* The one service of a window manager that fullscreen needs on a bare X server: windows are mapped and
@@ -111,14 +196,19 @@ int main(int argc, char** argv) {
     Display* d = XOpenDisplay(NULL);
     if (d == NULL) return 3;
     if (argc == 2 && strcmp(argv[1], "wm") == 0) return Wm(d);
+    if (argc == 2 && strcmp(argv[1], "wmready") == 0) return WmReady(d);
+    if (argc == 4 && strcmp(argv[1], "other") == 0) return Other(d, atoi(argv[2]), atoi(argv[3]));
     if (argc != 3) {
-        fprintf(stderr, "usage: %s name|size|close WINDOW-ID, or %s wm\n", argv[0], argv[0]);
+        fprintf(stderr, "usage: %s name|size|state|maximise|close WINDOW-ID, %s other X Y, or %s wm|wmready\n", argv[0],
+                argv[0], argv[0]);
         return 2;
     }
     Window w = (Window)strtoul(argv[2], NULL, 0);
     int rc = 2;
     if (strcmp(argv[1], "name") == 0) rc = PrintName(d, w);
     if (strcmp(argv[1], "size") == 0) rc = PrintSize(d, w);
+    if (strcmp(argv[1], "state") == 0) rc = PrintState(d, w);
+    if (strcmp(argv[1], "maximise") == 0) rc = Maximise(d, w);
     if (strcmp(argv[1], "close") == 0) rc = Close(d, w);
     XCloseDisplay(d);
     return rc;

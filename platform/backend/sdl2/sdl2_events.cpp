@@ -84,6 +84,9 @@ void Translate(const SDL_Event& e) {
                     Emit(BackendEventType::Resized, 0, 0, w, h);
                     break;
                 }
+                // The pointer crossed into the window: SDL has its real place from the crossing, although the
+                // motion it reports for it is a zero move.
+                case SDL_WINDOWEVENT_ENTER: v.cursorMoved = false; break;
                 case SDL_WINDOWEVENT_EXPOSED: v.lastPresentMs = 0; break;
                 case SDL_WINDOWEVENT_CLOSE: Emit(BackendEventType::CloseRequest); break;
                 default: break;

@@ -27,7 +27,8 @@ struct Video {
     // What became of the frames handed over: copied out of the caller's pixels (into the texture), and shown.
     uint64_t framesCopied = 0;
     uint64_t framesShown = 0;
-    bool fullscreen = false;   // borderless, over the whole display
+    bool fullscreen = false;  // borderless, over the whole display
+    bool maximisedBeforeFullscreen = false;
     bool cursorMoved = false;  // the window moved under a still cursor, which stays at cursorHeld (screen)
     int cursorHeldX = 0;
     int cursorHeldY = 0;

@@ -76,6 +76,8 @@ void PresentPending() { PresentIfDue(); }
 
 bool backend::OpenWindow(const char* titleUtf8, int clientWidth, int clientHeight) {
     auto& v = V();
+    // A click that activates the window is the program's click, as on Windows; SDL would drop it.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
     if (!IsRealDisplayDriver(SDL_GetCurrentVideoDriver())) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -119,7 +121,10 @@ bool backend::SetFullscreen(bool on) {
     if (v.window == nullptr) return false;
     int cx = 0, cy = 0;
     backend::GetCursorScreen(&cx, &cy);
+    // Window managers drop the maximised state for fullscreen and give back the plain size after it.
+    if (on) v.maximisedBeforeFullscreen = (SDL_GetWindowFlags(v.window) & SDL_WINDOW_MAXIMIZED) != 0;
     if (SDL_SetWindowFullscreen(v.window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) return false;
+    if (!on && v.maximisedBeforeFullscreen) SDL_MaximizeWindow(v.window);
     v.fullscreen = on;
     v.cursorMoved = true;
     v.cursorHeldX = cx;
