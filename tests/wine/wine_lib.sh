@@ -19,7 +19,7 @@ wine_cleanup() {
     wineserver -k 2>/dev/null || true
     [ -n "${WINE_OWN_PREFIX:-}" ] && rm -rf "$WINEPREFIX"
   fi
-  [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null || true
+  xvfb_cleanup || true
 }
 
 # Fails unless LOCALE (for example ko_KR.UTF-8) is generated on this machine; scripts/setup generates ours.

@@ -3,36 +3,29 @@
 # a click on the start button where the picture shows it starts the stage, and F11 brings the window back.
 set -euo pipefail
 exe=$1
-xtool=$2
+XTOOL=$2
 shots=$3
 . "$(dirname "$0")/xvfb_lib.sh"
 xvfb_start 1280x720
+xvfb_need_wm
 mkdir -p "$shots"
-# Fullscreen is a window manager's service; a bare Xvfb has none, so the test brings the one it needs.
-"$xtool" wm >/dev/null &
-wm=$!
-trap 'kill $wm $XVFB_PID 2>/dev/null || true' EXIT
 
 cd "$(dirname "$exe")"
-SDL_AUDIODRIVER=dummy "$exe" &
-game=$!
+game_start "$exe"
+game=$GAME_PID
 wid=$(xvfb_wait_window) || { echo "no window appeared"; exit 1; }
 sleep 0.5
 # The cursor rests where fullscreen will show the start button, logical (300..495, 300..394) at 1.5 times that,
-# 160 to the right; in the window it is below the button. It stays still through the toggle and the click.
+# 160 to the right; in the window at the top-left corner of a bare Xvfb it is below the button. It stays still
+# through the toggle and the click.
 button_x=$((160 + 397 * 3 / 2))
 button_y=$((347 * 3 / 2))
 xdotool mousemove $button_x $button_y
-size() { "$xtool" size "$wid"; }
-wait_size() {
-  for _ in $(seq 50); do [ "$(size)" = "$1" ] && return 0; sleep 0.1; done
-  echo "window is $(size), not $1"; return 1
-}
 # The colour of one screen pixel, as rrggbb.
 pixel() { convert "$shots/$1.png" -crop "1x1+$2+$3" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -n1; }
 
 xdotool key alt+Return
-wait_size 1280x720
+xvfb_wait_size "$wid" 1280x720
 sleep 0.5
 import -window root "$shots/fullscreen-title.png"
 # The 4:3 area is 960 x 720 from x = 160: bars on both sides, the title's white background between them.
@@ -44,15 +37,12 @@ done
 xdotool click 1
 sleep 0.7
 import -window root "$shots/fullscreen-play.png"
-convert "$shots/fullscreen-title.png" -crop 292x141+610+450 +repage "$shots/a.png"
-convert "$shots/fullscreen-play.png" -crop 292x141+610+450 +repage "$shots/b.png"
-changed=$(compare -metric AE "$shots/a.png" "$shots/b.png" null: 2>&1 | cut -d' ' -f1 || true)
-rm -f "$shots/a.png" "$shots/b.png"
+changed=$(xvfb_changed "$shots/fullscreen-title.png" "$shots/fullscreen-play.png" 292x141+610+450)
 echo "button region changed by $changed pixels"
 [ "$changed" -gt 10000 ] || { echo "the click did not start the stage"; exit 1; }
 
 xdotool key F11
-wait_size 640x480
+xvfb_wait_size "$wid" 640x480
 echo "Alt+Enter filled the screen, F11 gave the 640x480 window back"
 kill "$game"
 wait "$game" 2>/dev/null || true

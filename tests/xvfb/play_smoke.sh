@@ -3,27 +3,22 @@
 # screenshots that the stage scrolled and the clock runs. The shots are kept in the test's folder for a look.
 set -euo pipefail
 exe=$1
-shots=$2
+XTOOL=$2
+shots=$3
 . "$(dirname "$0")/xvfb_lib.sh"
 xvfb_start
 mkdir -p "$shots"
 
 cd "$(dirname "$exe")"
-SDL_AUDIODRIVER=dummy "$exe" &
-game=$!
+game_start "$exe"
+game=$GAME_PID
 wid=$(xvfb_wait_window) || { echo "no window appeared"; exit 1; }
 sleep 0.5
-origin=$(xwininfo -id "$wid" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} END{print x, y}')
-read -r ox oy <<<"$origin"
+read -r ox oy < <(xvfb_origin "$wid")
 
 shot() { import -window "$wid" "$shots/$1.png"; }
 # Pixels that differ between two shots inside a rectangle WxH+X+Y.
-differ() {
-  convert "$shots/$1.png" -crop "$3" +repage "$shots/a.png"
-  convert "$shots/$2.png" -crop "$3" +repage "$shots/b.png"
-  compare -metric AE "$shots/a.png" "$shots/b.png" null: 2>&1 | cut -d' ' -f1 || true
-  rm -f "$shots/a.png" "$shots/b.png"
-}
+differ() { xvfb_changed "$shots/$1.png" "$shots/$2.png" "$3"; }
 
 shot title
 xdotool mousemove $((ox + 397)) $((oy + 347)) click 1

@@ -1,13 +1,12 @@
 /* xtool.c -- what the real-window tests ask of the X server: a window's UTF-8 title, size and state, a polite
- * close, a maximise request as a pager sends it, another client's window to hold the focus, and a wait for a
- * window manager to own the screen. */
+ * close, a maximise request as a pager sends it, another client's window to hold the focus, and whether a
+ * window manager owns the screen. */
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
-#include <time.h>
 
 static int PrintName(Display* d, Window w) {
     Atom utf8 = XInternAtom(d, "UTF8_STRING", False);
@@ -116,17 +115,23 @@ static int Other(Display* d, int x, int y) {
     }
 }
 
-/* Waits up to 30 s for a window manager to own the screen: the WM_S0 selection has an owner. */
+/* Whether a window manager owns the screen: the WM_S0 selection has an owner, and the root names the manager's
+ * check window, which the manager sets once it redirects the root's requests. */
 static int WmReady(Display* d) {
     char name[32];
     snprintf(name, sizeof(name), "WM_S%d", DefaultScreen(d));
-    Atom selection = XInternAtom(d, name, False);
-    for (int i = 0; i < 300; ++i) {
-        if (XGetSelectionOwner(d, selection) != None) return 0;
-        struct timespec pause = {0, 100 * 1000 * 1000};
-        nanosleep(&pause, NULL);
+    if (XGetSelectionOwner(d, XInternAtom(d, name, False)) == None) return 1;
+    Window* check = NULL;
+    Atom type;
+    int format;
+    unsigned long count = 0, after;
+    if (XGetWindowProperty(d, DefaultRootWindow(d), XInternAtom(d, "_NET_SUPPORTING_WM_CHECK", False), 0, 1, False,
+                           XA_WINDOW, &type, &format, &count, &after, (unsigned char**)&check) != Success) {
+        return 1;
     }
-    return 1;
+    const int ready = check != NULL && count == 1;
+    if (check != NULL) XFree(check);
+    return ready ? 0 : 1;
 }
 
 /* The one service of a window manager that fullscreen needs on a bare X server: windows are mapped and

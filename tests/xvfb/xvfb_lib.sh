@@ -1,22 +1,93 @@
 #!/usr/bin/env bash
-# xvfb_lib.sh -- starts a private Xvfb for one test and stops it on exit; sourced by the real-window tests.
+# xvfb_lib.sh -- starts a private Xvfb for one test, with the window manager the test runs under, and stops
+# what it started on exit; sourced by the real-window tests.
+#   QV_WM=openbox   the tests run under openbox, a real window manager, started by xvfb_start
+#   QV_WM unset     bare Xvfb; a test that needs fullscreen brings the stand-in (xvfb_need_wm)
+# XTOOL names qv_xtool for the functions that ask the X server (xvfb_start with openbox, xvfb_need_wm).
 set -euo pipefail
 
-# xvfb_start [WIDTHxHEIGHT]: the screen size, 1024x768 unless given.
+# Process ids this test started, stopped on exit, newest first; nothing else is touched.
+XVFB_STOP=()
+xvfb_stop_on_exit() { XVFB_STOP=("$@" "${XVFB_STOP[@]}"); }
+
+xvfb_cleanup() {
+  local status=$? pid
+  # A failed test shows what the game said: SDL's reasons and the layer's messages go to stderr.
+  if [ "$status" -ne 0 ] && [ "$status" -ne 77 ] && [ -n "${GAME_ERR:-}" ] && [ -s "$GAME_ERR" ]; then
+    echo "the game's stderr:"
+    cat "$GAME_ERR"
+  fi
+  for pid in "${XVFB_STOP[@]}"; do kill "$pid" 2>/dev/null || true; done
+  [ -n "${XVFB_TMP:-}" ] && rm -rf "$XVFB_TMP"
+  return "$status"
+}
+
+# xvfb_start [WIDTHxHEIGHT]: the screen size, 1024x768 unless given; then the window manager of QV_WM.
 xvfb_start() {
   local fdfile
-  fdfile=$(mktemp)
+  XVFB_TMP=$(mktemp -d)
+  fdfile=$XVFB_TMP/display
   Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp 3>"$fdfile" 2>/dev/null &
   XVFB_PID=$!
-  trap 'kill $XVFB_PID 2>/dev/null || true' EXIT
+  xvfb_stop_on_exit "$XVFB_PID"
+  trap xvfb_cleanup EXIT
   # A loaded machine can take seconds to bring the server up.
   for _ in $(seq 300); do
     [ -s "$fdfile" ] && break
     sleep 0.1
   done
-  [ -s "$fdfile" ] || { echo "Xvfb did not start"; rm -f "$fdfile"; return 1; }
+  [ -s "$fdfile" ] || { echo "Xvfb did not start"; return 1; }
   export DISPLAY=":$(head -n1 "$fdfile")"
-  rm -f "$fdfile"
+  case "${QV_WM:-}" in
+    "") ;;
+    openbox) xvfb_openbox ;;
+    *) echo "QV_WM=$QV_WM: only openbox is known"; return 1 ;;
+  esac
+}
+
+# Starts openbox with the system's default settings (its own empty config and cache folders, whatever the
+# user has) and waits until it owns the screen. Exits with 77, a skip, when openbox is not installed.
+xvfb_openbox() {
+  if ! command -v openbox >/dev/null; then
+    echo "SKIP: openbox is not installed (scripts/setup installs it); this test runs under a real window manager"
+    exit 77
+  fi
+  XDG_CONFIG_HOME=$XVFB_TMP/config XDG_CACHE_HOME=$XVFB_TMP/cache openbox --sm-disable >"$XVFB_TMP/openbox.log" 2>&1 &
+  XVFB_WM_PID=$!
+  xvfb_stop_on_exit "$XVFB_WM_PID"
+  for _ in $(seq 300); do
+    "$XTOOL" wmready && return 0
+    kill -0 "$XVFB_WM_PID" 2>/dev/null || break
+    sleep 0.1
+  done
+  echo "openbox did not take the screen; its output:"
+  cat "$XVFB_TMP/openbox.log"
+  return 1
+}
+
+# Fullscreen and maximise are a window manager's services: on bare Xvfb the stand-in gives the first.
+xvfb_need_wm() {
+  [ -n "${XVFB_WM_PID:-}" ] && return 0
+  "$XTOOL" wm >"$XVFB_TMP/wm.out" &
+  XVFB_WM_PID=$!
+  xvfb_stop_on_exit "$XVFB_WM_PID"
+  # It says "ready" once it redirects the root's requests.
+  for _ in $(seq 300); do
+    grep -q ready "$XVFB_TMP/wm.out" && return 0
+    kill -0 "$XVFB_WM_PID" 2>/dev/null || break
+    sleep 0.1
+  done
+  echo "the stand-in window manager did not start"
+  return 1
+}
+
+# game_start EXE [ARGS...]: starts the game in the current folder without sound, its stderr kept for a failure
+# report; its process id in GAME_PID.
+game_start() {
+  GAME_ERR=$XVFB_TMP/game-stderr.txt
+  SDL_AUDIODRIVER=dummy "$@" 2>"$GAME_ERR" &
+  GAME_PID=$!
+  xvfb_stop_on_exit "$GAME_PID"
 }
 
 # Waits for the game's window and prints its id.
@@ -28,4 +99,33 @@ xvfb_wait_window() {
     sleep 0.1
   done
   return 1
+}
+
+# The screen position of a window's top-left client pixel, as "X Y".
+xvfb_origin() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} END{print x, y}'
+}
+
+# xvfb_press KEY: held for 200 ms, as a player presses it (the game samples keys once per 16 ms tick).
+xvfb_press() {
+  xdotool keydown "$1"
+  sleep 0.2
+  xdotool keyup "$1"
+}
+
+# xvfb_wait_size WID WIDTHxHEIGHT: waits up to 5 s for the window's client size.
+xvfb_wait_size() {
+  for _ in $(seq 50); do
+    [ "$("$XTOOL" size "$1")" = "$2" ] && return 0
+    sleep 0.1
+  done
+  echo "the window is $("$XTOOL" size "$1"), not $2"
+  return 1
+}
+
+# xvfb_changed FILE-A FILE-B WxH+X+Y: how many pixels of that rectangle differ between two screenshots.
+xvfb_changed() {
+  convert "$1" -crop "$3" +repage "$XVFB_TMP/a.png"
+  convert "$2" -crop "$3" +repage "$XVFB_TMP/b.png"
+  compare -metric AE "$XVFB_TMP/a.png" "$XVFB_TMP/b.png" null: 2>&1 | cut -d' ' -f1 || true
 }
