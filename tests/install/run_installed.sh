@@ -20,12 +20,10 @@ dir="$root$path_line"
 
 xvfb_start
 cd "$dir"
-SDL_AUDIODRIVER=dummy "$exe" 2>"$shots/stderr.txt" &
-game=$!
-trap 'kill $game $XVFB_PID 2>/dev/null || true' EXIT
+game_start "$exe"
 wid=$(xvfb_wait_window) || { echo "no window appeared"; exit 1; }
 sleep 0.5
-read -r ox oy < <(xwininfo -id "$wid" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} END{print x, y}')
+read -r ox oy < <(xvfb_origin "$wid")
 # Over the title's white top-left corner the only thing drawn is the cursor picture.
 xdotool mousemove $((ox + 40)) $((oy + 40))
 sleep 0.5
@@ -39,4 +37,4 @@ button=$(count 195x94+300+300 '#FFFFFF')
 echo "cursor picture: $cursor non-white pixels; start button: $button"
 [ "$cursor" -gt 10 ] || { echo "no cursor picture: test.bmp was not read from $dir"; exit 1; }
 [ "$button" -gt 10000 ] || { echo "the title screen is not showing"; exit 1; }
-if [ -s "$shots/stderr.txt" ]; then echo "stderr:"; cat "$shots/stderr.txt"; fi
+if [ -s "$GAME_ERR" ]; then echo "stderr:"; cat "$GAME_ERR"; fi
