@@ -4,7 +4,10 @@
 
 #include <SDL.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace sdl2 {
 
@@ -34,6 +37,29 @@ const SDL_Rect* FrameDestination(SDL_Rect* rect) {
     if (SDL_GetRendererOutputSize(v.renderer, &w, &h) != 0 || v.frameW > w || v.frameH > h) return nullptr;
     *rect = SDL_Rect{(w - v.frameW) / 2, (h - v.frameH) / 2, v.frameW, v.frameH};
     return rect;
+}
+
+// SDL fell back to a driver without a screen and forgot why; the environment tells what it tried.
+std::string NoDisplayReason() {
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    std::string why = "no display: ";
+    if ((x11 == nullptr || *x11 == '\0') && (wayland == nullptr || *wayland == '\0')) {
+        why += "neither DISPLAY nor WAYLAND_DISPLAY is set";
+    } else {
+        why += "none could be reached at";
+        if (x11 != nullptr && *x11 != '\0') why += std::string(" DISPLAY=") + x11;
+        if (wayland != nullptr && *wayland != '\0') why += std::string(" WAYLAND_DISPLAY=") + wayland;
+    }
+    return why + "; SDL chose its " + SDL_GetCurrentVideoDriver() + " driver";
+}
+
+// Why no window could be had, on one line before the program's own message; SDL's state is undone.
+bool NoWindow(const char* why) {
+    std::fprintf(stderr, "window: cannot open one (%s)\n", why);
+    std::fflush(stderr);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    return false;
 }
 
 void EnsureTimer() {
@@ -78,21 +104,22 @@ bool backend::OpenWindow(const char* titleUtf8, int clientWidth, int clientHeigh
     auto& v = V();
     // A click that activates the window is the program's click, as on Windows; SDL would drop it.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
-    if (!IsRealDisplayDriver(SDL_GetCurrentVideoDriver())) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-        return false;
-    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return NoWindow(SDL_GetError());
+    if (!IsRealDisplayDriver(SDL_GetCurrentVideoDriver())) return NoWindow(NoDisplayReason().c_str());
     EnsureTimer();
     v.window = SDL_CreateWindow(titleUtf8, SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, clientWidth, clientHeight,
                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
-    if (v.window == nullptr) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-        return false;
-    }
+    if (v.window == nullptr) return NoWindow(SDL_GetError());
     // No vsync: the game loop must never block on the display; PresentIfDue paces the frames instead.
     v.renderer = SDL_CreateRenderer(v.window, -1, SDL_RENDERER_ACCELERATED);
     if (v.renderer == nullptr) v.renderer = SDL_CreateRenderer(v.window, -1, SDL_RENDERER_SOFTWARE);
+    if (v.renderer == nullptr) {
+        // A window that nothing can be drawn in would stay black: no window at all, and the reason.
+        const std::string why = std::string("no renderer: ") + SDL_GetError();
+        SDL_DestroyWindow(v.window);
+        v.window = nullptr;
+        return NoWindow(why.c_str());
+    }
     SDL_DisplayMode mode;
     const int display = SDL_GetWindowDisplayIndex(v.window);
     v.refreshMs = 16;
