@@ -54,6 +54,16 @@ TEST(CommandLine, EachLineMeansWhatTheHelpSays) {
         {{"--window", "+800x600"}, U, false, 0, 0, false, "not '+800x600'"},
         {{"--window", "99999999999x1"}, U, false, 0, 0, false, "not '99999999999x1'"},
         {{"--window="}, U, false, 0, 0, false, "not ''"},
+        // Each side may be 16384, but the window's pixels must fit one surface of 2^27.
+        {{"--window", "16384x8192"}, R, false, 16384, 8192, false, ""},
+        {{"--window", "11585x11585"}, R, false, 11585, 11585, false, ""},
+        {{"--window", "16384x8193"}, U, false, 0, 0, false, "is 134234112 pixels; a window holds at most 134217728"},
+        {{"--window", "10000x13422"}, U, false, 0, 0, false, "--window 10000x13422 is 134220000 pixels"},
+        {{"--window", "11586x11586"}, U, false, 0, 0, false, "at most 134217728 (2^27)"},
+        // A bad value is shown short and escaped.
+        {{"--\x1b]0;owned\x07"}, U, false, 0, 0, false, "unknown option '--\\x1B]0;owned\\x07'"},
+        {{"level\xff"}, U, false, 0, 0, false, "unexpected argument 'level\\xFF'"},
+        {{"--window", "800x\n600"}, U, false, 0, 0, false, "not '800x\\x0A600'"},
     };
     for (const Case& c : cases) {
         std::string line;

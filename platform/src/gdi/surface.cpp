@@ -13,9 +13,6 @@ namespace gdi {
 
 namespace {
 
-// Bigger than anything the game makes (its stage is 3200 x 720) by far, small enough to always be addressable.
-constexpr int64_t kMaxPixels = int64_t(1) << 27;
-
 int MonoStride(int width) { return ((width + 15) / 16) * 2; }
 
 // Stores this big (a stage picture, a large back buffer) get memory of their own in huge pages where the system
@@ -56,7 +53,7 @@ void FreeZeroedStore(void* p, size_t bytes) {
 }
 
 bool SurfaceAllocate(Surface* s, int width, int height, bool mono) {
-    if (width < 0 || height < 0 || int64_t(width) * height > kMaxPixels) return false;
+    if (width < 0 || height < 0 || int64_t(width) * height > kMaxSurfacePixels) return false;
     if (s->width == width && s->height == height && s->mono == mono) return true;
     Surface fresh;
     fresh.width = width;

@@ -14,6 +14,10 @@
 
 namespace gdi {
 
+// The most pixels a surface holds: bigger than anything the game makes (its stage is 3200 x 720) by far, small
+// enough to always be addressable. The window's back buffer is one, so this bounds the window too.
+constexpr int64_t kMaxSurfacePixels = int64_t(1) << 27;
+
 struct OpaqueRuns;
 
 // Pixel stores come zeroed from the system and new elements are left as that memory holds them: a new store

@@ -1,6 +1,9 @@
 // command_line.cpp -- parses the layer's options; the program itself takes none.
 #include "command_line.h"
 
+#include "gdi/surface.h"
+#include "quoted_arg.h"
+
 #include <utility>
 
 namespace user32 {
@@ -60,13 +63,19 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
                 size = a.substr(9);
             }
             if (!ParseSize(size, &c.options.windowWidth, &c.options.windowHeight)) {
-                return Fail("--window takes WIDTHxHEIGHT, each 1 to " + std::to_string(kMaxWindowSide) + ", not '" +
-                            size + "'");
+                return Fail("--window takes WIDTHxHEIGHT, each 1 to " + std::to_string(kMaxWindowSide) + ", not " +
+                            QuotedArg(size));
+            }
+            // The window's pixels are one surface, and a bigger one could never be painted.
+            const int64_t pixels = int64_t(c.options.windowWidth) * c.options.windowHeight;
+            if (pixels > gdi::kMaxSurfacePixels) {
+                return Fail("--window " + size + " is " + std::to_string(pixels) + " pixels; a window holds at most " +
+                            std::to_string(gdi::kMaxSurfacePixels) + " (2^27), as 16384x8192 or 11585x11585 do");
             }
         } else if (!a.empty() && a[0] == '-') {
-            return Fail("unknown option '" + a + "'");
+            return Fail("unknown option " + QuotedArg(a));
         } else {
-            return Fail("unexpected argument '" + a + "'");
+            return Fail("unexpected argument " + QuotedArg(a));
         }
     }
     return c;
