@@ -27,7 +27,7 @@ xvfb_start() {
   local fdfile
   XVFB_TMP=$(mktemp -d)
   fdfile=$XVFB_TMP/display
-  Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp 3>"$fdfile" 2>/dev/null &
+  Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp 3>"$fdfile" 2>"$XVFB_TMP/xvfb.log" &
   XVFB_PID=$!
   xvfb_stop_on_exit "$XVFB_PID"
   trap xvfb_cleanup EXIT
@@ -36,8 +36,18 @@ xvfb_start() {
     [ -s "$fdfile" ] && break
     sleep 0.1
   done
-  [ -s "$fdfile" ] || { echo "Xvfb did not start"; return 1; }
+  [ -s "$fdfile" ] || { echo "Xvfb did not start; its output:"; cat "$XVFB_TMP/xvfb.log"; return 1; }
   export DISPLAY=":$(head -n1 "$fdfile")"
+  # The display is named once the server listens; a client must also get through before the game tries.
+  for _ in $(seq 100); do
+    xdpyinfo >/dev/null 2>&1 && break
+    sleep 0.1
+  done
+  if ! xdpyinfo >/dev/null 2>&1; then
+    echo "Xvfb on $DISPLAY takes no connection ($(kill -0 "$XVFB_PID" 2>/dev/null && echo running || echo gone)); its output:"
+    cat "$XVFB_TMP/xvfb.log"
+    return 1
+  fi
   case "${QV_WM:-}" in
     "") ;;
     openbox) xvfb_openbox ;;
@@ -90,12 +100,16 @@ game_start() {
   xvfb_stop_on_exit "$GAME_PID"
 }
 
-# Waits for the game's window and prints its id.
+# Waits for the game's window and prints its id; gives up at once when the game started by game_start has ended.
 xvfb_wait_window() {
   local wid=""
   for _ in $(seq 200); do
     wid=$(xdotool search --name 'Quorvane' 2>/dev/null | head -n1 || true)
     [ -n "$wid" ] && { echo "$wid"; return 0; }
+    if [ -n "${GAME_PID:-}" ] && ! kill -0 "$GAME_PID" 2>/dev/null; then
+      echo "the game ended before its window appeared" >&2
+      return 1
+    fi
     sleep 0.1
   done
   return 1
