@@ -27,11 +27,13 @@ struct Video {
     // What became of the frames handed over: copied out of the caller's pixels (into the texture), and shown.
     uint64_t framesCopied = 0;
     uint64_t framesShown = 0;
-    bool fullscreen = false;  // borderless, over the whole display
-    bool maximisedBeforeFullscreen = false;
+    bool fullscreen = false;   // borderless, over the whole display
     bool cursorMoved = false;  // the window moved under a still cursor, which stays at cursorHeld (screen)
     int cursorHeldX = 0;
     int cursorHeldY = 0;
+
+    // Window managers drop the maximised state for fullscreen; it is asked for again when fullscreen ends.
+    bool maximisedBeforeFullscreen = false;
 };
 
 Video& V();

@@ -22,6 +22,29 @@ using sdl2::V;
 
 namespace {
 
+// SDL fell back to a driver without a screen and forgot why; the environment tells what it tried.
+std::string NoDisplayReason() {
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    std::string why = "no display: ";
+    if ((x11 == nullptr || *x11 == '\0') && (wayland == nullptr || *wayland == '\0')) {
+        why += "neither DISPLAY nor WAYLAND_DISPLAY is set";
+    } else {
+        why += "cannot reach";
+        if (x11 != nullptr && *x11 != '\0') why += std::string(" DISPLAY=") + x11;
+        if (wayland != nullptr && *wayland != '\0') why += std::string(" WAYLAND_DISPLAY=") + wayland;
+    }
+    return why + "; SDL chose its " + SDL_GetCurrentVideoDriver() + " driver";
+}
+
+// Why no window could be had, on one line before the program's own message; SDL's state is undone.
+bool NoWindow(const char* why) {
+    std::fprintf(stderr, "window: cannot open one (%s)\n", why);
+    std::fflush(stderr);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    return false;
+}
+
 // SDL falls back to drivers that open no visible window when there is no display: those count as none.
 bool IsRealDisplayDriver(const char* name) {
     return name != nullptr && std::strcmp(name, "offscreen") != 0 && std::strcmp(name, "dummy") != 0 &&
@@ -37,29 +60,6 @@ const SDL_Rect* FrameDestination(SDL_Rect* rect) {
     if (SDL_GetRendererOutputSize(v.renderer, &w, &h) != 0 || v.frameW > w || v.frameH > h) return nullptr;
     *rect = SDL_Rect{(w - v.frameW) / 2, (h - v.frameH) / 2, v.frameW, v.frameH};
     return rect;
-}
-
-// SDL fell back to a driver without a screen and forgot why; the environment tells what it tried.
-std::string NoDisplayReason() {
-    const char* x11 = std::getenv("DISPLAY");
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    std::string why = "no display: ";
-    if ((x11 == nullptr || *x11 == '\0') && (wayland == nullptr || *wayland == '\0')) {
-        why += "neither DISPLAY nor WAYLAND_DISPLAY is set";
-    } else {
-        why += "none could be reached at";
-        if (x11 != nullptr && *x11 != '\0') why += std::string(" DISPLAY=") + x11;
-        if (wayland != nullptr && *wayland != '\0') why += std::string(" WAYLAND_DISPLAY=") + wayland;
-    }
-    return why + "; SDL chose its " + SDL_GetCurrentVideoDriver() + " driver";
-}
-
-// Why no window could be had, on one line before the program's own message; SDL's state is undone.
-bool NoWindow(const char* why) {
-    std::fprintf(stderr, "window: cannot open one (%s)\n", why);
-    std::fflush(stderr);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    return false;
 }
 
 void EnsureTimer() {
