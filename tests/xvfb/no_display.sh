@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# no_display.sh EXE NO-RENDERER-LIB -- a window that cannot be made says why, on the line before the game's own
-# "Window Creation Failed!", and the game exits non-zero: without any display, and (on a private Xvfb) when no
-# renderer can be made.
+# no_display.sh EXE [NO-RENDERER-LIB] -- a window that cannot be made says why, on the line before the game's own
+# "Window Creation Failed!", and the game exits non-zero: without any display and with one that cannot be
+# reached, or, given the library that makes SDL_CreateRenderer fail, on a private Xvfb with no renderer.
 set -uo pipefail
 exe=$1
-no_renderer=$2
+no_renderer=${2:-}
 
 # check CASE REASON STDERR STATUS
 check() {
@@ -15,10 +15,13 @@ check() {
     { echo "$1: no reason with '$2' on the line before the game's message"; exit 1; }
 }
 
-err=$(env -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy "$exe" 2>&1 >/dev/null)
-check "no display" "neither DISPLAY nor WAYLAND_DISPLAY is set" "$err" $?
-err=$(env -u WAYLAND_DISPLAY DISPLAY=:999 SDL_AUDIODRIVER=dummy "$exe" 2>&1 >/dev/null)
-check "display gone" "DISPLAY=:999" "$err" $?
+if [ -z "$no_renderer" ]; then
+  err=$(env -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy "$exe" 2>&1 >/dev/null)
+  check "no display" "neither DISPLAY nor WAYLAND_DISPLAY is set" "$err" $?
+  err=$(env -u WAYLAND_DISPLAY DISPLAY=:999 SDL_AUDIODRIVER=dummy "$exe" 2>&1 >/dev/null)
+  check "display gone" "cannot reach DISPLAY=:999" "$err" $?
+  exit 0
+fi
 
 set -e
 . "$(dirname "$0")/xvfb_lib.sh"
