@@ -71,6 +71,9 @@ void Translate(const SDL_Event& e) {
             switch (e.window.event) {
                 case SDL_WINDOWEVENT_FOCUS_GAINED: Emit(BackendEventType::FocusGained); break;
                 case SDL_WINDOWEVENT_FOCUS_LOST: Emit(BackendEventType::FocusLost); break;
+                // The pointer crossed into the window: SDL has its real place from the crossing, although the
+                // motion it reports for it is a zero move.
+                case SDL_WINDOWEVENT_ENTER: v.cursorMoved = false; break;
                 case SDL_WINDOWEVENT_MINIMIZED:
                     v.minimised = true;
                     Emit(BackendEventType::Resized, 0, 0, 0, 0);
@@ -84,9 +87,6 @@ void Translate(const SDL_Event& e) {
                     Emit(BackendEventType::Resized, 0, 0, w, h);
                     break;
                 }
-                // The pointer crossed into the window: SDL has its real place from the crossing, although the
-                // motion it reports for it is a zero move.
-                case SDL_WINDOWEVENT_ENTER: v.cursorMoved = false; break;
                 case SDL_WINDOWEVENT_EXPOSED: v.lastPresentMs = 0; break;
                 case SDL_WINDOWEVENT_CLOSE: Emit(BackendEventType::CloseRequest); break;
                 default: break;
