@@ -56,22 +56,34 @@ xvfb_start() {
 }
 
 # Starts openbox with the system's default settings (its own empty config and cache folders, whatever the
-# user has) and waits until it owns the screen. Exits with 77, a skip, when openbox is not installed.
+# user has) and waits until it owns the screen; one that ends before that is started once more. Exits with 77,
+# a skip, when openbox is not installed.
 xvfb_openbox() {
   if ! command -v openbox >/dev/null; then
     echo "SKIP: openbox is not installed (scripts/setup installs it); this test runs under a real window manager"
     exit 77
   fi
-  XDG_CONFIG_HOME=$XVFB_TMP/config XDG_CACHE_HOME=$XVFB_TMP/cache openbox --sm-disable >"$XVFB_TMP/openbox.log" 2>&1 &
-  XVFB_WM_PID=$!
-  xvfb_stop_on_exit "$XVFB_WM_PID"
-  for _ in $(seq 300); do
-    "$XTOOL" wmready && return 0
-    kill -0 "$XVFB_WM_PID" 2>/dev/null || break
-    sleep 0.1
+  local attempt status
+  for attempt in 1 2; do
+    XDG_CONFIG_HOME=$XVFB_TMP/config XDG_CACHE_HOME=$XVFB_TMP/cache \
+      openbox --sm-disable >"$XVFB_TMP/openbox.log" 2>&1 &
+    XVFB_WM_PID=$!
+    xvfb_stop_on_exit "$XVFB_WM_PID"
+    for _ in $(seq 300); do
+      "$XTOOL" wmready && return 0
+      kill -0 "$XVFB_WM_PID" 2>/dev/null || break
+      sleep 0.1
+    done
+    if kill -0 "$XVFB_WM_PID" 2>/dev/null; then
+      echo "openbox did not take the screen in 30 s; its output:"
+      cat "$XVFB_TMP/openbox.log"
+      return 1
+    fi
+    status=0
+    wait "$XVFB_WM_PID" || status=$?
+    echo "openbox ended with status $status before it took the screen (attempt $attempt); its output:"
+    cat "$XVFB_TMP/openbox.log"
   done
-  echo "openbox did not take the screen; its output:"
-  cat "$XVFB_TMP/openbox.log"
   return 1
 }
 
