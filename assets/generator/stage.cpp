@@ -550,9 +550,6 @@ void Walker(Canvas& c) {
     }
 }
 
-// The ramp's surface at column x.
-double RampTop(double x) { return 669 - 20 * (x - 2317) / 104; }
-
 void Cyclists(Canvas& c) {
     // Three riders sitting up, riding away from the runner up the ramp; their backs, helmets and arms are the
     // ground line, their bicycles stand on the ramp.
@@ -561,7 +558,7 @@ void Cyclists(Canvas& c) {
     const Colour skin = Rgb(250, 206, 166);
     for (int i = 0; i < 3; ++i) {
         const double x = 2317 + 35 * i, top = heads[i];
-        const double hubR = std::lround(RampTop(x + 8) - 8.5), hubF = std::lround(RampTop(x + 26) - 8.5);
+        const double hubR = std::lround(PathY(x + 8) - 8.5), hubF = std::lround(PathY(x + 26) - 8.5);
         // Wheels, on the ground lines of their rims.
         for (auto w : {std::pair<double, double>{x + 8, hubR}, {x + 26, hubF}}) {
             Fill(c, EllipsePath({w.first + 0.5, w.second + 0.5}, 8.5, 8.5), Rgb(40, 40, 44));
