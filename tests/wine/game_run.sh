@@ -92,11 +92,12 @@ shots() {
 # ---- the play-through, the same for both builds ----
 # Times of the stage 1 route (tests/support/stage1_route.h), in play ticks of 16 ms from the tick that starts
 # the stage (the click's): stand for kWait ticks, then hold Right for 419 ticks with four jumps, the first one
-# off the top floor's edge, each with Up held for 16 ticks (256 ms). The goal is touched kRoute ticks after the
-# route starts, so with kWait 231 at tick 630 (00:10.500), mid-way through the clear window 600 to 659. Real-time
-# keys land a tick or two off: with any jump three ticks early or late the route still clears, touching the
-# goal at most ten ticks later (tests/assets/playability_test.cpp).
-kWait=231
+# off the top floor's edge, each with Up held for 16 ticks (256 ms). On the headless backend the goal is touched
+# kRoute ticks after the route starts. Real-time keys land a tick or two off: with any jump three ticks early or
+# late the route still clears, touching the goal at most ten ticks later (tests/assets/playability_test.cpp);
+# here the touch came 4 to 6 ticks late, so kWait is 4 ticks shorter than the headless runs' 231: the goal is
+# touched near tick 630 (00:10.500), mid-way through the clear window 600 to 659.
+kWait=227
 kRoute=399
 kJumpHold=16
 route_chain() {
