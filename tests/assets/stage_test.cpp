@@ -1,5 +1,5 @@
-// stage_test.cpp -- the collision picture against the ground description and the column layout, and the stage
-// picture's edges on its lines.
+// stage_test.cpp -- the collision picture against the ground description, the obstacles' heights, and the stage
+// picture's edges on its lines. The layout table's rows are checked in ground_table_test.cpp.
 #include "asset_access.h"
 #include "ground.h"
 #include "palette.h"
@@ -36,11 +36,6 @@ protected:
     static bool SolidRun(int x, int y0, int y1) {
         for (int y = y0; y <= y1; ++y)
             if (!Solid(x, y)) return false;
-        return true;
-    }
-    static bool FreeRun(int x, int y0, int y1) {
-        for (int y = y0; y <= y1; ++y)
-            if (Solid(x, y)) return false;
         return true;
     }
     static DecodedImage* collision_;
