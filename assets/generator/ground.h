@@ -40,8 +40,11 @@ struct StageLayout {
     GPoint goalSize{18, 32};
     int topFloorY = 215;
     int streetY = 478;
-    int goalPathY = 655;  // the path under the goal: its feet stand on it
-    int doorTop = 400;    // the stairwell's street door spans doorTop+1 .. 476
+    int goalPathY = 655;     // the hollow in the path under the goal: its feet stand on it
+    int hollowFrom = 2920;   // the hollow dips from here ...
+    int hollowTo = 2965;     // ... and is back up at the tunnel's level here
+    int tunnelPathY = 646;   // the path from the hollow into the tunnel
+    int outerWallEnd = 455;  // the stairwell's outer wall; its street door spans the rows below, to 476
     int tunnelLintelY = 505;
     int tunnelEndX = 3124;
 };

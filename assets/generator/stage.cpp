@@ -34,14 +34,38 @@ void HandLine(Canvas& c, const Path& p, double w, Colour col, uint32_t seed, dou
     FillShape(c, Stroke(Wobble(p, wobble, seed, 26), w), col);
 }
 
+// The track's surface from the embankment's foot to the shutter: its three pieces of line in order, bridged
+// where they leave a gap of a few columns; of two points in one column the later, upper one stands.
+const std::vector<GPoint>& TrackTop() {
+    static const std::vector<GPoint> top = [] {
+        std::vector<GPoint> pts;
+        for (const char* name : {"river_path", "river_path_middle", "river_path_end"})
+            for (GPoint g : GroundByName(name).points)
+                if (!pts.empty() && g.x == pts.back().x)
+                    pts.back() = g;
+                else
+                    pts.push_back(g);
+        return pts;
+    }();
+    return top;
+}
+
 // The surface of the river path at column x (the top of its line).
 double PathY(double x) {
-    const GroundLine& g = GroundByName("river_path");
-    for (size_t i = 0; i + 1 < g.points.size(); ++i) {
-        GPoint a = g.points[i], b = g.points[i + 1];
+    const std::vector<GPoint>& g = TrackTop();
+    for (size_t i = 0; i + 1 < g.size(); ++i) {
+        GPoint a = g[i], b = g[i + 1];
         if (x >= a.x && x <= b.x) return a.y + (b.y - a.y) * (x - a.x) / std::max(1, b.x - a.x);
     }
-    return g.points.back().y;
+    return g.back().y;
+}
+
+// The river bank behind the path: the path's level, but straight over the hollow where the goal stands.
+double BankY(double x) {
+    const StageLayout& L = Layout();
+    if (x <= L.hollowFrom || x >= L.hollowTo) return PathY(x);
+    const double a = PathY(L.hollowFrom), b = PathY(L.hollowTo);
+    return a + (b - a) * (x - L.hollowFrom) / (L.hollowTo - L.hollowFrom);
 }
 
 // ---- sky and far background ----
@@ -156,7 +180,7 @@ void RiverLife(Canvas& c) {
     Lcg rng(61);
     for (double x = 1205; x < 3060; x += rng.Range(3, 9)) {
         if (rng.Unit() < 0.55) continue;
-        double y = PathY(x) - 1;
+        double y = BankY(x) - 1;
         double h = rng.Range(8, 18);
         double lean = rng.Range(-3, 3);
         Line(c, {{x, y}, {x + lean, y - h}}, 1.3, Rgb(120, 150, 80));
@@ -173,7 +197,7 @@ void RiverLife(Canvas& c) {
 // Lamp posts along the river side of the path, behind the fence.
 void Lamps(Canvas& c) {
     for (double x = 1330; x < 3040; x += 320) {
-        double y = PathY(x) - 1;
+        double y = BankY(x) - 1;
         Line(c, {{x, y}, {x, y - 96}}, 3, Rgb(80, 86, 100));
         Line(c, {{x, y - 96}, {x - 2, y - 104}, {x - 12, y - 106}}, 2.4, Rgb(80, 86, 100));
         Fill(c, EllipsePath({x - 14, y - 103}, 6, 3.2), Rgb(80, 86, 100));
@@ -316,9 +340,9 @@ void Stairwell(Canvas& c) {
     }
     HandLine(c, {{366, 478}, {331, 365}, {310, 365}, {260.5, 240}}, 2, kSoftInk, 350, 0.3);
     // The outer wall, open at the bottom for the street door; its face to the stairs on the ground line.
-    Fill(c, RectPath(403, 120, 412, L.doorTop + 1.0), Rgb(222, 206, 178));
-    Fill(c, RectPath(398, L.doorTop + 1.0, 416, L.doorTop + 8.0), Rgb(196, 150, 104));  // the door's lintel
-    Fill(c, RectPath(256, 120, 412, 127), Rgb(168, 160, 152));                          // parapet
+    Fill(c, RectPath(403, 120, 412, L.outerWallEnd + 1.0), Rgb(222, 206, 178));
+    Fill(c, RectPath(398, L.outerWallEnd - 6.0, 416, L.outerWallEnd + 1.0), Rgb(196, 150, 104));  // the door's lintel
+    Fill(c, RectPath(256, 120, 412, 127), Rgb(168, 160, 152));                                    // parapet
     // The lower wall of the building beside the stairs.
     Fill(c, RectPath(253, L.topFloorY + 16.0, 260.5, 478), Rgb(222, 206, 178));
     // A little window with a plant on the stairwell wall.
@@ -406,9 +430,9 @@ void Embankment(Canvas& c) {
 }
 
 void RiverPath(Canvas& c) {
-    const GroundLine& g = GroundByName("river_path");
     // The dark red track, then a grass verge below it.
-    Path top = LinePath(g);
+    Path top;
+    for (GPoint g : TrackTop()) top.push_back(Centre(g));
     top.push_back({3200, top.back().y});  // on into the tunnel's mouth
     Path track = top;
     track.push_back({top.back().x, 720});
@@ -440,13 +464,13 @@ void Fence(Canvas& c) {
     const Colour wood = Rgb(176, 128, 84);
     const Colour dark = Rgb(120, 82, 52);
     for (double x = 1240; x < 3050; x += 44) {
-        double y = PathY(x) - 1;
+        double y = BankY(x) - 1;
         Fill(c, RectPath(x, y - 30, x + 5, y), wood);
         HandLine(c, {{x, y}, {x, y - 30}, {x + 5, y - 30}, {x + 5, y}}, 1.4, dark, static_cast<uint32_t>(x));
     }
     for (double dy : {24.0, 12.0}) {
         Path rail;
-        for (double x = 1236; x < 3054; x += 8) rail.push_back({x, PathY(x) - 1 - dy});
+        for (double x = 1236; x < 3054; x += 8) rail.push_back({x, BankY(x) - 1 - dy});
         Line(c, rail, 4, wood);
         Path railEdge;
         for (const Vec& v : rail) railEdge.push_back({v.x, v.y + 2});
@@ -461,101 +485,112 @@ Path Outline(const char* name) {
     return p;
 }
 
+// The polygon that an outline closes with the track under it: what the figure covers in the picture.
+Path Silhouette(const char* name) {
+    Path p = Outline(name);
+    p.push_back({p.back().x, PathY(p.back().x) + 0.5});
+    p.push_back({p.front().x, PathY(p.front().x) + 0.5});
+    return p;
+}
+
 void Dog(Canvas& c) {
-    // A small white fluffy dog standing in the path, facing the runner; its outer edge is the ground line:
-    // front leg and chest, head, back, tail, back leg.
-    const Colour fur = Rgb(250, 248, 242), shade = Rgb(224, 218, 210);
-    Shape dog;
-    dog.Add(EllipsePath({1765, 656.5}, 17.5, 5.8));   // body
-    dog.Add(EllipsePath({1745.5, 652.5}, 7.0, 6.3));  // head
-    dog.Add(RectPath(1738.5, 650, 1744, 668.5));      // chest and front leg
-    dog.Add(RectPath(1747, 658, 1751, 668.5));        // other front leg
-    dog.Add(RectPath(1773, 658, 1777, 668.5));        // back legs
-    dog.Add(RectPath(1779, 651.5, 1783.5, 668.5));
-    dog.Add(EllipsePath({1780.5, 651.5}, 3.2, 2.6));  // tail plume
-    FillShape(c, dog, fur);
-    Fill(c, EllipsePath({1768, 660}, 14, 2.5), shade);  // belly shade
-    Fill(c, RectPath(1747, 662, 1751, 668.5), shade);
-    Fill(c, RectPath(1773, 662, 1777, 668.5), shade);
-    Line(c, {{1741.5, 661}, {1741.5, 668}}, 1.2, shade);
-    Fill(c, EllipsePath({1750.5, 652.5}, 2.6, 4.8, 0.25), Rgb(214, 196, 178));  // floppy ear
-    Fill(c, EllipsePath({1743.2, 650.8}, 1.3, 1.5), kInk);                      // eye
-    Fill(c, EllipsePath({1739.9, 654.0}, 1.4, 1.2), kInk);                      // nose
-    Line(c, {{1740.5, 656.5}, {1743, 657.2}}, 1.0, kSoftInk);                   // mouth
-    Line(c, {{1746, 658.3}, {1752.5, 657.2}}, 2.0, Rgb(220, 50, 60));           // collar
-    HandLine(c, {{1747, 668.5}, {1751, 668.5}}, 1.2, kSoftInk, 401, 0.1);
+    // A dachshund standing across the path, facing the runner: its outer edge is the ground line, from the
+    // chest and the snout over the head, the long back and the raised tail down to the hind leg.
+    const Colour coat = Rgb(156, 92, 48), dark = Rgb(112, 62, 32), tan = Rgb(206, 150, 96);
+    Fill(c, Silhouette("dog"), coat);
+    // Under the belly, between the front and the hind legs, the path shows.
+    Fill(c, {{1737, 661.5}, {1789.5, 661.5}, {1789.5, 669}, {1737, 669}}, Rgb(150, 46, 46));
+    Line(c, {{1737, 661.5}, {1789.5, 661.5}}, 1.6, dark);
+    Line(c, {{1731.5, 662}, {1731.5, 668.5}}, 1.0, dark);
+    Line(c, {{1794.5, 662}, {1794.5, 668.5}}, 1.0, dark);
+    Fill(c, EllipsePath({1762, 660}, 24, 2.2), tan);                      // the lighter belly
+    Fill(c, {{1736, 650}, {1741, 650}, {1744, 658}, {1739, 660}}, dark);  // the long ear
+    Fill(c, EllipsePath({1731.5, 652}, 1.2, 1.3), kInk);                  // eye
+    Fill(c, EllipsePath({1727.2, 656.5}, 1.4, 1.2), kInk);                // nose
+    Line(c, {{1727.5, 659.5}, {1731, 660}}, 1.0, kSoftInk);               // mouth
+    Line(c, {{1742, 653}, {1745, 660}}, 2.0, Rgb(40, 140, 210));          // collar
     // The leash trails on the path: its owner has wandered off.
-    Line(c, SmoothPath({{1752, 658}, {1758, 664}, {1768, 667.5}, {1800, 667.5}, {1812, 665}}), 1.2, Rgb(220, 50, 60));
+    Line(c, SmoothPath({{1744, 659}, {1752, 666}, {1764, 668}, {1805, 668}, {1818, 665}}), 1.2, Rgb(40, 140, 210));
 }
 
 void Walker(Canvas& c) {
-    // A walker in a long beige coat, facing left, chin up; the coat's edges and the head are the ground line.
-    Fill(c, Outline("person"), Rgb(214, 180, 128));
-    // Shading down the back, the belt, buttons and a red scarf.
-    Fill(c, RectPath(2153, 632, 2160.5, 664), Rgb(196, 160, 110));
-    Fill(c, RectPath(2133.5, 643, 2160.5, 647), Rgb(170, 136, 90));
-    Fill(c, EllipsePath({2138, 638}, 1, 1), Rgb(120, 90, 60));
-    Fill(c, EllipsePath({2138, 652}, 1, 1), Rgb(120, 90, 60));
-    Fill(c, {{2139, 627.5}, {2154, 627.5}, {2152, 633}, {2141, 633}}, Rgb(200, 60, 70));
-    Fill(c, {{2152, 632}, {2156, 632}, {2158, 640}, {2154, 641}}, Rgb(200, 60, 70));
-    // Arms: the near one swings forward with a hand showing, the far one back with a handbag.
-    Line(c, {{2141, 633}, {2137, 648}}, 2.4, Rgb(170, 136, 90));
-    Fill(c, EllipsePath({2136.5, 649.5}, 1.8, 1.8), Rgb(250, 206, 166));
-    Fill(c, {{2152, 646}, {2159, 646}, {2160, 654}, {2151, 654}}, Rgb(110, 60, 90));
-    Line(c, ArcPath({2155.5, 646}, 3, 4, kPi, 2 * kPi, 8), 1.2, Rgb(80, 40, 60));
-    // The face, hair, and the legs and shoes under the hem.
-    Fill(c, EllipsePath({2146.5, 621.5}, 6.3, 6.6), Rgb(250, 206, 166));
+    // A walker in a long beige coat pushing a pram, both facing the runner: the pram's front and hood, the
+    // handle, the walker's arm, head and back are the ground line.
+    const Colour coat = Rgb(214, 180, 128), coatShade = Rgb(190, 154, 104), skin = Rgb(250, 206, 166);
+    // The walker: coat from the shoulders to the hem, legs, shoes.
+    Fill(c, {{2154, 627}, {2157, 619}, {2170.5, 620}, {2172.5, 624}, {2173.5, 630}, {2173.5, 652}, {2155, 652}}, coat);
+    Fill(c, RectPath(2166, 626, 2173.5, 652), coatShade);
+    Fill(c, RectPath(2155, 638, 2173.5, 641), Rgb(170, 136, 90));  // belt
+    Fill(c, {{2160.5, 652}, {2165.5, 652}, {2161.5, 668.5}, {2156.5, 668.5}}, Rgb(60, 60, 70));
+    Fill(c, {{2164, 652}, {2169, 652}, {2169.5, 668.5}, {2165.5, 668.5}}, Rgb(60, 60, 70));
+    Fill(c, RectPath(2154, 665, 2161.5, 669), Rgb(60, 36, 30));
+    Fill(c, RectPath(2165.5, 665, 2172, 669), Rgb(60, 36, 30));
+    // The head, turned to the runner, with a knitted hat.
+    Fill(c, EllipsePath({2164.5, 614.5}, 5.8, 6.2), skin);
     Fill(c,
-         {{2141, 619.5},
-          {2142, 616},
-          {2146, 615.2},
-          {2151, 616.5},
-          {2153.8, 621},
-          {2153.6, 628},
-          {2149.5, 625},
-          {2147, 619}},
-         Rgb(60, 44, 36));
-    Fill(c, EllipsePath({2142.6, 621.5}, 0.9, 1.2), kInk);
-    Fill(c, EllipsePath({2143.5, 624.5}, 1.4, 0.9), Rgb(240, 150, 140));
-    Fill(c, RectPath(2133.5, 658, 2160.5, 660.5), Rgb(190, 156, 106));  // the hem
-    Fill(c, RectPath(2133.5, 660.5, 2143, 666), Rgb(60, 60, 70));
-    Fill(c, RectPath(2150, 660.5, 2160.5, 666), Rgb(60, 60, 70));
-    Fill(c, {{2133.5, 665}, {2143.5, 665}, {2143.5, 669}, {2133.5, 669}}, Rgb(60, 36, 30));
-    Fill(c, {{2149.5, 665}, {2160.5, 665}, {2160.5, 669}, {2149.5, 669}}, Rgb(60, 36, 30));
+         {{2158.5, 612}, {2160.5, 609}, {2163.5, 608.3}, {2166.5, 608.3}, {2169.5, 610}, {2170.5, 614}, {2158.5, 613}},
+         Rgb(60, 110, 170));
+    Fill(c, EllipsePath({2161, 615}, 0.9, 1.1), kInk);
+    Fill(c, EllipsePath({2162, 617.8}, 1.3, 0.8), Rgb(240, 150, 140));
+    Fill(c, {{2158, 620.5}, {2171, 620.5}, {2170, 624}, {2159, 624}}, Rgb(200, 60, 70));  // scarf
+    // The arm reaching forward to the pram's handle.
+    Line(c, {{2160, 624}, {2156, 630}, {2153.5, 632.5}}, 2.6, coatShade);
+    Fill(c, EllipsePath({2153.5, 632.5}, 1.6, 1.6), skin);
+    // The pram: body, hood, wheels, handle.
+    const Colour pram = Rgb(70, 130, 150), hood = Rgb(50, 100, 120);
+    Fill(c, {{2128.5, 645}, {2130.5, 642.5}, {2151.5, 642.5}, {2150.5, 656.5}, {2128.5, 656.5}}, pram);
+    Fill(c, {{2138, 642.5}, {2140, 636}, {2143, 631}, {2147, 628.5}, {2151, 628.5}, {2153, 632}, {2151.5, 642.5}},
+         hood);
+    for (double y : {633.0, 637.5}) Line(c, {{2141, y + 2}, {2152, y}}, 1.0, Rgb(90, 150, 170));
+    Line(c, {{2131, 648}, {2148, 648}}, 1.2, Rgb(230, 236, 240));
+    Line(c, {{2131, 656.5}, {2134, 664}, {2146, 664}, {2149, 656.5}}, 1.4, Rgb(60, 60, 66));
+    for (double wx : {2134.0, 2146.0}) {
+        Fill(c, EllipsePath({wx, 664}, 4.5, 4.5), Rgb(40, 40, 44));
+        Fill(c, EllipsePath({wx, 664}, 2.2, 2.2), Rgb(200, 200, 206));
+    }
 }
 
 void Cyclists(Canvas& c) {
-    // Three riders in a tight bunch, riding away from the runner.
+    // Three riders sitting up, riding away from the runner up the ramp; their backs, helmets and arms are the
+    // ground line, their bicycles stand on the ramp.
     const Colour jerseys[] = {Rgb(240, 200, 40), Rgb(60, 160, 220), Rgb(230, 90, 60)};
+    const int heads[] = {610, 601, 593};
+    const Colour skin = Rgb(250, 206, 166);
     for (int i = 0; i < 3; ++i) {
-        double x = 2320 + 34 * i;
-        // Wheels.
-        for (double wx : {x + 9.0, x + 27.0}) {
-            Fill(c, EllipsePath({wx, 660}, 8.5, 8.5), Rgb(40, 40, 44));
-            Fill(c, EllipsePath({wx, 660}, 6.5, 6.5), Rgb(220, 224, 228));
-            Line(c, {{wx - 6, 660}, {wx + 6, 660}}, 0.8, Rgb(150, 150, 156));
-            Line(c, {{wx, 654}, {wx, 666}}, 0.8, Rgb(150, 150, 156));
+        const double x = 2317 + 35 * i, top = heads[i];
+        const double hubR = std::lround(PathY(x + 8) - 8.5), hubF = std::lround(PathY(x + 26) - 8.5);
+        // Wheels, on the ground lines of their rims.
+        for (auto w : {std::pair<double, double>{x + 8, hubR}, {x + 26, hubF}}) {
+            Fill(c, EllipsePath({w.first + 0.5, w.second + 0.5}, 8.5, 8.5), Rgb(40, 40, 44));
+            Fill(c, EllipsePath({w.first + 0.5, w.second + 0.5}, 6.2, 6.2), Rgb(220, 224, 228));
+            Line(c, {{w.first - 5, w.second + 0.5}, {w.first + 6, w.second + 0.5}}, 0.8, Rgb(150, 150, 156));
+            Line(c, {{w.first + 0.5, w.second - 5}, {w.first + 0.5, w.second + 6}}, 0.8, Rgb(150, 150, 156));
         }
-        // Frame.
-        Line(c, {{x + 9, 660}, {x + 16, 648}, {x + 27, 648}, {x + 27, 660}}, 2, Rgb(90, 90, 100));
-        Line(c, {{x + 9, 660}, {x + 19, 660}, {x + 16, 648}}, 2, Rgb(90, 90, 100));
-        // Rider: back bent low over the bars, shorts and legs down to the pedals.
+        // The rider: legs to the pedals, the jersey, the arm, the head under the helmet.
+        Line(c, {{x + 6, top + 34}, {x + 12.5, hubR - 13.5}, {x + 19.5, hubR - 7.5}, {x + 17.5, hubR + 0.5}}, 3,
+             Rgb(40, 40, 50));
         Fill(c,
-             {{x + 2, 641},
-              {x + 5, 634},
-              {x + 10, 630.5},
-              {x + 21, 627.5},
-              {x + 24, 632},
-              {x + 22, 640},
-              {x + 12, 644},
-              {x + 4, 645}},
+             {{x + 3.5, top + 36.5},
+              {x + 5.5, top + 26},
+              {x + 8.5, top + 16},
+              {x + 11.5, top + 10.5},
+              {x + 21.5, top + 10.5},
+              {x + 24.5, top + 14.5},
+              {x + 20, top + 20},
+              {x + 17, top + 36.5}},
              jerseys[i]);
-        Fill(c, EllipsePath({x + 26.5, 624.5}, 4.8, 4), Rgb(250, 206, 166));
-        Fill(c, {{x + 23, 622.5}, {x + 26, 620.5}, {x + 30.5, 621.5}, {x + 32.5, 624.5}, {x + 25, 624}},
+        Line(c, {{x + 21.5, top + 11}, {x + 24.5, top + 14.5}, {x + 28.5, top + 21.5}, {x + 31, top + 26.5}}, 2.6,
+             skin);
+        Fill(c, EllipsePath({x + 16.5, top + 6.5}, 4.8, 5.2), skin);
+        Fill(c,
+             {{x + 12, top + 5.5},
+              {x + 14, top + 1.5},
+              {x + 17, top + 0.5},
+              {x + 20.5, top + 2.5},
+              {x + 21.5, top + 5},
+              {x + 12, top + 6.5}},
              jerseys[(i + 1) % 3]);
-        Line(c, {{x + 22, 632}, {x + 29, 640}, {x + 30, 648}}, 2, Rgb(250, 206, 166));
-        Fill(c, {{x + 3, 641}, {x + 13, 642}, {x + 18, 652}, {x + 14, 655}}, Rgb(40, 40, 50));
-        Line(c, {{x + 15, 652}, {x + 19, 660}}, 2.4, Rgb(250, 206, 166));
+        Fill(c, EllipsePath({x + 19.5, top + 7}, 0.8, 1), kInk);
     }
 }
 
@@ -590,13 +625,13 @@ void Tunnel(Canvas& c) {
     TextMask name = RenderText("강변 지하도", ts);
     DrawText(c, name, 3161 - (name.inkRight - name.inkLeft) / 2, 473, kWhite);
     // Inside the mouth.
-    for (int y = L.tunnelLintelY + 1; y <= L.goalPathY; ++y)
+    for (int y = L.tunnelLintelY + 1; y <= L.tunnelPathY; ++y)
         c.FillRect(3064, y, L.tunnelEndX + 1, y + 1,
                    Mix(Rgb(34, 32, 40), Rgb(70, 68, 78), (y - L.tunnelLintelY) / 150.0));
     for (double x = 3076; x < L.tunnelEndX; x += 22) Fill(c, RectPath(x, 512, x + 10, 515), Rgb(250, 226, 140));
     // The shutter, ribbed, with a striped barrier and a notice in front.
-    Fill(c, RectPath(L.tunnelEndX + 0.5, L.tunnelLintelY + 0.5, 3200, L.goalPathY + 0.5), Rgb(156, 160, 168));
-    for (double y = L.tunnelLintelY + 8.0; y < L.goalPathY; y += 7)
+    Fill(c, RectPath(L.tunnelEndX + 0.5, L.tunnelLintelY + 0.5, 3200, L.tunnelPathY + 1.5), Rgb(156, 160, 168));
+    for (double y = L.tunnelLintelY + 8.0; y < L.tunnelPathY; y += 7)
         Line(c, {{L.tunnelEndX + 1.0, y}, {3200, y}}, 1.4, Rgb(128, 132, 140));
     for (int i = 0; i < 7; ++i) {
         double x = L.tunnelEndX + 4 + i * 11.0;

@@ -15,13 +15,14 @@ using namespace assetcheck;
 
 namespace {
 
-struct BitmapSpec {
+// What a bitmap must be: its size and depth.
+struct BitmapShape {
     unsigned id;
     const char* name;
     int width, height, bpp;
 };
 
-const BitmapSpec kBitmaps[] = {
+const BitmapShape kBitmaps[] = {
     {IDB_GOAL, "goal faces", 128, 64, 24},    {IDB_PLAYER, "player", 256, 256, 24},
     {IDB_STAGE1, "stage", 3200, 720, 24},     {IDB_STAGE1C, "collision", 3200, 720, 8},
     {IDB_TITLEBG, "title", 640, 480, 24},     {IDB_RESULTBG, "result panel", 640, 480, 24},
@@ -57,7 +58,7 @@ size_t Count(const std::vector<uint32_t>& px, uint32_t colour) {
 }  // namespace
 
 TEST(Pictures, EveryBitmapLoadsWithItsSizeAndDepth) {
-    for (const BitmapSpec& s : kBitmaps) {
+    for (const BitmapShape& s : kBitmaps) {
         DecodedImage img;
         ASSERT_TRUE(Decode(s.id, &img)) << s.name;
         EXPECT_EQ(img.width, s.width) << s.name;
@@ -67,7 +68,7 @@ TEST(Pictures, EveryBitmapLoadsWithItsSizeAndDepth) {
 }
 
 TEST(Pictures, StoredAsHeaderlessBottomUpUncompressedDibs) {
-    for (const BitmapSpec& s : kBitmaps) {
+    for (const BitmapShape& s : kBitmaps) {
         std::vector<uint8_t> b = BitmapResource(s.id);
         ASSERT_GE(b.size(), 40u) << s.name;
         InfoHeader h = ReadInfoHeader(b);

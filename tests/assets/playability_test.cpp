@@ -1,13 +1,17 @@
 // playability_test.cpp -- stage 1 played by the game's own Character on the mask the stage loader builds: the
-// documented clear run works, and no place the runner can reach is a trap or a fall to death.
+// scripted clear route works, also with its jumps a little off, and no place the runner can reach is a trap or
+// a fall to death.
 #include "ground.h"
 #include "resource.h"
+#include "stage1_route.h"
 #include "test_stage.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <iterator>
 #include <memory>
+#include <string>
 #include <unordered_set>
 #include <vector>
 
@@ -73,23 +77,14 @@ Keys Hold(bool right, bool up) {
     return k;
 }
 
-// The clear run of docs/assets.md: from the given tick on, until the next step.
-struct Step {
-    int fromTick;
-    bool right, up;
-};
-const Step kClearRun[] = {
-    {1, true, false},    {78, true, true},   {79, true, false},  // over the van
-    {239, true, true},   {240, true, false},                     // over the dog
-    {295, true, true},   {296, true, false},                     // over the walker, landing on the cyclists
-    {410, false, false},                                         // coast to a stop short of the goal
-    {598, true, false},                                          // then walk into it
-};
-
-Keys ClearRunKeys(int tick) {
+// The scripted route's keys in its tick t, each jump moved by its entry of `shift`.
+Keys RouteKeys(int t, const int (&shift)[std::size(stage1::kJumps)]) {
     Keys k;
-    for (const Step& s : kClearRun)
-        if (tick >= s.fromTick) k = Hold(s.right, s.up);
+    k.right = stage1::HoldsRight(t);
+    for (size_t i = 0; i < std::size(stage1::kJumps); ++i) {
+        const int j = stage1::kJumps[i] + shift[i];
+        if (t >= j && t < j + stage1::kJumpHold) k.up = true;
+    }
     return k;
 }
 
@@ -142,21 +137,43 @@ TEST_F(Playability, TheStartFallsOntoTheTopFloor) {
     EXPECT_EQ(r.c.pos.x, playerPosition.x);
 }
 
-TEST_F(Playability, TheDocumentedRunTouchesTheGoalInsideTheClearWindow) {
+// The route that the whole-program runs play: standing on the top floor first, it touches the goal in the
+// middle of the clear window, tick for tick as the headless runs count them.
+TEST_F(Playability, TheScriptedRouteTouchesTheGoalMidWayThroughTheClearWindow) {
     Runner r(Map(), playerPosition);
-    int touched = -1, stoppedBy = -1;
+    const int noShift[std::size(stage1::kJumps)] = {};
+    int touched = -1;
     for (int t = 1; t <= 700 && touched < 0; ++t) {
-        if (Tick(r, ClearRunKeys(t))) touched = t;
+        const int routeTick = t - stage1::kClearWait;
+        if (Tick(r, routeTick >= 1 ? RouteKeys(routeTick, noShift) : Keys())) touched = t;
         ASSERT_FALSE(r.failed) << "tick " << t << " at x " << r.c.pos.x << " y " << r.c.pos.y;
-        if (stoppedBy < 0 && t > 410 && r.c.speed_h == 0 && !r.c.air) stoppedBy = t;
     }
-    // It waits at the goal well before the window opens, standing on the path the goal stands on...
-    EXPECT_GT(stoppedBy, 0);
-    EXPECT_LT(stoppedBy, 480);
-    EXPECT_EQ(r.c.pos.y + r.c.size.y, qvart::Layout().goalPathY);
-    // ...and walks into it once the clock reads ten seconds: the first touch clears.
-    EXPECT_GE(touched, kClearFrom);
-    EXPECT_LE(touched, kClearTo);
+    EXPECT_EQ(touched, stage1::kClearWait + stage1::kRouteTicks);
+    EXPECT_EQ(touched, 630);
+    EXPECT_GE(touched, kClearFrom + 20) << "well inside the clear window";
+    EXPECT_LE(touched, kClearTo - 20) << "well inside the clear window";
+}
+
+// Keys pressed by a real-time script land a tick or two off: with every jump three ticks early, on time or
+// three ticks late, in any combination, the route still touches the goal, at most ten ticks later.
+TEST_F(Playability, TheRouteStillClearsWithEachJumpThreeTicksOff) {
+    constexpr size_t kJumpCount = std::size(stage1::kJumps);
+    int shift[kJumpCount] = {};
+    int combos = 1;
+    for (size_t i = 0; i < kJumpCount; ++i) combos *= 3;
+    for (int combo = 0; combo < combos; ++combo) {
+        for (size_t i = 0, c = static_cast<size_t>(combo); i < kJumpCount; ++i, c /= 3)
+            shift[i] = 3 * (static_cast<int>(c % 3) - 1);
+        Runner r(Map(), playerPosition);
+        for (int t = 0; t < 40; ++t) r.Tick(Keys());  // standing on the top floor
+        int touched = -1;
+        for (int t = 1; t <= stage1::kRouteTicks + 40 && touched < 0 && !r.failed; ++t)
+            if (Tick(r, RouteKeys(t, shift))) touched = t;
+        std::string moved;
+        for (int d : shift) moved += " " + std::to_string(d);
+        EXPECT_GE(touched, stage1::kRouteTicks) << "jumps moved by" << moved;
+        EXPECT_LE(touched, stage1::kRouteTicks + 10) << "jumps moved by" << moved;
+    }
 }
 
 // Random play from the start never dies, and from any place it reaches a plain "hold right, jump when
@@ -212,8 +229,8 @@ TEST_F(Playability, NoReachablePlaceTrapsOrKillsTheRunner) {
             const int x = r.c.pos.x;
             const bool touches = Tick(r, Hold(true, still > 0));
             still = r.c.pos.x == x ? still + 1 : 0;
-            // At the goal: touching it, or standing on its path just before it or beyond it.
-            arrived = touches || (r.c.pos.x >= L.goalPos.x - 60 && r.c.pos.y + r.c.size.y == L.goalPathY);
+            // At the goal: touching it, or on the ground just before it or beyond it.
+            arrived = touches || (!r.c.air && r.c.pos.x >= L.goalPos.x - 60);
         }
         if (arrived) arriving.insert(path.begin(), path.end());
         if (!arrived && ++traps <= 5)

@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include <cstdlib>
+
 #include "game.h"
 #include "headless.h"
 #include "input.h"
@@ -150,6 +152,36 @@ TEST_F(InputTest, CursorIsScaledToTheLogicalScreen) {
         EXPECT_EQ(mouse.y, c.ly) << c.w << "x" << c.h << " at " << c.y;
         EXPECT_EQ(windowsize.x, c.w);
         EXPECT_EQ(windowsize.y, c.h);
+    }
+}
+
+// The factor 640 / width (480 / height) is a float, and for some sizes it lies just below the true quotient:
+// where coordinate x 640 / width is a whole number, the float product then falls a hair short of it and
+// truncates to one less. These clients and cursors are such places; the exact quotient is one more than what
+// the game reads, the far edge included.
+TEST_F(InputTest, SinglePrecisionScalingReadsSomeWholeQuotientsOneLow) {
+    const struct {
+        int w, h, x, y, lx, ly;
+    } cases[] = {
+        {736, 552, 552, 552, 479, 479},      // exactly 480 on both axes
+        {736, 552, 276, 276, 239, 239},      // exactly 240
+        {1064, 648, 1064, 648, 639, 479},    // the far corner reads short of 640 x 480
+        {736, 552, -552, -552, -479, -479},  // left of and above the client: toward zero as well
+        {705, 615, 564, 615, 511, 479},      // exactly 512 and 480
+    };
+    for (const auto& c : cases) {
+        HeadlessScript s;
+        s.clientWidth = c.w;
+        s.clientHeight = c.h;
+        s.MouseMove(0, c.x, c.y);
+        Open(s);
+        Pump();
+        GetMouseInput();
+        const int exactX = c.x * 640 / c.w, exactY = c.y * 480 / c.h;
+        EXPECT_EQ(mouse.x, c.lx) << c.w << "x" << c.h << " at x " << c.x << " (exactly " << exactX << ")";
+        EXPECT_EQ(mouse.y, c.ly) << c.w << "x" << c.h << " at y " << c.y << " (exactly " << exactY << ")";
+        EXPECT_EQ(std::abs(exactX - c.lx), 1) << "a case where the precision shows";
+        EXPECT_EQ(std::abs(exactY - c.ly), 1) << "a case where the precision shows";
     }
 }
 

@@ -119,6 +119,73 @@ TEST(CharacterTest, JumpSetsTheJumpMotionAndOnlyFromTheGround) {
     EXPECT_EQ(r.c.image->Sprite(), 8) << "the jump motion holds its last frame";
 }
 
+// The running motions are chosen on the ground only: a runner that jumps keeps the take-off motion all through
+// the air, however it moves sideways, and runs again from the tick it lands, in the direction it then moves.
+TEST(CharacterTest, TheTakeOffMotionStaysInTheAirWhileTheRunnerMovesSideways) {
+    Keys runRight = Right(), runLeft = Left();
+    Keys jumpRight = Right(), jumpLeft = Left();
+    jumpRight.up = jumpLeft.up = true;
+    const struct {
+        const char* name;
+        int startX;
+        Keys run, takeOff, steer;
+        int landingMotion;
+    } cases[] = {
+        {"running right, holding right", 100, runRight, jumpRight, runRight, 2},
+        {"running right, steering left in the air", 400, runRight, jumpRight, runLeft, 3},
+        {"running left, holding left", 800, runLeft, jumpLeft, runLeft, 3},
+        {"running left, steering right in the air", 600, runLeft, jumpLeft, runRight, 2},
+    };
+    for (const auto& c : cases) {
+        TestStage stage(1000, 300);
+        stage.canvas.HLine(0, 999, kFloor);
+        Map_Bit& map = stage.Build();
+        Runner r(map, Coord2{c.startX, kStand});
+        for (int t = 0; t < 10; ++t) r.Tick(c.run);
+        ASSERT_EQ(r.Motion(), c.run.right ? 2 : 3) << c.name;
+        r.Tick(c.takeOff);
+        ASSERT_TRUE(r.c.air) << c.name;
+        int sideways = 0, ticks = 0, otherMotionAt = -1, otherMotion = 1;
+        bool turned = false;
+        while (r.c.air && ticks < 60) {
+            if (r.Motion() != 1 && otherMotionAt < 0) {
+                otherMotionAt = ticks;
+                otherMotion = r.Motion();
+            }
+            const int x = r.c.pos.x;
+            r.Tick(c.steer);
+            sideways += std::abs(r.c.pos.x - x);
+            turned = turned || (r.c.speed_h > 0) == c.steer.right;
+            ++ticks;
+        }
+        EXPECT_EQ(otherMotionAt, -1) << c.name << ": motion " << otherMotion << " in airborne tick " << otherMotionAt;
+        EXPECT_EQ(ticks, 39) << c.name << ": lands in the jump's 40th tick";
+        EXPECT_GT(sideways, 100) << c.name;
+        EXPECT_TRUE(turned) << c.name << ": moving the steered way before landing";
+        EXPECT_EQ(r.Motion(), c.landingMotion) << c.name << ": running again from the landing tick";
+    }
+}
+
+// Walking off a ledge is no take-off: the running motion goes on in the air, also when the runner turns there.
+TEST(CharacterTest, WalkingOffALedgeKeepsTheRunningMotionThroughTheFall) {
+    TestStage stage(600, 400);
+    stage.canvas.HLine(0, 199, kFloor);
+    stage.canvas.HLine(0, 599, kFloor + 150);
+    Map_Bit& map = stage.Build();
+    Runner r(map, Coord2{60, kStand});
+    while (!r.c.air) r.Tick(Right());
+    ASSERT_EQ(r.Motion(), 2);
+    int ticks = 0, otherMotionAt = -1;
+    while (r.c.air && ticks < 60) {
+        if (r.Motion() != 2 && otherMotionAt < 0) otherMotionAt = ticks;
+        r.Tick(Left());
+        ++ticks;
+    }
+    EXPECT_EQ(otherMotionAt, -1) << "the running motion changed in the air";
+    EXPECT_LT(r.c.speed_h, 0) << "turned left in the air";
+    EXPECT_EQ(r.Motion(), 3) << "running left from the landing";
+}
+
 TEST(CharacterTest, HoldingUpJumpsAgainOnEachLanding) {
     TestStage stage(200, 300);
     stage.canvas.HLine(0, 199, kFloor);

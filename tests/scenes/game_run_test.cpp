@@ -108,9 +108,9 @@ private:
 };
 
 TEST_F(GameRun, ClearStageOneShowTheResultsAndReturnToTheTitle) {
-    // Stand still on the top floor for 226 ticks, then run the route: the goal is touched at tick 630, the
-    // clock reading 00:10.500.
-    const int wait = 226;
+    // Stand still on the top floor, then run the route: the goal is touched at tick 630, the clock reading
+    // 00:10.500.
+    const int wait = stage1::kClearWait;
     const int touch = wait + kRouteTicks;
     HeadlessScript s;
     s.Click(kClickAt, 300, 350);  // on the button's left edge

@@ -19,7 +19,7 @@ const char* const kShots[] = {"title", "play", "result"};
 bool Play() {
     using namespace stage1;
     // Wait on the top floor, then run: the goal is touched at tick 630, the clock reading 00:10.500.
-    const int wait = 226;
+    const int wait = kClearWait;
     const uint32_t touchAt = TickTime(wait + kRouteTicks);
     const uint32_t slideStart = touchAt + 8 * 200;
     HeadlessScript s;

@@ -5,7 +5,7 @@
 # A run: the title, at the client size Wine gives the 660 x 523 window (648 x 492, where Windows 10 gives
 # 640 x 480; the native window is resized to match), and a click on the start button at that size; then the
 # window is resized to a 640 x 480 client, so that both builds show the back buffer 1:1; standing on the top
-# floor; the stage 1 route (Right held, three jumps) scrolls the stage and clears it; the result panel; Enter
+# floor; the stage 1 route (Right held, four jumps) scrolls the stage and clears it; the result panel; Enter
 # back to the title; start again, Right, Escape back to the title; a close request, which must end the process
 # with status 0. Only the text regions may differ from the native shots: the fonts are the system's there.
 set -euo pipefail
@@ -90,23 +90,27 @@ shots() {
 }
 
 # ---- the play-through, the same for both builds ----
-# Times of the stage 1 route, in play ticks of 16 ms from the tick that starts the stage (the click's): stand
-# for kWait ticks, then hold Right for 420 ticks with three short jumps, the first one off the top floor's
-# edge. The goal is touched about 404 ticks after the route starts, so with kWait 225 near tick 629
-# (00:10.483), inside the clear window 600 to 659. Each jump sits in the middle of the ticks that still clear
-# the stage on the headless backend (31-38, 200-234, 278-304), as real-time keys land a tick or two off.
-kWait=225
+# Times of the stage 1 route (tests/support/stage1_route.h), in play ticks of 16 ms from the tick that starts
+# the stage (the click's): stand for kWait ticks, then hold Right for 419 ticks with four jumps, the first one
+# off the top floor's edge, each with Up held for 16 ticks (256 ms). On the headless backend the goal is touched
+# kRoute ticks after the route starts. Real-time keys land a tick or two off: with any jump three ticks early or
+# late the route still clears, touching the goal at most ten ticks later (tests/assets/playability_test.cpp);
+# here the touch came 4 to 6 ticks late, so kWait is 4 ticks shorter than the headless runs' 231: the goal is
+# touched near tick 630 (00:10.500), mid-way through the clear window 600 to 659.
+kWait=227
+kRoute=399
+kJumpHold=16
 route_chain() {
   local t=0 at chain=""
   # event list: time in ms after the click, then what
   local events
   events=$(
-    for j in 34 217 291; do
+    for j in 35 208 266 301; do
       echo "$((8 + 16 * (kWait + j) - 8)) keydown Up"
-      echo "$((8 + 16 * (kWait + j + 2) + 8)) keyup Up"
+      echo "$((8 + 16 * (kWait + j + kJumpHold - 1) + 8)) keyup Up"
     done
     echo "$((8 + 16 * (kWait + 1) - 8)) keydown Right"
-    echo "$((8 + 16 * (kWait + 420) + 8)) keyup Right"
+    echo "$((8 + 16 * (kWait + 419) + 8)) keyup Right"
   )
   while read -r at what; do
     chain+=" sleep $(printf '%d.%03d' $(((at - t) / 1000)) $(((at - t) % 1000))) $what"
@@ -148,8 +152,8 @@ play_through() {
   until_ms 6000
   shot "$name-running"
   wait "$route"
-  # The goal was touched at tick kWait + 404; nine slow ticks of 200 ms and the panel's slide follow.
-  until_ms $((8 + 16 * (kWait + 404) + 3500))
+  # The goal was touched at tick kWait + kRoute; nine slow ticks of 200 ms and the panel's slide follow.
+  until_ms $((8 + 16 * (kWait + kRoute) + 3500))
   # The prompt blinks: shots until both of its phases are seen.
   shots "$name-result" 2 $kClock $kResultLines
   xdotool keydown Return sleep 0.15 keyup Return
