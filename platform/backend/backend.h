@@ -64,8 +64,10 @@ namespace backend {
 // Gathers input from the system. PeekMessageA calls it once, so once per pass of the game loop:
 // the headless backend advances its virtual clock here, never on a clock query.
 void Pump();
-// Gives up the CPU for at most ms milliseconds.
-void Idle(uint32_t ms);
+// Gives up the CPU until the display can show the next frame, or until input is waiting, whichever comes first
+// (--low-power). The input stays gathered for the next Pump, so the ticks already due run before it arrives.
+// While nothing is shown (minimised) it still wakes at the display's pace, for the ticks.
+void Rest();
 // Takes one gathered event without waiting; false when none is pending.
 bool PollEvent(BackendEvent* event);
 // Blocks until an event is pending (used by GetMessageA on an empty queue).
