@@ -7,6 +7,10 @@
 
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 using sdl2::V;
 
 namespace {
@@ -24,6 +28,23 @@ bool DrawsInSoftware(SDL_Renderer* renderer) {
     if (name == nullptr) return false;
     const char* n = reinterpret_cast<const char*>(name);
     return std::strstr(n, "llvmpipe") || std::strstr(n, "softpipe") || std::strstr(n, "Software");
+}
+
+// Copies a row into the window's surface with stores that go around the cache: the X server reads the surface
+// from memory, and a cached copy would first read every line of it (a third of the traffic of a frame).
+void StreamRow(uint8_t* to, const uint32_t* from, int pixels) {
+    int i = 0;
+#if defined(__SSE2__)
+    while (i < pixels && (reinterpret_cast<uintptr_t>(to + i * 4) & 15) != 0) {
+        std::memcpy(to + i * 4, from + i, 4);
+        ++i;
+    }
+    for (; i + 4 <= pixels; i += 4) {
+        _mm_stream_si128(reinterpret_cast<__m128i*>(to + i * 4),
+                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i)));
+    }
+#endif
+    if (i < pixels) std::memcpy(to + i * 4, from + i, static_cast<size_t>(pixels - i) * 4);
 }
 
 // Where a frame goes in a target of w x h: over the whole of it, or in fullscreen 1:1 in its middle (the layer
@@ -47,18 +68,19 @@ void CopyToSurface() {
     SDL_Rect shown;
     if (!SDL_IntersectRect(&dest, &clip, &shown)) return;
     const uint32_t* src = v.framePixels + static_cast<size_t>(shown.y - dest.y) * v.framePitch + (shown.x - dest.x);
-    uint8_t* dst = static_cast<uint8_t*>(s->pixels) + static_cast<size_t>(shown.y) * s->pitch + shown.x * 4;
+    uint8_t* dst = static_cast<uint8_t*>(s->pixels) + static_cast<size_t>(shown.y) * s->pitch +
+                   static_cast<size_t>(shown.x) * s->format->BytesPerPixel;
     if (s->format->format == SDL_PIXELFORMAT_RGB888 || s->format->format == SDL_PIXELFORMAT_ARGB8888) {
         for (int y = 0; y < shown.h; ++y) {
-            std::memcpy(dst + static_cast<size_t>(y) * s->pitch, src + static_cast<size_t>(y) * v.framePitch,
-                        static_cast<size_t>(shown.w) * 4);
+            StreamRow(dst + static_cast<size_t>(y) * s->pitch, src + static_cast<size_t>(y) * v.framePitch, shown.w);
         }
     } else {
-        dst = static_cast<uint8_t*>(s->pixels) + static_cast<size_t>(shown.y) * s->pitch +
-              shown.x * s->format->BytesPerPixel;
         SDL_ConvertPixels(shown.w, shown.h, SDL_PIXELFORMAT_RGB888, src, v.framePitch * 4, s->format->format, dst,
                           s->pitch);
     }
+#if defined(__SSE2__)
+    _mm_sfence();  // the streamed rows are in memory before the X server is told to read them
+#endif
     ++v.framesCopied;
     if (fresh) {
         SDL_UpdateWindowSurface(v.window);
