@@ -13,14 +13,15 @@ mkdir -p "$shots"
 
 exec_line=$(sed -n 's/^Exec=//p' "$entry")
 path_line=$(sed -n 's/^Path=//p' "$entry")
-exe="$root${exec_line%% *}"
+read -r -a command <<<"$exec_line"  # the executable and its options, as the menu starts it
+exe="$root${command[0]}"
 dir="$root$path_line"
 [ -x "$exe" ] || { echo "the entry's Exec= is not an installed executable: $exe"; exit 1; }
 [ -f "$dir/test.bmp" ] || { echo "no test.bmp in the entry's Path= folder $dir"; exit 1; }
 
 xvfb_start
 cd "$dir"
-SDL_AUDIODRIVER=dummy "$exe" 2>"$shots/stderr.txt" &
+SDL_AUDIODRIVER=dummy "$exe" "${command[@]:1}" 2>"$shots/stderr.txt" &
 game=$!
 trap 'kill $game $XVFB_PID 2>/dev/null || true' EXIT
 wid=$(xvfb_wait_window) || { echo "no window appeared"; exit 1; }

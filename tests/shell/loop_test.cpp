@@ -200,7 +200,9 @@ TEST_F(LoopTest, LowPowerDrawsOncePerFrameAndRunsEveryTickWithinAFrame) {
         RunGame(s, [] { user32::St().options.lowPower = true; });
         EXPECT_EQ(Probe().testTicks, 625) << c.what << ": no tick is lost";
         EXPECT_GE(earliest, 1u) << c.what << ": no tick before it is due";
-        if (c.stallMs == 0) EXPECT_LE(worstLateness, 17u) << c.what << ": a frame at most";
+        if (c.stallMs == 0) {
+            EXPECT_LE(worstLateness, 17u) << c.what << ": a frame at most";
+        }
         const auto& per = Probe().ticksPerPass;
         EXPECT_LE(*std::max_element(per.begin(), per.end()), 4) << c.what;
         // 60 frames a second of the run that was not stalled, and the passes of the activation and the close.
