@@ -128,6 +128,9 @@ void backend::Rest() {
         if (!Events().empty()) return;  // handed over by the next pump, after the ticks already due
         const uint64_t now = sdl2::NowUs();
         if (now >= v.nextFrameUs) {
+            // This frame is the next pass's to draw; one left over from before the rest would be a frame late.
+            v.framePending = false;
+            v.framePixels = nullptr;
             v.restedForUs = v.nextFrameUs;
             return;
         }
