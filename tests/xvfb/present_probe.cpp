@@ -1,8 +1,9 @@
-// present_probe.cpp -- the real window copies out only the frames it shows: frames are drawn as fast as the loop
-// allows for a second, then one last frame is left pending while the loop stops drawing. Then, paced as with
-// --low-power, a picture of distinct pixels is drawn and read back from the X server. Exit status 0 when every
-// copy was a frame shown, frames were shown, the pending frame was shown once the display was ready, and the
-// window shows every pixel of the picture as drawn.
+// present_probe.cpp -- the real window copies out only the frames it shows, and none that it lets the layer draw
+// straight into its framebuffer: frames are drawn as fast as the loop allows for a second, then one last frame is
+// left pending while the loop stops drawing. Then, paced as with --low-power, a picture of distinct pixels is
+// drawn and read back from the X server. Exit status 0 when no more frames were copied than shown, frames were
+// shown, the pending frame was shown once the display was ready, paced frames were shown by the pass that drew
+// them, and the window shows every pixel of the picture as drawn.
 #include <windows.h>
 
 #include <SDL_syswm.h>
@@ -148,7 +149,8 @@ int main() {
     std::printf("drawn %ld, copied %llu, shown %llu; pending frame shown: %s\n", drawn,
                 static_cast<unsigned long long>(v.framesCopied), static_cast<unsigned long long>(v.framesShown),
                 v.framesShown > shownBefore ? "yes" : "no");
-    const bool ok = v.framesShown > 0 && v.framesCopied == v.framesShown && v.framesShown == shownBefore + 1;
+    // Frames drawn straight into the window's framebuffer are shown without a copy.
+    const bool ok = v.framesShown > 0 && v.framesCopied <= v.framesShown && v.framesShown == shownBefore + 1;
     const int late = FramesShownLate(hwnd);
     std::printf("paced: frames shown a pass late after a key: %d\n", late);
     const bool pictureShown = ShowPicture(hwnd);

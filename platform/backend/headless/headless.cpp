@@ -174,6 +174,7 @@ void backend::GetCursorScreen(int* x, int* y) {
 
 // Every frame is recorded when it is handed over, so nothing depends on the pixels afterwards.
 void backend::FrameChanging() {}
+uint32_t* backend::FrameStore(int, int) { return nullptr; }
 
 void backend::PresentFrame(const uint32_t* pixels, int width, int height, int pitch) {
     Run& r = R();

@@ -47,6 +47,11 @@ void StreamRow(uint8_t* to, const uint32_t* from, int pixels) {
     if (i < pixels) std::memcpy(to + i * 4, from + i, static_cast<size_t>(pixels - i) * 4);
 }
 
+// The layer's frames are 32-bit 0x00RRGGBB: a surface of that layout takes them row for row.
+bool IsFramePixelFormat(const SDL_Surface* s) {
+    return s->format->format == SDL_PIXELFORMAT_RGB888 || s->format->format == SDL_PIXELFORMAT_ARGB8888;
+}
+
 // Where a frame goes in a target of w x h: over the whole of it, or in fullscreen 1:1 in its middle (the layer
 // sizes the frame to the screen's 4:3 area, and the rest shows as black bars).
 SDL_Rect FrameDestination(int w, int h) {
@@ -57,31 +62,38 @@ SDL_Rect FrameDestination(int w, int h) {
 
 void CopyToSurface() {
     auto& v = V();
+    const bool lent = v.framePixels != nullptr && v.framePixels == v.lentPixels;  // drawn where it is shown
     SDL_Surface* s = SDL_GetWindowSurface(v.window);
     if (s == nullptr) return;
+    // A frame drawn into a surface that has since been replaced (the window changed size) or that fullscreen
+    // now places elsewhere is dropped: the next one follows within a pass.
+    if (lent && (s->pixels != v.lentPixels || v.fullscreen)) return;
     SDL_Rect dest = FrameDestination(s->w, s->h);
     // The bars stay as they were drawn: black once for each surface and frame shape.
     const bool fresh = s != v.surface || s->w != v.surfaceW || s->h != v.surfaceH || dest.x != v.destX ||
                        dest.y != v.destY || dest.w != v.destW || dest.h != v.destH;
-    if (fresh) SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 0, 0, 0));
+    if (fresh && !lent) SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 0, 0, 0));
     SDL_Rect clip{0, 0, s->w, s->h};
     SDL_Rect shown;
     if (!SDL_IntersectRect(&dest, &clip, &shown)) return;
     const uint32_t* src = v.framePixels + static_cast<size_t>(shown.y - dest.y) * v.framePitch + (shown.x - dest.x);
     uint8_t* dst = static_cast<uint8_t*>(s->pixels) + static_cast<size_t>(shown.y) * s->pitch +
                    static_cast<size_t>(shown.x) * s->format->BytesPerPixel;
-    if (s->format->format == SDL_PIXELFORMAT_RGB888 || s->format->format == SDL_PIXELFORMAT_ARGB8888) {
-        for (int y = 0; y < shown.h; ++y) {
-            StreamRow(dst + static_cast<size_t>(y) * s->pitch, src + static_cast<size_t>(y) * v.framePitch, shown.w);
+    if (!lent) {
+        ++v.framesCopied;
+        if (IsFramePixelFormat(s)) {
+            for (int y = 0; y < shown.h; ++y) {
+                StreamRow(dst + static_cast<size_t>(y) * s->pitch, src + static_cast<size_t>(y) * v.framePitch,
+                          shown.w);
+            }
+        } else {
+            SDL_ConvertPixels(shown.w, shown.h, SDL_PIXELFORMAT_RGB888, src, v.framePitch * 4, s->format->format, dst,
+                              s->pitch);
         }
-    } else {
-        SDL_ConvertPixels(shown.w, shown.h, SDL_PIXELFORMAT_RGB888, src, v.framePitch * 4, s->format->format, dst,
-                          s->pitch);
     }
 #if defined(__SSE2__)
     _mm_sfence();  // the streamed rows are in memory before the X server is told to read them
 #endif
-    ++v.framesCopied;
     if (fresh) {
         SDL_UpdateWindowSurface(v.window);
     } else {
@@ -180,6 +192,7 @@ void ClosePresenter() {
     v.texture = nullptr;
     v.renderer = nullptr;
     v.surface = nullptr;
+    v.lentPixels = nullptr;
     v.framePending = false;
     v.framePixels = nullptr;
 }
@@ -198,6 +211,19 @@ void backend::PresentFrame(const uint32_t* pixels, int width, int height, int pi
     v.frameH = height;
     v.framePending = true;
     PresentIfDue();
+}
+
+uint32_t* backend::FrameStore(int width, int height) {
+    auto& v = V();
+    v.lentPixels = nullptr;
+    // In fullscreen the frame sits in the middle of the screen's surface, on its own pitch: it is copied there.
+    if (v.window == nullptr || !v.ownFramebuffer || v.fullscreen || v.minimised) return nullptr;
+    SDL_Surface* s = SDL_GetWindowSurface(v.window);
+    if (s == nullptr || s->w != width || s->h != height || s->pitch != width * 4 || !IsFramePixelFormat(s)) {
+        return nullptr;
+    }
+    v.lentPixels = static_cast<uint32_t*>(s->pixels);
+    return v.lentPixels;
 }
 
 void backend::FrameChanging() {
