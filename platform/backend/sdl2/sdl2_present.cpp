@@ -1,5 +1,6 @@
 // sdl2_present.cpp -- finished frames onto the real window at the display's pace: through SDL's renderer when it
-// draws with a GPU, or straight into the window's own framebuffer when the renderer would draw in software.
+// draws with a GPU, or into the window's own framebuffer when the renderer would draw in software; a windowed
+// frame is then drawn straight into it (backend::FrameStore) and shown without a copy.
 #include "backend.h"
 #include "sdl2_state.h"
 
@@ -15,8 +16,8 @@ using sdl2::V;
 
 namespace {
 
-// A GL renderer on a software rasteriser uploads each frame into a texture and draws it again, which costs a
-// quarter of a core at 60 frames a second; the window's framebuffer (shared memory on X11) is a plain copy.
+// A GL renderer on a software rasteriser uploads each frame into a texture and draws it again, which costs 40 % of
+// a core at 60 frames a second; the window's framebuffer (shared memory on X11) costs no more than the drawing.
 bool DrawsInSoftware(SDL_Renderer* renderer) {
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE)) return true;
