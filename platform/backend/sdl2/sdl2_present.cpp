@@ -173,8 +173,16 @@ void OpenPresenter() {
         SDL_DestroyRenderer(v.renderer);
         v.renderer = nullptr;
     }
-    // Straight to the X server's shared memory, not through a texture of SDL's own choosing.
-    if (v.ownFramebuffer) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (v.ownFramebuffer) {
+        // Straight to the X server's shared memory, not through a texture of SDL's own choosing.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        // A video driver with no framebuffer of its own (Wayland's) shows frames through a renderer after all.
+        if (SDL_GetWindowSurface(v.window) == nullptr) {
+            v.ownFramebuffer = false;
+            v.renderer = SDL_CreateRenderer(v.window, -1, SDL_RENDERER_ACCELERATED);
+            if (v.renderer == nullptr) v.renderer = SDL_CreateRenderer(v.window, -1, SDL_RENDERER_SOFTWARE);
+        }
+    }
     SDL_DisplayMode mode;
     const int display = SDL_GetWindowDisplayIndex(v.window);
     int hz = 60;
