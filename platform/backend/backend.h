@@ -28,6 +28,10 @@ void GetCursorScreen(int* x, int* y);
 // Never blocks: the backend shows the newest frame when the display is ready for it. The pixels stay the
 // caller's; the backend may read them until backend::FrameChanging or the next frame.
 void PresentFrame(const uint32_t* pixels, int width, int height, int pitch);
+// Pixels that a frame of width x height can be drawn straight into, where the display shows them from (32-bit
+// 0x00RRGGBB, top row first, pitch = width), or nullptr. Valid until the next FrameChanging; a frame drawn there
+// is still handed over by PresentFrame, which then copies nothing.
+uint32_t* FrameStore(int width, int height);
 // The pixels last handed over are about to change or go away. A frame not shown by now is dropped: the next
 // one follows within a pass of the loop.
 void FrameChanging();
@@ -64,8 +68,10 @@ namespace backend {
 // Gathers input from the system. PeekMessageA calls it once, so once per pass of the game loop:
 // the headless backend advances its virtual clock here, never on a clock query.
 void Pump();
-// Gives up the CPU for at most ms milliseconds.
-void Idle(uint32_t ms);
+// Gives up the CPU until the display can show the next frame, or until input is waiting, whichever comes first
+// (--low-power). The input stays gathered for the next Pump, so the ticks already due run before it arrives.
+// While nothing is shown (minimised) it still wakes at the display's pace, for the ticks.
+void Rest();
 // Takes one gathered event without waiting; false when none is pending.
 bool PollEvent(BackendEvent* event);
 // Blocks until an event is pending (used by GetMessageA on an empty queue).

@@ -14,6 +14,8 @@ appstreamcli validate --no-net --pedantic "$base/share/metainfo/$id.metainfo.xml
   fail "appstreamcli rejects the metainfo"
 grep -qx "Path=$2/share/quorvane" "$entry" || fail "Path= is not the data folder $2/share/quorvane"
 grep -q "^Exec=$2/[a-z]*/quorvane" "$entry" || fail "Exec= does not name the installed executable"
+# From the menu the game draws only the frames the display shows; the plain command keeps the default loop.
+grep -qx "Exec=$2/[a-z]*/quorvane --low-power" "$entry" || fail "Exec= does not start the game with --low-power"
 [ -f "$base/share/quorvane/test.bmp" ] || fail "no test.bmp in the data folder"
 for size in 16 22 24 32 48 64 128 256; do
   icon="$base/share/icons/hicolor/${size}x${size}/apps/$id.png"

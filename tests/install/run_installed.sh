@@ -13,14 +13,15 @@ mkdir -p "$shots"
 
 exec_line=$(sed -n 's/^Exec=//p' "$entry")
 path_line=$(sed -n 's/^Path=//p' "$entry")
-exe="$root${exec_line%% *}"
+read -r -a command <<<"$exec_line"  # the executable and its options, as the menu starts it
+exe="$root${command[0]}"
 dir="$root$path_line"
 [ -x "$exe" ] || { echo "the entry's Exec= is not an installed executable: $exe"; exit 1; }
 [ -f "$dir/test.bmp" ] || { echo "no test.bmp in the entry's Path= folder $dir"; exit 1; }
 
 xvfb_start
 cd "$dir"
-game_start "$exe"
+game_start "$exe" "${command[@]:1}"
 wid=$(xvfb_wait_window) || { echo "no window appeared"; exit 1; }
 sleep 0.5
 read -r ox oy < <(xvfb_origin "$wid")

@@ -161,23 +161,24 @@ TEST_F(LayerWindow, WindowOptionSetsTheClientSizeAndLowPowerRestsOnlyOnAnEmptyQu
     EXPECT_EQ(h, 600);
     MSG m;
     for (int i = 0; i < 20; ++i) PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE);
-    EXPECT_EQ(headless::IdleMs(), 0u) << "without --low-power the loop never rests";
+    EXPECT_EQ(headless::RestedMs(), 0u) << "without --low-power the loop never rests";
 
     o.lowPower = true;
     ASSERT_NE(Open(s, o), nullptr);
     while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
-    }  // the activation and sizing of a new window
-    const uint64_t before = headless::IdleMs();
-    EXPECT_FALSE(PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE));
-    EXPECT_EQ(headless::IdleMs(), before + 1) << "one millisecond per empty look";
-    for (;;) {
-        const uint64_t idleBefore = headless::IdleMs();
-        ASSERT_LT(headless::Now(), 100u) << "the key never arrived";
-        if (!PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) continue;
-        EXPECT_EQ(m.message, static_cast<UINT>(WM_KEYDOWN));
-        EXPECT_EQ(headless::IdleMs(), idleBefore) << "a waiting message is handed over at once";
-        break;
+    }  // the activation and sizing of a new window; the empty look after them rested to the first frame
+    EXPECT_EQ(headless::Now(), 17u);
+    // Each empty look rests to the display's next frame (every 16 2/3 ms), or to just before the key goes down.
+    const uint32_t rests[] = {34, 49};
+    for (uint32_t until : rests) {
+        EXPECT_FALSE(PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE));
+        EXPECT_EQ(headless::Now(), until);
     }
+    const uint64_t rested = headless::RestedMs();
+    ASSERT_TRUE(PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) << "the key comes with the next look";
+    EXPECT_EQ(m.message, static_cast<UINT>(WM_KEYDOWN));
+    EXPECT_EQ(headless::Now(), 50u);
+    EXPECT_EQ(headless::RestedMs(), rested) << "a waiting message is handed over at once";
 }
 
 // The whole game in fullscreen: a click is judged by the game's own stretch and mouse rule over the area, so

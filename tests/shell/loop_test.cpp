@@ -6,7 +6,9 @@
 #include <string>
 
 #include "game.h"
+#include "gamespeed.h"
 #include "scene_probe.h"
+#include "user32/user32_state.h"
 
 namespace {
 
@@ -169,6 +171,63 @@ TEST_F(LoopTest, SameScriptGivesTheSameRun) {
     RunGame(s);
     EXPECT_EQ(Probe().ticksPerPass, first);
     EXPECT_EQ(headless::Passes(), passes);
+}
+
+// --low-power: the loop rests until the display's next frame (60 a second), so each pass draws a frame that is
+// shown; every tick still runs, none more than a frame after it fell due, at most four a pass after a stall.
+TEST_F(LoopTest, LowPowerDrawsOncePerFrameAndRunsEveryTickWithinAFrame) {
+    struct Case {
+        const char* what;
+        uint32_t stallAt;
+        uint32_t stallMs;
+    };
+    const Case cases[] = {{"steady", 0, 0}, {"a one-second stall", 3000, 1000}};
+    for (const Case& c : cases) {
+        ResetProbe();
+        static uint32_t worstLateness;
+        static uint32_t earliest;
+        worstLateness = 0;
+        earliest = UINT32_MAX;
+        Probe().onTestProc = [](int) {
+            // The loop adds the period after Main: next_game_tick is this tick's due time still.
+            const uint32_t late = timeGetTime() - next_game_tick;
+            worstLateness = std::max(worstLateness, late);
+            earliest = std::min(earliest, late);
+        };
+        HeadlessScript s;
+        if (c.stallMs) s.Stall(c.stallAt, c.stallMs);
+        s.Close(10000);
+        RunGame(s, [] { user32::St().options.lowPower = true; });
+        EXPECT_EQ(Probe().testTicks, 625) << c.what << ": no tick is lost";
+        EXPECT_GE(earliest, 1u) << c.what << ": no tick before it is due";
+        if (c.stallMs == 0) {
+            EXPECT_LE(worstLateness, 17u) << c.what << ": a frame at most";
+        }
+        const auto& per = Probe().ticksPerPass;
+        EXPECT_LE(*std::max_element(per.begin(), per.end()), 4) << c.what;
+        // 60 frames a second of the run that was not stalled, and the passes of the activation and the close.
+        const size_t frames = (10000 - c.stallMs) * 60 / 1000;
+        EXPECT_GE(per.size(), frames - 2) << c.what;
+        EXPECT_LE(per.size(), frames + 6) << c.what << ": no drawing between frames";
+    }
+}
+
+// Minimised, nothing is shown: the paced loop wakes every third frame and runs the ticks that fell due, none
+// lost, none more than three frames late.
+TEST_F(LoopTest, LowPowerMinimisedWakesEveryThirdFrameForTheTicks) {
+    static uint32_t worstLateness;
+    worstLateness = 0;
+    Probe().onTestProc = [](int) { worstLateness = std::max(worstLateness, timeGetTime() - next_game_tick); };
+    HeadlessScript s;
+    s.Resize(1000, 0, 0).Resize(9000, 640, 480).Close(10000);
+    RunGame(s, [] { user32::St().options.lowPower = true; });
+    EXPECT_EQ(Probe().testTicks, 625) << "no tick is lost";
+    EXPECT_LE(worstLateness, 51u);
+    const auto& per = Probe().ticksPerPass;
+    EXPECT_LE(*std::max_element(per.begin(), per.end()), 4);
+    // Two visible seconds at 60 frames, eight minimised at 20 wakes, and the passes of the events.
+    EXPECT_GE(per.size(), 120u + 160u - 2);
+    EXPECT_LE(per.size(), 120u + 160u + 8);
 }
 
 }  // namespace

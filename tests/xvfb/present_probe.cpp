@@ -1,13 +1,25 @@
-// present_probe.cpp -- the real window copies out only the frames it shows: frames are drawn as fast as the loop
-// allows for a second, then one last frame is left pending while the loop stops drawing. Exit status 0 when
-// every copy was a frame shown, frames were shown, and the pending frame was shown once the display was ready.
+// present_probe.cpp -- the real window copies out only the frames it shows, and none that it lets the layer draw
+// straight into its framebuffer: frames are drawn as fast as the loop allows for a second, then one last frame is
+// left pending while the loop stops drawing. Then, paced as with --low-power, a picture of distinct pixels is
+// drawn and read back from the X server. Exit status 0 when no more frames were copied than shown, frames were
+// shown, the pending frame was shown once the display was ready, paced frames were shown by the pass that drew
+// them, and the window shows every pixel of the picture as drawn.
 #include <windows.h>
+
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 #include <chrono>
 #include <cstdio>
+#include <fstream>
+#include <string>
 #include <thread>
+#include <vector>
 
+#include "bmp_builder.h"
 #include "sdl2/sdl2_state.h"
+#include "user32/user32_state.h"
 
 namespace {
 
@@ -28,6 +40,80 @@ void DrawFrame(HWND hwnd, int n) {
     Rectangle(dc, 0, 0, ps.rcPaint.right + 1, ps.rcPaint.bottom + 1);
     SelectObject(dc, old);
     EndPaint(hwnd, &ps);
+}
+
+// A colour for every pixel of a 640 x 480 picture, no two neighbours alike.
+uint32_t Pattern(int x, int y) {
+    return static_cast<uint32_t>(((x & 255) << 16) | ((y & 255) << 8) | ((x * 7 + y * 13) & 255));
+}
+
+// Pixels of the window, as the X server shows them, that are not the pattern; -1 when it cannot be read.
+long WrongPixels() {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(sdl2::V().window, &info) || info.subsystem != SDL_SYSWM_X11) return -1;
+    Display* d = info.info.x11.display;
+    XSync(d, False);
+    XImage* image = XGetImage(d, info.info.x11.window, 0, 0, 640, 480, AllPlanes, ZPixmap);
+    if (image == nullptr) return -1;
+    long wrong = 0;
+    for (int y = 0; y < 480; ++y)
+        for (int x = 0; x < 640; ++x)
+            if ((XGetPixel(image, x, y) & 0xFFFFFF) != Pattern(x, y)) ++wrong;
+    XDestroyImage(image);
+    return wrong;
+}
+
+// Draws the picture into the window until a frame of it has been shown, one pass per frame of the display.
+bool ShowPicture(HWND hwnd) {
+    std::vector<uint32_t> values;
+    for (int y = 0; y < 480; ++y)
+        for (int x = 0; x < 640; ++x) values.push_back(Pattern(x, y));
+    bmptest::Dib dib;
+    dib.width = 640;
+    dib.height = 480;
+    dib.bpp = 24;
+    dib.bits = bmptest::PackRows(640, 480, 24, values);
+    const bmptest::Bytes file = bmptest::BuildFile(dib);
+    const std::string path = "present_probe_pattern.bmp";
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(file.data()), file.size());
+    HBITMAP picture = static_cast<HBITMAP>(LoadImageA(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE));
+    std::remove(path.c_str());
+    if (picture == nullptr) return false;
+    user32::St().options.lowPower = true;
+    const uint64_t shown = sdl2::V().framesShown;
+    for (int pass = 0; pass < 120 && sdl2::V().framesShown < shown + 3; ++pass) {
+        Pump();
+        PAINTSTRUCT ps;
+        HDC dc = BeginPaint(hwnd, &ps);
+        HDC mem = CreateCompatibleDC(dc);
+        HGDIOBJ old = SelectObject(mem, picture);
+        BitBlt(dc, 0, 0, 640, 480, mem, 0, 0, SRCCOPY);
+        SelectObject(mem, old);
+        DeleteDC(mem);
+        EndPaint(hwnd, &ps);
+    }
+    DeleteObject(picture);
+    return sdl2::V().framesShown >= shown + 3;
+}
+
+// Paced, a frame is shown by the pass that drew it, also after a key has woken the loop between two frames.
+// Returns the passes, of the 40 after the key's, whose frame waited for a later pass.
+int FramesShownLate(HWND hwnd) {
+    user32::St().options.lowPower = true;
+    int late = 0;
+    for (int pass = 0; pass < 50; ++pass) {
+        if (pass == 5) {
+            SDL_Event e{};
+            e.type = SDL_KEYDOWN;
+            e.key.keysym.sym = SDLK_a;
+            SDL_PushEvent(&e);
+        }
+        Pump();
+        DrawFrame(hwnd, pass);
+        if (pass >= 10 && sdl2::V().framePending) ++late;
+    }
+    return late;
 }
 
 }  // namespace
@@ -63,6 +149,13 @@ int main() {
     std::printf("drawn %ld, copied %llu, shown %llu; pending frame shown: %s\n", drawn,
                 static_cast<unsigned long long>(v.framesCopied), static_cast<unsigned long long>(v.framesShown),
                 v.framesShown > shownBefore ? "yes" : "no");
-    const bool ok = v.framesShown > 0 && v.framesCopied == v.framesShown && v.framesShown == shownBefore + 1;
-    return ok ? 0 : 1;
+    // Frames drawn straight into the window's framebuffer are shown without a copy.
+    const bool ok = v.framesShown > 0 && v.framesCopied <= v.framesShown && v.framesShown == shownBefore + 1;
+    const int late = FramesShownLate(hwnd);
+    std::printf("paced: frames shown a pass late after a key: %d\n", late);
+    const bool pictureShown = ShowPicture(hwnd);
+    const long wrong = WrongPixels();
+    std::printf("paced: picture shown: %s; pixels of the window not as drawn: %ld\n", pictureShown ? "yes" : "no",
+                wrong);
+    return ok && late == 0 && pictureShown && wrong == 0 ? 0 : 1;
 }

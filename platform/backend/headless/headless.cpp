@@ -44,7 +44,7 @@ struct Run {
     bool windowOpen = false;
     bool closeRequested = false;
     bool fullscreen = false;
-    uint64_t idleMs = 0;
+    uint64_t restedMs = 0;
     std::string title;
     int requestedW = 0;
     int requestedH = 0;
@@ -118,7 +118,7 @@ uint32_t headless::Now() { return R().now; }
 uint64_t headless::Passes() { return R().passes; }
 uint64_t headless::FramesPresented() { return R().frames; }
 bool headless::Fullscreen() { return R().fullscreen; }
-uint64_t headless::IdleMs() { return R().idleMs; }
+uint64_t headless::RestedMs() { return R().restedMs; }
 const HeadlessFrame& headless::LastFrame() { return R().last; }
 const HeadlessFrame* headless::Captured(const std::string& name) {
     auto it = R().captured.find(name);
@@ -174,6 +174,7 @@ void backend::GetCursorScreen(int* x, int* y) {
 
 // Every frame is recorded when it is handed over, so nothing depends on the pixels afterwards.
 void backend::FrameChanging() {}
+uint32_t* backend::FrameStore(int, int) { return nullptr; }
 
 void backend::PresentFrame(const uint32_t* pixels, int width, int height, int pitch) {
     Run& r = R();
@@ -214,9 +215,22 @@ void backend::Pump() {
     }
 }
 
-void backend::Idle(uint32_t ms) {
-    R().now += ms;
-    R().idleMs += ms;
+// Virtual time jumps to the display's next frame, or to just before the next scripted step, so that the pump of
+// the next pass lands on the step: the ticks due before it run first, as they would with a pass every ms.
+void backend::Rest() {
+    Run& r = R();
+    if (!r.events.empty()) return;
+    const uint64_t hz = static_cast<uint64_t>(r.script.refreshHz > 0 ? r.script.refreshHz : 60);
+    // Minimised (a 0 x 0 client), nothing is shown: every third frame, as on the real window.
+    const bool minimised = !r.fullscreen && (r.clientW == 0 || r.clientH == 0);
+    const uint64_t k = (static_cast<uint64_t>(r.now) * hz) / 1000 + (minimised ? 3 : 1);
+    uint32_t target = static_cast<uint32_t>((k * 1000 + hz - 1) / hz);  // the first (or third) frame after now
+    uint32_t step = r.closeRequested ? UINT32_MAX : r.script.timeLimit;
+    if (r.next < r.pending.size()) step = std::min(step, r.pending[r.next].t);
+    if (step >= r.script.passCost) target = std::min(target, step - r.script.passCost);
+    if (target <= r.now) return;
+    r.restedMs += target - r.now;
+    r.now = target;
 }
 
 bool backend::PollEvent(BackendEvent* event) {

@@ -20,6 +20,7 @@ public:
     std::function<void()> onFrame;  // called as each frame is presented: for checks that hold at every frame
     int screenWidth = 1280;         // the display, which a fullscreen window covers from (0, 0)
     int screenHeight = 720;
+    int refreshHz = 60;  // the display's frames, at ceil(k * 1000 / refreshHz) ms: what --low-power rests for
 
     HeadlessScript& KeyDown(uint32_t t, int vk);
     HeadlessScript& KeyUp(uint32_t t, int vk);
@@ -83,9 +84,9 @@ void Schedule(const HeadlessScript& more);
 uint32_t Now();
 // Passes of the game loop so far (pumps of the message step).
 uint64_t Passes();
-// Whether the window is in fullscreen now, and the virtual milliseconds given away through backend::Idle.
+// Whether the window is in fullscreen now, and the virtual milliseconds given away through backend::Rest.
 bool Fullscreen();
-uint64_t IdleMs();
+uint64_t RestedMs();
 // Frames presented so far.
 uint64_t FramesPresented();
 // The newest presented frame (empty before the first).

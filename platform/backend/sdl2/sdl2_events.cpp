@@ -82,12 +82,17 @@ void Translate(const SDL_Event& e) {
                 case SDL_WINDOWEVENT_MAXIMIZED:
                 case SDL_WINDOWEVENT_SIZE_CHANGED: {
                     v.minimised = false;
+                    v.surface = nullptr;  // a new surface: its bars are drawn afresh
+                    v.nextFrameUs = 0;    // and the new size is shown at once
                     int w = 0, h = 0;
                     if (v.window) SDL_GetWindowSize(v.window, &w, &h);
                     Emit(BackendEventType::Resized, 0, 0, w, h);
                     break;
                 }
-                case SDL_WINDOWEVENT_EXPOSED: v.lastPresentMs = 0; break;
+                case SDL_WINDOWEVENT_EXPOSED:
+                    v.nextFrameUs = 0;  // shown again at once, bars and all
+                    v.surface = nullptr;
+                    break;
                 case SDL_WINDOWEVENT_CLOSE: Emit(BackendEventType::CloseRequest); break;
                 default: break;
             }
@@ -113,7 +118,31 @@ bool backend::PollEvent(BackendEvent* event) {
     return true;
 }
 
-void backend::Idle(uint32_t ms) { SDL_Delay(ms); }
+void backend::Rest() {
+    if (!(SDL_WasInit(SDL_INIT_EVENTS) & SDL_INIT_EVENTS)) return;
+    auto& v = sdl2::V();
+    // A grid point that the last rest woke for and no frame took (minimised, or nothing drawn) is over. Minimised,
+    // nothing is shown and a pass still draws the whole logical screen: the loop wakes every third frame, for
+    // the ticks, which keep up at up to four a pass.
+    if (v.restedForUs == v.nextFrameUs) {
+        for (int i = v.minimised ? 3 : 1; i > 0; --i) sdl2::FrameSlotTaken(sdl2::NowUs());
+    }
+    for (;;) {
+        if (!Events().empty()) return;  // handed over by the next pump, after the ticks already due
+        const uint64_t now = sdl2::NowUs();
+        if (now >= v.nextFrameUs) {
+            // This frame is the next pass's to draw; one left over from before the rest would be a frame late.
+            v.framePending = false;
+            v.framePixels = nullptr;
+            v.restedForUs = v.nextFrameUs;
+            return;
+        }
+        // Motion wakes this too, but it is no message: the cursor is read at the next tick.
+        SDL_Event e;
+        const int ms = static_cast<int>((v.nextFrameUs - now + 999) / 1000);
+        if (SDL_WaitEventTimeout(&e, ms)) Translate(e);
+    }
+}
 
 void backend::WaitEvent() {
     if (!(SDL_WasInit(SDL_INIT_EVENTS) & SDL_INIT_EVENTS)) return;

@@ -1,4 +1,4 @@
-// sdl2_state.h -- what the SDL2 backend's units share: the window, its renderer and the pending frame.
+// sdl2_state.h -- what the SDL2 backend's units share: the window, how frames reach it and the pending frame.
 #pragma once
 
 #include <SDL.h>
@@ -10,7 +10,9 @@ namespace sdl2 {
 
 struct Video {
     SDL_Window* window = nullptr;
+    // Frames go through the renderer, or (ownFramebuffer) straight into the window's surface.
     SDL_Renderer* renderer = nullptr;
+    bool ownFramebuffer = false;
     SDL_Texture* texture = nullptr;
     int texW = 0;
     int texH = 0;
@@ -21,8 +23,20 @@ struct Video {
     int frameW = 0;
     int frameH = 0;
     bool framePending = false;
-    uint64_t lastPresentMs = 0;
-    uint64_t refreshMs = 16;
+    uint32_t* lentPixels = nullptr;  // the window surface's pixels, lent for the frame being drawn (FrameStore)
+    // The display's frame grid, in microseconds of NowUs: the next frame may be shown from nextFrameUs on.
+    uint64_t framePeriodUs = 16667;
+    uint64_t nextFrameUs = 0;
+    uint64_t restedForUs = 1;  // the grid point that the last rest woke for (1: none)
+    // The window surface last drawn into, and where the frame went on it: the black bars are drawn again only
+    // when one of these changes.
+    SDL_Surface* surface = nullptr;
+    int surfaceW = 0;
+    int surfaceH = 0;
+    int destX = 0;
+    int destY = 0;
+    int destW = 0;
+    int destH = 0;
     bool minimised = false;
     // What became of the frames handed over: copied out of the caller's pixels (into the texture), and shown.
     uint64_t framesCopied = 0;
@@ -37,6 +51,14 @@ struct Video {
 };
 
 Video& V();
+// Chooses the way to the window once it is open (sdl2_present.cpp), false when there is none; and lets it go
+// before the window closes.
+bool OpenPresenter();
+void ClosePresenter();
 void PresentPending();
+// A frame was shown at `now`: the next grid point is due.
+void FrameSlotTaken(uint64_t now);
+// The monotonic clock of the frame grid.
+uint64_t NowUs();
 
 }  // namespace sdl2

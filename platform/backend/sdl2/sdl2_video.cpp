@@ -1,4 +1,4 @@
-// sdl2_video.cpp -- the real window over SDL2: opening, presenting frames at the display's pace, the clock.
+// sdl2_video.cpp -- the real window over SDL2: opening, fullscreen, sizes and the cursor, the clock.
 #include "backend.h"
 #include "sdl2_state.h"
 
@@ -51,54 +51,11 @@ bool IsRealDisplayDriver(const char* name) {
            std::strcmp(name, "evdev") != 0;
 }
 
-// Where a frame goes: over the whole window, or in fullscreen 1:1 in the middle of the screen (the layer sizes
-// it to the screen's 4:3 area, and the cleared rest shows as black bars).
-const SDL_Rect* FrameDestination(SDL_Rect* rect) {
-    auto& v = V();
-    if (!v.fullscreen) return nullptr;
-    int w = 0, h = 0;
-    if (SDL_GetRendererOutputSize(v.renderer, &w, &h) != 0 || v.frameW > w || v.frameH > h) return nullptr;
-    *rect = SDL_Rect{(w - v.frameW) / 2, (h - v.frameH) / 2, v.frameW, v.frameH};
-    return rect;
-}
-
 void EnsureTimer() {
     if (!(SDL_WasInit(SDL_INIT_TIMER) & SDL_INIT_TIMER)) SDL_InitSubSystem(SDL_INIT_TIMER);
 }
 
-// Shows the pending frame if the display is ready for another one; never waits for it.
-void PresentIfDue() {
-    auto& v = V();
-    if (!v.framePending || v.renderer == nullptr) return;
-    const uint64_t now = SDL_GetTicks64();
-    if (now - v.lastPresentMs < v.refreshMs) return;
-    if (v.texture == nullptr || v.texW != v.frameW || v.texH != v.frameH) {
-        if (v.texture) SDL_DestroyTexture(v.texture);
-        v.texture =
-            SDL_CreateTexture(v.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, v.frameW, v.frameH);
-        v.texW = v.frameW;
-        v.texH = v.frameH;
-    }
-    if (v.texture) {
-        SDL_UpdateTexture(v.texture, nullptr, v.framePixels, v.framePitch * 4);
-        ++v.framesCopied;
-        SDL_Rect dest;
-        SDL_SetRenderDrawColor(v.renderer, 0, 0, 0, 255);
-        SDL_RenderClear(v.renderer);
-        SDL_RenderCopy(v.renderer, v.texture, nullptr, FrameDestination(&dest));
-        SDL_RenderPresent(v.renderer);
-        ++v.framesShown;
-    }
-    v.framePending = false;
-    v.framePixels = nullptr;
-    v.lastPresentMs = now;
-}
-
 }  // namespace
-
-namespace sdl2 {
-void PresentPending() { PresentIfDue(); }
-}  // namespace sdl2
 
 bool backend::OpenWindow(const char* titleUtf8, int clientWidth, int clientHeight) {
     auto& v = V();
@@ -110,21 +67,12 @@ bool backend::OpenWindow(const char* titleUtf8, int clientWidth, int clientHeigh
     v.window = SDL_CreateWindow(titleUtf8, SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, clientWidth, clientHeight,
                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
     if (v.window == nullptr) return NoWindow(SDL_GetError());
-    // No vsync: the game loop must never block on the display; PresentIfDue paces the frames instead.
-    v.renderer = SDL_CreateRenderer(v.window, -1, SDL_RENDERER_ACCELERATED);
-    if (v.renderer == nullptr) v.renderer = SDL_CreateRenderer(v.window, -1, SDL_RENDERER_SOFTWARE);
-    if (v.renderer == nullptr) {
+    if (!sdl2::OpenPresenter()) {
         // A window that nothing can be drawn in would stay black: no window at all, and the reason.
         const std::string why = std::string("no renderer: ") + SDL_GetError();
         SDL_DestroyWindow(v.window);
         v.window = nullptr;
         return NoWindow(why.c_str());
-    }
-    SDL_DisplayMode mode;
-    const int display = SDL_GetWindowDisplayIndex(v.window);
-    v.refreshMs = 16;
-    if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0) {
-        v.refreshMs = static_cast<uint64_t>(1000 / mode.refresh_rate);
     }
     v.minimised = false;
     return true;
@@ -132,14 +80,9 @@ bool backend::OpenWindow(const char* titleUtf8, int clientWidth, int clientHeigh
 
 void backend::CloseWindow() {
     auto& v = V();
-    if (v.texture) SDL_DestroyTexture(v.texture);
-    if (v.renderer) SDL_DestroyRenderer(v.renderer);
+    sdl2::ClosePresenter();
     if (v.window) SDL_DestroyWindow(v.window);
-    v.texture = nullptr;
-    v.renderer = nullptr;
     v.window = nullptr;
-    v.framePending = false;
-    v.framePixels = nullptr;
     v.fullscreen = false;
 }
 
@@ -195,25 +138,6 @@ void backend::GetCursorScreen(int* x, int* y) {
         return;
     }
     SDL_GetGlobalMouseState(x, y);
-}
-
-void backend::PresentFrame(const uint32_t* pixels, int width, int height, int pitch) {
-    auto& v = V();
-    if (v.window == nullptr || width <= 0 || height <= 0) return;
-    // Frames come far faster than the display takes them: only one that is shown is ever copied.
-    v.framePixels = pixels;
-    v.framePitch = pitch;
-    v.frameW = width;
-    v.frameH = height;
-    v.framePending = true;
-    PresentIfDue();
-}
-
-void backend::FrameChanging() {
-    auto& v = V();
-    PresentIfDue();
-    v.framePending = false;
-    v.framePixels = nullptr;
 }
 
 uint32_t backend::Ticks() {

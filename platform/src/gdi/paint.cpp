@@ -30,6 +30,9 @@ HDC WINAPI BeginPaint(HWND hwnd, LPPAINTSTRUCT ps) {
     // The backend may still be holding the last frame in these pixels, which are about to change.
     backend::FrameChanging();
     if (!SurfaceAllocate(&w.surface, client.right, client.bottom, false)) return nullptr;
+    // Drawn straight into the window's framebuffer when the backend has one of this shape; what the surface
+    // held before is not carried over, as a frame paints the whole client area.
+    w.surface.lent = backend::FrameStore(client.right, client.bottom);
     if (!w.painting) {
         // A fresh paint DC each time, as the system hands out a reset one.
         ResetDc(&w.dc, false);
@@ -48,7 +51,7 @@ HDC WINAPI BeginPaint(HWND hwnd, LPPAINTSTRUCT ps) {
 BOOL WINAPI EndPaint(HWND hwnd, const PAINTSTRUCT* ps) {
     Window& w = W();
     if (ps == nullptr || !w.painting || ps->hdc != &w.dc) return TRUE;  // always nonzero, as the system's
-    backend::PresentFrame(w.surface.rgb.data(), w.surface.width, w.surface.height, w.surface.width);
+    backend::PresentFrame(Rgb32Row(w.surface, 0), w.surface.width, w.surface.height, w.surface.width);
     ReleaseSelections(&w.dc);
     Leave(&w.dc);
     w.painting = false;

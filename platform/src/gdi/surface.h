@@ -61,6 +61,9 @@ struct Surface {
     int staleLeft = 0, staleTop = 0, staleRight = 0, staleBottom = 0;
     std::vector<uint8_t, ZeroedAllocator<uint8_t>> bits;   // mask bits
     std::vector<uint32_t, ZeroedAllocator<uint32_t>> rgb;  // colour pixels
+    // The window's own framebuffer, when the backend lends it to the paint surface for a frame (pitch = width):
+    // then the frame is drawn where it is shown, with no copy. Otherwise the pixels are rgb's.
+    uint32_t* lent = nullptr;
     // The rectangle written since the pixels were last all black: what the next owner of a recycled surface
     // finds stale.
     int writtenLeft = 0, writtenTop = 0, writtenRight = 0, writtenBottom = 0;
@@ -109,8 +112,12 @@ void SurfaceRecycle(Surface& s);
 bool SurfaceAllocate(Surface* s, int width, int height, bool mono);
 
 // ---- 32-bit colour (surface_rgb32.cpp) ----
-inline uint32_t* Rgb32Row(Surface& s, int y) { return s.rgb.data() + static_cast<size_t>(y) * s.width; }
-inline const uint32_t* Rgb32Row(const Surface& s, int y) { return s.rgb.data() + static_cast<size_t>(y) * s.width; }
+inline uint32_t* Rgb32Row(Surface& s, int y) {
+    return (s.lent ? s.lent : s.rgb.data()) + static_cast<size_t>(y) * s.width;
+}
+inline const uint32_t* Rgb32Row(const Surface& s, int y) {
+    return (s.lent ? s.lent : s.rgb.data()) + static_cast<size_t>(y) * s.width;
+}
 void Rgb32FillSpan(Surface& s, int x, int y, int n, uint32_t rgb);
 
 // ---- 1-bit mask (surface_mono.cpp) ----

@@ -91,7 +91,7 @@ std::string HelpText(const std::string& program) {
            "\n"
            "  --fullscreen         start in borderless fullscreen (Alt+Enter or F11 toggles it)\n"
            "  --window WxH         open the window with a client area of W x H pixels (default 640x480)\n"
-           "  --low-power          rest the CPU for a millisecond whenever no input is waiting\n"
+           "  --low-power          draw only the frames the display shows, and rest in between\n"
            "  --help               show this help and exit\n"
            "  --version            show the version and exit\n"
            "\n"

@@ -10,7 +10,7 @@ struct LayerOptions {
     bool fullscreen = false;  // start in borderless fullscreen
     int windowWidth = 0;      // client size for the window; 0 x 0 keeps the size the program asks for
     int windowHeight = 0;
-    bool lowPower = false;  // PeekMessageA rests for a millisecond when the queue is empty
+    bool lowPower = false;  // PeekMessageA rests until the display's next frame when the queue is empty
 };
 
 enum class CommandAction { Run, Help, Version, Usage };

@@ -159,8 +159,10 @@ BOOL WINAPI PeekMessageA(LPMSG msg, HWND hwnd, UINT filterMin, UINT filterMax, U
     if (msg == nullptr) return FALSE;
     PumpBackend();
     if (Take(msg, hwnd, filterMin, filterMax, (removeMsg & PM_REMOVE) != 0)) return TRUE;
-    // --low-power: an empty queue gives the CPU away for a moment; a 16 ms tick still comes on time.
-    if (St().options.lowPower) backend::Idle(1);
+    // --low-power: with nothing waiting, the loop rests until the display can show its next frame or input
+    // comes, so each pass draws a frame that is shown. Input that ends the rest is handed over by the next look:
+    // the ticks that fell due before it run first, with the input they would have seen without the rest.
+    if (St().options.lowPower) backend::Rest();
     return FALSE;
 }
 
