@@ -64,8 +64,15 @@ bool backend::OpenWindow(const char* titleUtf8, int clientWidth, int clientHeigh
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return NoWindow(SDL_GetError());
     if (!IsRealDisplayDriver(SDL_GetCurrentVideoDriver())) return NoWindow(NoDisplayReason().c_str());
     EnsureTimer();
+    // Made ready for GL and kept hidden until the way frames reach it is chosen: a GL renderer asked for on a
+    // window made without GL makes SDL destroy and remake it, and a desktop would see a window come and go.
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN;
     v.window = SDL_CreateWindow(titleUtf8, SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, clientWidth, clientHeight,
-                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
+                                flags | SDL_WINDOW_OPENGL);
+    if (v.window == nullptr) {
+        v.window = SDL_CreateWindow(titleUtf8, SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, clientWidth,
+                                    clientHeight, flags);
+    }
     if (v.window == nullptr) return NoWindow(SDL_GetError());
     if (!sdl2::OpenPresenter()) {
         // A window that nothing can be drawn in would stay black: no window at all, and the reason.
@@ -74,6 +81,7 @@ bool backend::OpenWindow(const char* titleUtf8, int clientWidth, int clientHeigh
         v.window = nullptr;
         return NoWindow(why.c_str());
     }
+    SDL_ShowWindow(v.window);
     v.minimised = false;
     return true;
 }
