@@ -185,7 +185,7 @@ void EmitRow(Surface& dst, int x, int y, int n, const uint32_t* v, const Transla
 
 }  // namespace
 
-void Copy(HDC dest, HDC src, const CopyRequest& q) {
+void Copy(Dc* dest, Dc* src, const CopyRequest& q) {
     Surface& dst = DcSurface(dest);
     Surface& from = DcSurface(src);
     BeforeRead(from);
@@ -193,7 +193,7 @@ void Copy(HDC dest, HDC src, const CopyRequest& q) {
     CopyGeneral(dest, src, q);
 }
 
-void CopyGeneral(HDC dest, HDC src, const CopyRequest& q) {
+void CopyGeneral(Dc* dest, Dc* src, const CopyRequest& q) {
     Surface& dst = DcSurface(dest);
     BeforeRead(DcSurface(src));
     const Surface* from = &DcSurface(src);
@@ -261,8 +261,8 @@ bool RopSupported(const char* call, DWORD rop) {
 }  // namespace
 
 BOOL WINAPI BitBlt(HDC hdc, int x, int y, int cx, int cy, HDC hdcSrc, int x1, int y1, DWORD rop) {
-    HDC dest = LiveDc(hdc);
-    HDC src = LiveDc(hdcSrc);
+    Dc* dest = LiveDc(hdc);
+    Dc* src = LiveDc(hdcSrc);
     if (dest == nullptr || src == nullptr || !RopSupported("BitBlt", rop)) return FALSE;
     if (cx == 0 || cy == 0) return TRUE;
     Copy(dest, src, CopyRequest{x, y, cx, cy, x1, y1, cx, cy, Combine::Nearest, false, 0});
@@ -271,8 +271,8 @@ BOOL WINAPI BitBlt(HDC hdc, int x, int y, int cx, int cy, HDC hdcSrc, int x1, in
 
 BOOL WINAPI StretchBlt(HDC hdcDest, int xDest, int yDest, int wDest, int hDest, HDC hdcSrc, int xSrc, int ySrc,
                        int wSrc, int hSrc, DWORD rop) {
-    HDC dest = LiveDc(hdcDest);
-    HDC src = LiveDc(hdcSrc);
+    Dc* dest = LiveDc(hdcDest);
+    Dc* src = LiveDc(hdcSrc);
     if (dest == nullptr || src == nullptr || !RopSupported("StretchBlt", rop)) return FALSE;
     if (wDest == 0 || hDest == 0) return TRUE;
     if (wSrc == 0 || hSrc == 0) return FALSE;

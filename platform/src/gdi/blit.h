@@ -1,7 +1,7 @@
 // blit.h -- the one copy engine behind BitBlt, StretchBlt and TransparentBlt.
 #pragma once
 
-#include "gdi_internal.h"
+#include "dc.h"
 
 #include <cstdint>
 
@@ -19,11 +19,11 @@ struct CopyRequest {
 };
 
 // Copies between two live DCs, clipped at both surfaces; pixels that map outside either stay untouched.
-void Copy(HDC dest, HDC src, const CopyRequest& request);
+void Copy(Dc* dest, Dc* src, const CopyRequest& request);
 
 // The general engine behind Copy: every case, pixel by pixel over each axis' mapping. It is the reference that
 // the fast paths must match.
-void CopyGeneral(HDC dest, HDC src, const CopyRequest& request);
+void CopyGeneral(Dc* dest, Dc* src, const CopyRequest& request);
 
 // The common cases between two distinct surfaces (blit_fast.cpp): unscaled and whole-factor colour copies,
 // unscaled colour-keyed copies and colour-to-monochrome copies. srcBk is the source DC's background colour

@@ -23,7 +23,7 @@ const LPCSTR kRtBitmap = MAKEINTRESOURCEA(2);
 // everything else a colour one, whose pixels the decoder writes in place.
 template <typename Decode>
 HBITMAP DecodeToBitmap(Decode decode) {
-    HBITMAP b = nullptr;
+    Bitmap* b = nullptr;
     bool mono = false;
     std::vector<uint32_t> unpacked;  // a monochrome picture's pixels, before they are packed into bits
     const bool ok = decode([&](const DibShape& shape) -> uint32_t* {
@@ -41,10 +41,7 @@ HBITMAP DecodeToBitmap(Decode decode) {
         return s.rgb.data();
     });
     if (!ok) {
-        if (b != nullptr) {
-            Leave(b);
-            RetireBitmap(b);
-        }
+        if (b != nullptr) DestroyBitmap(b);
         return nullptr;
     }
     if (mono) {
@@ -54,7 +51,7 @@ HBITMAP DecodeToBitmap(Decode decode) {
             for (int x = 0; x < s.width; ++x) MonoSet(s, x, y, (row[x] & 0xFFFFFF) != 0);
         }
     }
-    return b;
+    return b->handle;
 }
 
 HBITMAP FromResource(LPCSTR name) {

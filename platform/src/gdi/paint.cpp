@@ -1,5 +1,5 @@
 // paint.cpp -- BeginPaint/EndPaint: the window's DC over a client-sized surface that EndPaint presents.
-#include "gdi_internal.h"
+#include "dc.h"
 
 #include "backend.h"
 
@@ -11,7 +11,7 @@ namespace {
 
 // The window surface outlives frames and is reallocated only when the client size changes.
 struct Window {
-    HDC__ dc;
+    Dc dc;
     Surface surface;
     bool painting = false;
 };
@@ -35,19 +35,19 @@ HDC WINAPI BeginPaint(HWND hwnd, LPPAINTSTRUCT ps) {
         ResetDc(&w.dc, false);
         w.dc.isPaintDC = true;
         w.dc.target = &w.surface;
-        Enter(&w.dc, Kind::Dc, false);
+        Enter(&w.dc, false);
         w.painting = true;
     }
     std::memset(ps, 0, sizeof(*ps));
-    ps->hdc = &w.dc;
+    ps->hdc = w.dc.handle;
     ps->fErase = FALSE;
     ps->rcPaint = client;
-    return &w.dc;
+    return w.dc.handle;
 }
 
 BOOL WINAPI EndPaint(HWND hwnd, const PAINTSTRUCT* ps) {
     Window& w = W();
-    if (ps == nullptr || !w.painting || ps->hdc != &w.dc) return TRUE;  // always nonzero, as the system's
+    if (ps == nullptr || !w.painting || ps->hdc != w.dc.handle) return TRUE;  // always nonzero, as the system's
     backend::PresentFrame(w.surface.rgb.data(), w.surface.width, w.surface.height, w.surface.width);
     ReleaseSelections(&w.dc);
     Leave(&w.dc);

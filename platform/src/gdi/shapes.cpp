@@ -1,5 +1,5 @@
 // shapes.cpp -- GetPixel and Rectangle.
-#include "gdi_internal.h"
+#include "dc.h"
 
 #include "colour.h"
 
@@ -8,7 +8,7 @@
 using namespace gdi;
 
 COLORREF WINAPI GetPixel(HDC hdc, int x, int y) {
-    HDC dc = LiveDc(hdc);
+    Dc* dc = LiveDc(hdc);
     if (dc == nullptr) return CLR_INVALID;
     Surface& s = DcSurface(dc);
     if (!s.Contains(x, y)) return CLR_INVALID;
@@ -18,7 +18,7 @@ COLORREF WINAPI GetPixel(HDC hdc, int x, int y) {
 }
 
 BOOL WINAPI Rectangle(HDC hdc, int left, int top, int right, int bottom) {
-    HDC dc = LiveDc(hdc);
+    Dc* dc = LiveDc(hdc);
     if (dc == nullptr) return FALSE;
     // In 64 bits, so that no corner of the int range overflows.
     int64_t l = left, t = top, r = right, b = bottom;

@@ -7,8 +7,8 @@ using namespace gdi;
 
 BOOL WINAPI TransparentBlt(HDC hdcDest, int xoriginDest, int yoriginDest, int wDest, int hDest, HDC hdcSrc,
                            int xoriginSrc, int yoriginSrc, int wSrc, int hSrc, UINT crTransparent) {
-    HDC dest = LiveDc(hdcDest);
-    HDC src = LiveDc(hdcSrc);
+    Dc* dest = LiveDc(hdcDest);
+    Dc* src = LiveDc(hdcSrc);
     if (dest == nullptr || src == nullptr) return FALSE;
     // No mirroring and no empty copies; the source must lie wholly inside its bitmap (only the destination is
     // clipped).
