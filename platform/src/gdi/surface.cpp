@@ -23,7 +23,14 @@ int MonoStride(int width) { return ((width + 15) / 16) * 2; }
 constexpr size_t kHugePage = size_t(2) << 20;
 constexpr size_t kOwnMappingBytes = 2 * kHugePage;
 
-size_t MappedBytes(size_t bytes) { return (bytes + kHugePage - 1) / kHugePage * kHugePage; }
+// Where such a store starts within its first page. Row copies between two buffers whose addresses differ by a
+// few bytes modulo 4 KiB run many times slower on current x86 parts (the string-move microcode falls back to
+// small steps), and a buffer from the C heap starts 16 bytes into its page: a store at the page's start made
+// the window surface's hand-over to a heap buffer at 1280 x 960 take 3 ms instead of 0.2. Half a page away from
+// both, a copy between it and any heap buffer, or another store like it, keeps its full speed.
+constexpr size_t kOwnMappingOffset = 2048;
+
+size_t MappedBytes(size_t bytes) { return (bytes + kOwnMappingOffset + kHugePage - 1) / kHugePage * kHugePage; }
 
 }  // namespace
 
@@ -43,7 +50,7 @@ void* AllocateZeroedStore(size_t bytes) {
     const uintptr_t end = base + length + kHugePage;
     if (end > aligned + length) munmap(reinterpret_cast<void*>(aligned + length), end - (aligned + length));
     madvise(reinterpret_cast<void*>(aligned), length, MADV_HUGEPAGE);
-    return reinterpret_cast<void*>(aligned);
+    return reinterpret_cast<void*>(aligned + kOwnMappingOffset);
 }
 
 void FreeZeroedStore(void* p, size_t bytes) {
@@ -52,7 +59,7 @@ void FreeZeroedStore(void* p, size_t bytes) {
         std::free(p);
         return;
     }
-    munmap(p, MappedBytes(bytes));
+    munmap(static_cast<char*>(p) - kOwnMappingOffset, MappedBytes(bytes));
 }
 
 bool SurfaceAllocate(Surface* s, int width, int height, bool mono) {
