@@ -125,7 +125,8 @@ HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, 
 BOOL WINAPI ShowWindow(HWND hwnd, int cmdShow);
 // Default handling: WM_CLOSE destroys the window (WM_DESTROY is sent synchronously); everything else returns 0.
 LRESULT WINAPI DefWindowProcA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
-// Queues WM_QUIT with the exit code; GetMessageA returns 0 for it once the queue is otherwise empty.
+// Sets WM_QUIT pending with the exit code. It is retrieved before any queued message (everything the layer
+// queues is input), whatever the filter; GetMessageA returns 0 for it.
 void WINAPI PostQuitMessage(int exitCode);
 // Never blocks: reports whether a message waits (PM_NOREMOVE keeps it, PM_REMOVE takes it). Also pumps input.
 BOOL WINAPI PeekMessageA(LPMSG msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT removeMsg);

@@ -22,17 +22,17 @@ Kept& K() {
     return *kept;
 }
 
-size_t BytesOf(const Surface& s) { return s.rgb.size() * sizeof(uint32_t) + s.bits.size(); }
+size_t BytesOf(const Surface& s) { return s.StoreBytes(); }
 
 // A kept store of that shape, taken out of the keep; false when there is none.
 bool TakeKept(int width, int height, bool mono, Surface* out) {
     Kept& k = K();
     for (auto it = k.stores.begin(); it != k.stores.end(); ++it) {
-        if (it->width != width || it->height != height || it->mono != mono) continue;
+        if (it->Width() != width || it->Height() != height || it->Mono() != mono) continue;
         k.bytes -= BytesOf(*it);
         *out = std::move(*it);
         k.stores.erase(it);
-        SurfaceRecycle(*out);
+        out->Recycle();
         return true;
     }
     return false;
@@ -44,7 +44,7 @@ namespace gdi {
 
 Bitmap* NewBitmap(int width, int height, bool mono) {
     Bitmap* b = new Bitmap;
-    if (!TakeKept(width, height, mono, &b->surface) && !SurfaceAllocate(&b->surface, width, height, mono)) {
+    if (!TakeKept(width, height, mono, &b->surface) && !b->surface.Allocate(width, height, mono)) {
         delete b;
         return nullptr;
     }
@@ -81,6 +81,6 @@ HBITMAP WINAPI CreateCompatibleBitmap(HDC hdc, int cx, int cy) {
     if (dc == nullptr || cx < 0 || cy < 0) return nullptr;
     if (cx == 0 || cy == 0) return HandleOf(NewBitmap(1, 1, true));
     // A memory DC gives its selected bitmap's format; the paint DC is the colour screen.
-    const bool mono = !dc->isPaintDC && dc->bitmap->surface.mono;
+    const bool mono = !dc->isPaintDC && dc->bitmap->surface.Mono();
     return HandleOf(NewBitmap(cx, cy, mono));
 }

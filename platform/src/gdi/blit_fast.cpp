@@ -58,24 +58,25 @@ bool Clip(int64_t d, int64_t dw, int64_t s, int64_t factor, int dLimit, int sLim
 
 // The source's runs for the key, made when missing. The copy writes only the destination, a surface of its own,
 // so the runs stay alive through it.
-const OpaqueRuns& RunsOf(Surface& s, uint32_t key) {
-    if (s.runs && s.runs->key == key) return *s.runs;
+const OpaqueRuns& RunsOf(Surface& s, const Surface::Reader& pixels, uint32_t key) {
+    if (s.Runs() != nullptr && s.Runs()->key == key) return *s.Runs();
     auto r = std::make_shared<OpaqueRuns>();
     r->key = key;
-    r->rowStart.reserve(static_cast<size_t>(s.height) + 1);
-    for (int y = 0; y < s.height; ++y) {
+    const int width = s.Width();
+    r->rowStart.reserve(static_cast<size_t>(s.Height()) + 1);
+    for (int y = 0; y < s.Height(); ++y) {
         r->rowStart.push_back(r->runs.size());
-        const uint32_t* row = Rgb32Row(s, y);
+        const uint32_t* row = pixels.RgbRow(y);
         int x = 0;
-        while (x < s.width) {
-            while (x < s.width && row[x] == key) ++x;
+        while (x < width) {
+            while (x < width && row[x] == key) ++x;
             const int start = x;
-            while (x < s.width && row[x] != key) ++x;
+            while (x < width && row[x] != key) ++x;
             if (x > start) r->runs.push_back(OpaqueRuns::Run{start, x - start});
         }
     }
     r->rowStart.push_back(r->runs.size());
-    s.runs = r;
+    s.KeepRuns(r);
     return *r;
 }
 
@@ -106,39 +107,22 @@ inline void CopyPixels(uint32_t* __restrict out, const uint32_t* __restrict in, 
     }
 }
 
-void KeyedRows(Surface& dst, Surface& src, const Span& x, const Span& y, uint32_t key) {
-    const OpaqueRuns& runs = RunsOf(src, key);
+void KeyedRows(const Surface::Writer& out, Surface& src, const Surface::Reader& in, const Span& x, const Span& y,
+               uint32_t key) {
+    const OpaqueRuns& runs = RunsOf(src, in, key);
     const int sx0 = x.s0, sx1 = x.s0 + x.count;
     for (int k = 0; k < y.count; ++k) {
         const int sy = y.s0 + k;
         const OpaqueRuns::Run* r = runs.runs.data() + runs.rowStart[sy];
         const OpaqueRuns::Run* end = runs.runs.data() + runs.rowStart[sy + 1];
         while (r != end && r->x + r->n <= sx0) ++r;
-        const uint32_t* in = Rgb32Row(src, sy);
-        uint32_t* out = Rgb32Row(dst, y.d0 + k) + (x.d0 - sx0);
+        const uint32_t* from = in.RgbRow(sy);
+        uint32_t* to = out.RgbRow(y.d0 + k) + (x.d0 - sx0);
         for (; r != end && r->x < sx1; ++r) {
             const int a = std::max(r->x, sx0), b = std::min(r->x + r->n, sx1);
-            CopyPixels(out + a, in + a, b - a);
+            CopyPixels(to + a, from + a, b - a);
         }
     }
-}
-
-// Colour to monochrome: the source's background colour becomes white, everything else black.
-void PackRow(uint8_t* bits, int x, int n, const uint32_t* v, uint32_t white) {
-    int i = 0;
-    auto one = [&](int k) {
-        const int px = x + k;
-        const uint8_t m = static_cast<uint8_t>(0x80u >> (px & 7));
-        uint8_t& b = bits[px >> 3];
-        b = (v[k] == white) ? static_cast<uint8_t>(b | m) : static_cast<uint8_t>(b & ~m);
-    };
-    for (; i < n && ((x + i) & 7) != 0; ++i) one(i);
-    for (; i + 8 <= n; i += 8) {
-        unsigned byte = 0;
-        for (int k = 0; k < 8; ++k) byte |= unsigned(v[i + k] == white) << (7 - k);
-        bits[(x + i) >> 3] = static_cast<uint8_t>(byte);
-    }
-    for (; i < n; ++i) one(i);
 }
 
 // One destination row of a whole-factor stretch: each source pixel repeated `factor` times, the first one
@@ -180,28 +164,27 @@ bool CopyFast(Surface& dst, Surface& src, const CopyRequest& q, uint32_t srcBk) 
     const int64_t fx = dw / sw, fy = dh / sh;
     const bool unscaled = fx == 1 && fy == 1;
     // Which cases: colour to colour at any whole factor, unkeyed; unscaled colour keyed, or colour to mask.
-    if (src.mono) return false;
-    if (dst.mono && (!unscaled || q.keyed)) return false;
+    if (src.Mono()) return false;
+    if (dst.Mono() && (!unscaled || q.keyed)) return false;
     if (q.keyed && !unscaled) return false;
 
     Span x, y;
-    if (!Clip(dx, dw, sx, fx, dst.width, src.width, &x) || !Clip(dy, dh, sy, fy, dst.height, src.height, &y))
+    if (!Clip(dx, dw, sx, fx, dst.Width(), src.Width(), &x) || !Clip(dy, dh, sy, fy, dst.Height(), src.Height(), &y))
         return true;  // nothing of it lies inside both surfaces
-    Written(dst, x.d0, y.d0, x.d0 + x.count, y.d0 + y.count, !q.keyed);
+    const Surface::Reader in = src.Read();
+    const Surface::Writer out = dst.Write(x.d0, y.d0, x.d0 + x.count, y.d0 + y.count, !q.keyed);
 
-    if (dst.mono) {
-        for (int k = 0; k < y.count; ++k)
-            PackRow(dst.bits.data() + static_cast<size_t>(y.d0 + k) * dst.stride, x.d0, x.count,
-                    Rgb32Row(src, y.s0 + k) + x.s0, srcBk);
+    if (dst.Mono()) {
+        for (int k = 0; k < y.count; ++k) out.MonoPack(x.d0, y.d0 + k, x.count, in.RgbRow(y.s0 + k) + x.s0, srcBk);
         return true;
     }
     if (q.keyed) {
-        KeyedRows(dst, src, x, y, q.key);
+        KeyedRows(out, src, in, x, y, q.key);
         return true;
     }
     if (unscaled) {
         for (int k = 0; k < y.count; ++k)
-            std::memcpy(Rgb32Row(dst, y.d0 + k) + x.d0, Rgb32Row(src, y.s0 + k) + x.s0,
+            std::memcpy(out.RgbRow(y.d0 + k) + x.d0, in.RgbRow(y.s0 + k) + x.s0,
                         static_cast<size_t>(x.count) * sizeof(uint32_t));
         return true;
     }
@@ -209,11 +192,11 @@ bool CopyFast(Surface& dst, Surface& src, const CopyRequest& q, uint32_t srcBk) 
     int phase = y.phase;
     int sourceRow = y.s0;
     for (int k = 0; k < y.count; ++k) {
-        uint32_t* out = Rgb32Row(dst, y.d0 + k) + x.d0;
+        uint32_t* to = out.RgbRow(y.d0 + k) + x.d0;
         if (k == 0 || phase == 0) {
-            Expand(out, Rgb32Row(src, sourceRow) + x.s0, x.count, static_cast<int>(fx), x.phase);
+            Expand(to, in.RgbRow(sourceRow) + x.s0, x.count, static_cast<int>(fx), x.phase);
         } else {
-            std::memcpy(out, out - dst.width, static_cast<size_t>(x.count) * sizeof(uint32_t));
+            std::memcpy(to, out.RgbRow(y.d0 + k - 1) + x.d0, static_cast<size_t>(x.count) * sizeof(uint32_t));
         }
         if (++phase == fy) {
             phase = 0;

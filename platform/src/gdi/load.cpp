@@ -32,13 +32,12 @@ HBITMAP DecodeToBitmap(Decode decode) {
         if (b == nullptr) return nullptr;
         Surface& s = b->surface;
         if (mono) {
-            Written(s, 0, 0, s.width, s.height);
             unpacked.assign(static_cast<size_t>(shape.width) * shape.height, 0);
             return unpacked.data();
         }
-        // The decoder starts from black: a picture that skips pixels needs the stale ones cleared.
-        Written(s, 0, 0, s.width, s.height, shape.everyPixelWritten);
-        return s.rgb.data();
+        // The decoder starts from black: a picture that skips pixels needs the stale ones cleared. The rows are
+        // one block, the first row's pointer reaching them all.
+        return s.Write(0, 0, s.Width(), s.Height(), shape.everyPixelWritten).RgbRow(0);
     });
     if (!ok) {
         if (b != nullptr) DestroyBitmap(b);
@@ -46,9 +45,10 @@ HBITMAP DecodeToBitmap(Decode decode) {
     }
     if (mono) {
         Surface& s = b->surface;
-        for (int y = 0; y < s.height; ++y) {
-            const uint32_t* row = unpacked.data() + static_cast<size_t>(y) * s.width;
-            for (int x = 0; x < s.width; ++x) MonoSet(s, x, y, (row[x] & 0xFFFFFF) != 0);
+        const Surface::Writer pixels = s.Write(0, 0, s.Width(), s.Height());
+        for (int y = 0; y < s.Height(); ++y) {
+            const uint32_t* row = unpacked.data() + static_cast<size_t>(y) * s.Width();
+            for (int x = 0; x < s.Width(); ++x) pixels.MonoSet(x, y, (row[x] & 0xFFFFFF) != 0);
         }
     }
     return b->handle;

@@ -86,11 +86,11 @@ int WINAPI GetObjectA(HANDLE handle, int cb, LPVOID pv) {
     if (cb < need) return 0;
     BITMAP bm{};
     bm.bmType = 0;
-    bm.bmWidth = b->surface.width;
-    bm.bmHeight = b->surface.height;
-    bm.bmWidthBytes = b->surface.stride;
+    bm.bmWidth = b->surface.Width();
+    bm.bmHeight = b->surface.Height();
+    bm.bmWidthBytes = b->surface.Stride();
     bm.bmPlanes = 1;
-    bm.bmBitsPixel = b->surface.mono ? 1 : 32;
+    bm.bmBitsPixel = b->surface.Mono() ? 1 : 32;
     bm.bmBits = nullptr;
     *static_cast<BITMAP*>(pv) = bm;
     return need;

@@ -29,7 +29,7 @@ HDC WINAPI BeginPaint(HWND hwnd, LPPAINTSTRUCT ps) {
     Window& w = W();
     // The backend may still be holding the last frame in these pixels, which are about to change.
     backend::FrameChanging();
-    if (!SurfaceAllocate(&w.surface, client.right, client.bottom, false)) return nullptr;
+    if (!w.surface.Allocate(client.right, client.bottom, false)) return nullptr;
     if (!w.painting) {
         // A fresh paint DC each time, as the system hands out a reset one.
         ResetDc(&w.dc, false);
@@ -48,7 +48,8 @@ HDC WINAPI BeginPaint(HWND hwnd, LPPAINTSTRUCT ps) {
 BOOL WINAPI EndPaint(HWND hwnd, const PAINTSTRUCT* ps) {
     Window& w = W();
     if (ps == nullptr || !w.painting || ps->hdc != w.dc.handle) return TRUE;  // always nonzero, as the system's
-    backend::PresentFrame(w.surface.rgb.data(), w.surface.width, w.surface.height, w.surface.width);
+    const Surface::Reader pixels = w.surface.Read();
+    backend::PresentFrame(pixels.RgbRow(0), w.surface.Width(), w.surface.Height(), w.surface.Width());
     ReleaseSelections(&w.dc);
     Leave(&w.dc);
     w.painting = false;

@@ -14,7 +14,7 @@ struct Stock {
 
     Stock() {
         bitmap.stock = true;
-        SurfaceAllocate(&bitmap.surface, 1, 1, true);
+        bitmap.surface.Allocate(1, 1, true);
         static const COLORREF kBrushColours[5] = {0xFFFFFF, 0xC0C0C0, 0x808080, 0x404040, 0x000000};
         for (int i = 0; i < 6; ++i) {
             brushes[i].stock = true;

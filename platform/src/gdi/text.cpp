@@ -221,19 +221,18 @@ BOOL WINAPI TextOutA(HDC hdc, int x, int y, LPCSTR text, int c) {
     if (vertical == TA_BASELINE) top = int64_t(y) - f->ascent;
 
     Surface& s = DcSurface(dc);
-    if (dc->bkMode == OPAQUE)
-        SurfaceFillRect(s, left, top, left + extent, top + kCellHeight, RgbFromColorref(dc->bkColor));
+    if (dc->bkMode == OPAQUE) s.FillRect(left, top, left + extent, top + kCellHeight, RgbFromColorref(dc->bkColor));
     const uint32_t ink = RgbFromColorref(dc->textColor);
     const int64_t baseline = top + f->ascent;
     int64_t pen = left;
     for (char32_t ch : chars) {
-        if (pen - kCellHeight >= s.width) break;  // the rest lies right of the bitmap (no glyph reaches back a cell)
+        if (pen - kCellHeight >= s.Width()) break;  // the rest lies right of the bitmap (no glyph reaches back a cell)
         const Glyph& g = GlyphFor(*f, ch);
         const int64_t gx = pen + g.left;
         const int64_t gy = baseline - g.top;
         for (int row = 0; row < g.height; ++row) {
             const int64_t py = gy + row;
-            if (py < 0 || py >= s.height) continue;
+            if (py < 0 || py >= s.Height()) continue;
             const uint8_t* bits = g.ink.data() + size_t(row) * g.width;
             // Runs of ink become span fills.
             for (int col = 0; col < g.width;) {
@@ -244,8 +243,8 @@ BOOL WINAPI TextOutA(HDC hdc, int x, int y, LPCSTR text, int c) {
                 int end = col;
                 while (end < g.width && bits[end]) ++end;
                 const int64_t x0 = std::max<int64_t>(gx + col, 0);
-                const int64_t x1 = std::min<int64_t>(gx + end, s.width);
-                if (x1 > x0) SurfaceFillSpan(s, int(x0), int(py), int(x1 - x0), ink);
+                const int64_t x1 = std::min<int64_t>(gx + end, s.Width());
+                if (x1 > x0) s.FillSpan(int(x0), int(py), int(x1 - x0), ink);
                 col = end;
             }
         }

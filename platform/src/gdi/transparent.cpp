@@ -14,8 +14,8 @@ BOOL WINAPI TransparentBlt(HDC hdcDest, int xoriginDest, int yoriginDest, int wD
     // clipped).
     if (wDest <= 0 || hDest <= 0 || wSrc <= 0 || hSrc <= 0) return FALSE;
     const Surface& from = DcSurface(src);
-    if (xoriginSrc < 0 || yoriginSrc < 0 || int64_t(xoriginSrc) + wSrc > from.width ||
-        int64_t(yoriginSrc) + hSrc > from.height) {
+    if (xoriginSrc < 0 || yoriginSrc < 0 || int64_t(xoriginSrc) + wSrc > from.Width() ||
+        int64_t(yoriginSrc) + hSrc > from.Height()) {
         return FALSE;
     }
     Copy(dest, src,
