@@ -139,23 +139,6 @@ struct Translation {
     uint32_t key;
 };
 
-// Copies the pixels that are not the key. Masks instead of a branch, in blocks of a fixed length over
-// pointers that do not alias, so that the compiler turns each block into vector code.
-void KeyedCopy(uint32_t* __restrict out, const uint32_t* __restrict v, int n, uint32_t key) {
-    constexpr int kBlock = 8;
-    int i = 0;
-    for (; i + kBlock <= n; i += kBlock) {
-        for (int k = 0; k < kBlock; ++k) {
-            const uint32_t s = v[i + k];
-            const uint32_t keep = 0u - static_cast<uint32_t>(s == key);
-            out[i + k] = (out[i + k] & keep) | (s & ~keep);
-        }
-    }
-    for (; i < n; ++i) {
-        if (v[i] != key) out[i] = v[i];
-    }
-}
-
 void EmitRow(Surface& dst, int x, int y, int n, const uint32_t* v, const Translation& t, Scratch& sc) {
     const Surface::Writer pixels = dst.Write(x, y, x + n, y + 1, !t.keyed);
     if (!dst.Mono()) {

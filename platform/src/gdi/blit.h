@@ -18,6 +18,23 @@ struct CopyRequest {
     uint32_t key;  // 0x00RRGGBB
 };
 
+// Copies the pixels that are not the key. Masks instead of a branch, in blocks of a fixed length over
+// pointers that do not alias, so that the compiler turns each block into vector code.
+inline void KeyedCopy(uint32_t* __restrict out, const uint32_t* __restrict v, int n, uint32_t key) {
+    constexpr int kBlock = 8;
+    int i = 0;
+    for (; i + kBlock <= n; i += kBlock) {
+        for (int k = 0; k < kBlock; ++k) {
+            const uint32_t s = v[i + k];
+            const uint32_t keep = 0u - static_cast<uint32_t>(s == key);
+            out[i + k] = (out[i + k] & keep) | (s & ~keep);
+        }
+    }
+    for (; i < n; ++i) {
+        if (v[i] != key) out[i] = v[i];
+    }
+}
+
 // Copies between two live DCs, clipped at both surfaces; pixels that map outside either stay untouched.
 void Copy(Dc* dest, Dc* src, const CopyRequest& request);
 

@@ -11,16 +11,24 @@
 namespace gdi {
 
 // The spans of one picture's pixels that are not the key: row y's runs are runs[rowStart[y] .. rowStart[y + 1]).
+// firstRun says where a copy that starts inside a block of kBlock columns finds its first run, so that a frame
+// in the middle of a sheet does not walk its row's earlier frames.
 struct OpaqueRuns {
     struct Run {
         int x, n;
     };
+    static constexpr int kBlock = 16;
     uint32_t key = 0;
-    std::vector<size_t> rowStart;
+    int blocksPerRow = 0;
+    std::vector<uint32_t> rowStart;
+    std::vector<uint32_t> firstRun;  // [y * blocksPerRow + b]: the first run of row y ending after column b * kBlock
     std::vector<Run> runs;
 };
 
 namespace {
+
+// Keyed copies up to this wide compare every pixel instead of walking the cached runs.
+constexpr int kBlendWidth = 64;
 
 // One axis of a copy without mirroring: destination pixels [d0, d0 + count) take source pixel s0 + (i / factor),
 // i counted from the destination rectangle's start i0.
@@ -51,8 +59,9 @@ bool Clip(int64_t d, int64_t dw, int64_t s, int64_t factor, int dLimit, int sLim
     if (i1 <= i0) return false;
     out->d0 = static_cast<int>(d + i0);
     out->count = static_cast<int>(i1 - i0);
-    out->s0 = static_cast<int>(s + i0 / factor);
-    out->phase = static_cast<int>(i0 % factor);
+    // Unscaled, as nearly every copy is, without a division.
+    out->s0 = static_cast<int>(factor == 1 ? s + i0 : s + i0 / factor);
+    out->phase = factor == 1 ? 0 : static_cast<int>(i0 % factor);
     return true;
 }
 
@@ -65,7 +74,7 @@ const OpaqueRuns& RunsOf(Surface& s, const Surface::Reader& pixels, uint32_t key
     const int width = s.Width();
     r->rowStart.reserve(static_cast<size_t>(s.Height()) + 1);
     for (int y = 0; y < s.Height(); ++y) {
-        r->rowStart.push_back(r->runs.size());
+        r->rowStart.push_back(static_cast<uint32_t>(r->runs.size()));
         const uint32_t* row = pixels.RgbRow(y);
         int x = 0;
         while (x < width) {
@@ -75,7 +84,16 @@ const OpaqueRuns& RunsOf(Surface& s, const Surface::Reader& pixels, uint32_t key
             if (x > start) r->runs.push_back(OpaqueRuns::Run{start, x - start});
         }
     }
-    r->rowStart.push_back(r->runs.size());
+    r->rowStart.push_back(static_cast<uint32_t>(r->runs.size()));
+    r->blocksPerRow = (width + OpaqueRuns::kBlock - 1) / OpaqueRuns::kBlock;
+    r->firstRun.resize(static_cast<size_t>(r->blocksPerRow) * s.Height());
+    for (int y = 0; y < s.Height(); ++y) {
+        uint32_t i = r->rowStart[y];
+        for (int b = 0; b < r->blocksPerRow; ++b) {
+            while (i < r->rowStart[y + 1] && r->runs[i].x + r->runs[i].n <= b * OpaqueRuns::kBlock) ++i;
+            r->firstRun[static_cast<size_t>(y) * r->blocksPerRow + b] = i;
+        }
+    }
     s.KeepRuns(r);
     return *r;
 }
@@ -111,9 +129,10 @@ void KeyedRows(const Surface::Writer& out, Surface& src, const Surface::Reader& 
                uint32_t key) {
     const OpaqueRuns& runs = RunsOf(src, in, key);
     const int sx0 = x.s0, sx1 = x.s0 + x.count;
+    const uint32_t* first = runs.firstRun.data() + sx0 / OpaqueRuns::kBlock;
     for (int k = 0; k < y.count; ++k) {
         const int sy = y.s0 + k;
-        const OpaqueRuns::Run* r = runs.runs.data() + runs.rowStart[sy];
+        const OpaqueRuns::Run* r = runs.runs.data() + first[static_cast<size_t>(sy) * runs.blocksPerRow];
         const OpaqueRuns::Run* end = runs.runs.data() + runs.rowStart[sy + 1];
         while (r != end && r->x + r->n <= sx0) ++r;
         const uint32_t* from = in.RgbRow(sy);
@@ -160,8 +179,10 @@ bool CopyFast(Surface& dst, Surface& src, const CopyRequest& q, uint32_t srcBk) 
     int64_t dx = q.xDest, dw = q.wDest, sx = q.xSrc, sw = q.wSrc;
     int64_t dy = q.yDest, dh = q.hDest, sy = q.ySrc, sh = q.hSrc;
     if (!Normalise(dx, dw, sx, sw) || !Normalise(dy, dh, sy, sh)) return false;
-    if (dw % sw != 0 || dh % sh != 0) return false;  // shrinking, or a ratio that is not whole
-    const int64_t fx = dw / sw, fy = dh / sh;
+    // The whole factors; unscaled, as nearly every copy is, without a division.
+    const int64_t fx = dw == sw ? 1 : dw % sw == 0 ? dw / sw : 0;
+    const int64_t fy = dh == sh ? 1 : dh % sh == 0 ? dh / sh : 0;
+    if (fx == 0 || fy == 0) return false;  // shrinking, or a ratio that is not whole
     const bool unscaled = fx == 1 && fy == 1;
     // Which cases: colour to colour at any whole factor, unkeyed; unscaled colour keyed, or colour to mask.
     if (src.Mono()) return false;
@@ -179,7 +200,14 @@ bool CopyFast(Surface& dst, Surface& src, const CopyRequest& q, uint32_t srcBk) 
         return true;
     }
     if (q.keyed) {
-        KeyedRows(out, src, in, x, y, q.key);
+        // A sprite's rows are narrow: comparing every pixel in vector code beats walking its runs, whose lengths
+        // the branches cannot guess. Wide copies, mostly key, skip it by the runs.
+        if (x.count <= kBlendWidth) {
+            for (int k = 0; k < y.count; ++k)
+                KeyedCopy(out.RgbRow(y.d0 + k) + x.d0, in.RgbRow(y.s0 + k) + x.s0, x.count, q.key);
+        } else {
+            KeyedRows(out, src, in, x, y, q.key);
+        }
         return true;
     }
     if (unscaled) {
