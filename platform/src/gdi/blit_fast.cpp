@@ -144,6 +144,13 @@ void KeyedRows(const Surface::Writer& out, Surface& src, const Surface::Reader& 
     }
 }
 
+// The rows of a narrow keyed copy, in 256-bit vectors where the processor has them (chosen once, at load).
+__attribute__((target_clones("avx2", "default"))) void BlendRows(uint32_t* out, int outPitch, const uint32_t* in,
+                                                                 int inPitch, int rows, int n, uint32_t key) {
+    for (int k = 0; k < rows; ++k)
+        KeyedCopy(out + static_cast<ptrdiff_t>(k) * outPitch, in + static_cast<ptrdiff_t>(k) * inPitch, n, key);
+}
+
 // One destination row of a whole-factor stretch: each source pixel repeated `factor` times, the first one
 // `phase` pixels into its block.
 template <int kFactor>
@@ -203,8 +210,8 @@ bool CopyFast(Surface& dst, Surface& src, const CopyRequest& q, uint32_t srcBk) 
         // A sprite's rows are narrow: comparing every pixel in vector code beats walking its runs, whose lengths
         // the branches cannot guess. Wide copies, mostly key, skip it by the runs.
         if (x.count <= kBlendWidth) {
-            for (int k = 0; k < y.count; ++k)
-                KeyedCopy(out.RgbRow(y.d0 + k) + x.d0, in.RgbRow(y.s0 + k) + x.s0, x.count, q.key);
+            BlendRows(out.RgbRow(y.d0) + x.d0, dst.Width(), in.RgbRow(y.s0) + x.s0, src.Width(), y.count, x.count,
+                      q.key);
         } else {
             KeyedRows(out, src, in, x, y, q.key);
         }
