@@ -88,6 +88,8 @@ TEST(GdiFastCopy, SamePixelsAsTheGeneralEngine) {
         {"unscaled past every edge", Call::Bit, 20, 14, false, -3, -2, 40, 30, -1, -4, 40, 30},
         {"unscaled, negative extents", Call::Bit, 20, 14, false, 12, 9, -7, -5, 10, 8, -7, -5},
         {"unscaled odd width at an odd offset", Call::Bit, 21, 13, false, 5, 1, 13, 3, 2, 0, 13, 3},
+        {"unscaled whole rows of one width", Call::Bit, 29, 14, false, 0, 2, 29, 9, 0, 1, 29, 9},
+        {"unscaled whole rows past the bottom", Call::Bit, 29, 10, false, 0, 3, 29, 12, 0, 0, 29, 12},
         {"stretch one to one", Call::Stretch, 20, 14, false, 0, 0, 13, 9, 0, 0, 13, 9},
         {"stretch 2x", Call::Stretch, 40, 30, false, 0, 0, 26, 18, 0, 0, 13, 9},
         {"stretch 2x from an odd source", Call::Stretch, 40, 30, false, 1, 2, 26, 18, 3, 1, 13, 9},

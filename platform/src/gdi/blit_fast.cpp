@@ -218,6 +218,11 @@ bool CopyFast(Surface& dst, Surface& src, const CopyRequest& q, uint32_t srcBk) 
         return true;
     }
     if (unscaled) {
+        // Whole rows of two surfaces of one width lie end to end: one copy (the frame's 640 x 480 hand-over).
+        if (x.count == dst.Width() && x.count == src.Width()) {
+            std::memcpy(out.RgbRow(y.d0), in.RgbRow(y.s0), static_cast<size_t>(x.count) * y.count * sizeof(uint32_t));
+            return true;
+        }
         for (int k = 0; k < y.count; ++k)
             std::memcpy(out.RgbRow(y.d0 + k) + x.d0, in.RgbRow(y.s0 + k) + x.s0,
                         static_cast<size_t>(x.count) * sizeof(uint32_t));
