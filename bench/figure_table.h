@@ -39,12 +39,19 @@ struct Timing {
     double floor = 0;  // seconds per call of the floor (0 when there is none)
 };
 
+// The test suite's short pass: every figure runs once and prints its row, its figures meaning nothing.
+inline bool& ShortPass() {
+    static bool once = false;
+    return once;
+}
+
 // Median seconds per call of op and of floor (may be empty), taking turns for `rounds` rounds.
 inline Timing Measure(const std::function<void()>& op, const std::function<void()>& floor, int rounds = 15,
                       double batchSeconds = 0.01) {
+    if (ShortPass()) rounds = 1;
     for (int i = 0; i < 3; ++i) op();  // warm caches and lazily built state
-    const long nOp = BatchSize(op, batchSeconds);
-    const long nFloor = floor ? BatchSize(floor, batchSeconds) : 0;
+    const long nOp = ShortPass() ? 1 : BatchSize(op, batchSeconds);
+    const long nFloor = !floor ? 0 : ShortPass() ? 1 : BatchSize(floor, batchSeconds);
     std::vector<double> a, b;
     for (int r = 0; r < rounds; ++r) {
         double t0 = NowSeconds();
@@ -84,7 +91,7 @@ inline void Header() {
 // A row whose target is a ratio to the floor.
 inline void RatioRow(const char* name, const Timing& t, const char* floorName, double target) {
     const double ratio = t.op / t.floor;
-    std::printf("| %s | %s | %s: %s | %.2f× | ≤ %.1f× | %s |\n", name, Time(t.op).c_str(), floorName,
+    std::printf("| %s | %s | %s: %s | %.2f× | ≤ %.2f× | %s |\n", name, Time(t.op).c_str(), floorName,
                 Time(t.floor).c_str(), ratio, target, ratio <= target ? "yes" : "no");
     std::fflush(stdout);
 }

@@ -107,7 +107,7 @@ void SpriteBlit() {
         SDL_BlitSurface(peerSprite, nullptr, peerScreen, &r);
     };
     auto op = [&] { TransparentBlt(dst.dc, 300, 200, 32, 32, src.dc, sx, sy, 32, 32, 0xFF00FF); };
-    RatioRow("`TransparentBlt` of a 32 × 32 sprite", Measure(op, peer, 15, 0.005), "SDL2 RLE colour-keyed blit", 1.0);
+    RatioRow("`TransparentBlt` of a 32 × 32 sprite", Measure(op, peer, 15, 0.005), "SDL2 RLE colour-keyed blit", 0.8);
     SDL_FreeSurface(peerSprite);
     SDL_FreeSurface(peerScreen);
     DeleteObject(screen);
@@ -141,7 +141,7 @@ void Stretch() {
         Keep(to[0]);
     };
     auto op = [&] { StretchBlt(dst.dc, 0, 0, 1280, 960, src.dc, 0, 0, 640, 480, SRCCOPY); };
-    RatioRow("`StretchBlt` 640 × 480 → 1280 × 960", Measure(op, floor), "memcpy of the destination", 2.0);
+    RatioRow("`StretchBlt` 640 × 480 → 1280 × 960", Measure(op, floor), "memcpy of the destination", 1.0);
     DeleteObject(big);
     DeleteObject(logical);
 }
@@ -174,7 +174,7 @@ void MaskRead() {
         sink += RawBit(bits.data(), stride, x, y);
         step();
     };
-    RatioRow("`GetPixel` on the 1-bit mask, per call", Measure(op, floor), "raw bit read", 2.0);
+    RatioRow("`GetPixel` on the 1-bit mask, per call", Measure(op, floor), "raw bit read", 1.5);
     Keep(sink);
     QuitPlay();
 }
@@ -201,7 +201,7 @@ double MedianColdStart() {
     self[n] = '\0';
     const std::string command = std::string("exec '") + self + "' --cold-start";
     std::vector<double> times;
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 0; i < (ShortPass() ? 1 : 7); ++i) {
         FILE* p = popen(command.c_str(), "r");
         double t = 0;
         if (p == nullptr) continue;
@@ -215,7 +215,7 @@ StartTimes SceneStart() {
     const double cold = MedianColdStart();
     double t0 = 0;
     std::vector<double> warm;
-    for (int i = 0; i < 15; ++i) {
+    for (int i = 0; i < (ShortPass() ? 1 : 15); ++i) {
         t0 = NowSeconds();
         InitPlay();
         warm.push_back(NowSeconds() - t0);
@@ -269,14 +269,17 @@ void PlayTicks() {
 
 }  // namespace
 
-// Arguments: --no-header leaves out the table's head; a word (frame, sprite, bitblt, stretch, getpixel,
-// initplay, tick) runs that figure alone, for a profiler.
+// Arguments: --no-header leaves out the table's head; --short runs every figure once (the test suite's check that
+// each still runs and prints its row); a word (frame, sprite, bitblt, stretch, getpixel, initplay, tick) runs that
+// figure alone, for a profiler.
 int main(int argc, char** argv) {
     bool header = true;
     const char* only = nullptr;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--no-header") == 0) {
             header = false;
+        } else if (std::strcmp(argv[i], "--short") == 0) {
+            ShortPass() = true;
         } else {
             only = argv[i];
         }
@@ -290,8 +293,8 @@ int main(int argc, char** argv) {
     const StartTimes start = wanted("initplay") ? SceneStart() : StartTimes();
     if (header) Header();
     if (wanted("frame")) {
-        PlayFrame(640, 480, "play frame (`PlayDraw`), 640 × 480 client", 1.2);
-        PlayFrame(1280, 960, "play frame (`PlayDraw`), 1280 × 960 client", 1.5);
+        PlayFrame(640, 480, "play frame (`PlayDraw`), 640 × 480 client", 1.15);
+        PlayFrame(1280, 960, "play frame (`PlayDraw`), 1280 × 960 client", 1.25);
     }
     OpenGameWindow(640, 480);
     if (wanted("sprite")) SpriteBlit();

@@ -1,6 +1,7 @@
-// fast_copy_test.cpp -- the fast copies (unscaled, whole-factor stretches, keyed sprites over cached runs, colour
-// to mask) give exactly the pixels of the general engine, on the cases where they could part: ratios, clipping
-// at every edge, negative extents, mirroring, odd widths and offsets, and a picture written after a keyed copy.
+// fast_copy_test.cpp -- the fast copies (unscaled, whole-factor stretches, keyed sprites pixel by pixel and wider
+// keyed copies over cached runs, colour to mask) give exactly the pixels of the general engine, on the cases where
+// they could part: ratios, clipping at every edge, negative extents, mirroring, odd widths and offsets, and a
+// picture written after a keyed copy.
 #include "gdi_fixture.h"
 
 #include "gdi/blit.h"
@@ -87,6 +88,8 @@ TEST(GdiFastCopy, SamePixelsAsTheGeneralEngine) {
         {"unscaled past every edge", Call::Bit, 20, 14, false, -3, -2, 40, 30, -1, -4, 40, 30},
         {"unscaled, negative extents", Call::Bit, 20, 14, false, 12, 9, -7, -5, 10, 8, -7, -5},
         {"unscaled odd width at an odd offset", Call::Bit, 21, 13, false, 5, 1, 13, 3, 2, 0, 13, 3},
+        {"unscaled whole rows of one width", Call::Bit, 29, 14, false, 0, 2, 29, 9, 0, 1, 29, 9},
+        {"unscaled whole rows past the bottom", Call::Bit, 29, 10, false, 0, 3, 29, 12, 0, 0, 29, 12},
         {"stretch one to one", Call::Stretch, 20, 14, false, 0, 0, 13, 9, 0, 0, 13, 9},
         {"stretch 2x", Call::Stretch, 40, 30, false, 0, 0, 26, 18, 0, 0, 13, 9},
         {"stretch 2x from an odd source", Call::Stretch, 40, 30, false, 1, 2, 26, 18, 3, 1, 13, 9},
@@ -115,13 +118,24 @@ TEST(GdiFastCopy, SamePixelsAsTheGeneralEngine) {
     // White where the source DC's background colour is, so that a mask gets both colours.
     SetBkColor(src.dc(), Pattern(4, 4));
     for (const CopyCase& c : cases) EXPECT_EQ(Compare(c, src), "") << c.name;
+
+    // Keyed copies wider than a sprite go by the cached runs instead of comparing every pixel.
+    const CopyCase wide[] = {
+        {"keyed wide, inside", Call::Transparent, 120, 14, false, 3, 2, 90, 9, 5, 1, 90, 9},
+        {"keyed wide, off the destination's edges", Call::Transparent, 80, 10, false, -7, -3, 100, 12, 0, 0, 100, 12},
+        {"keyed wide, from the middle of runs", Call::Transparent, 120, 14, false, 1, 1, 67, 5, 31, 3, 67, 5},
+    };
+    BitmapDC wideSrc(100, 12);
+    FillSource(wideSrc);
+    for (const CopyCase& c : wide) EXPECT_EQ(Compare(c, wideSrc), "") << c.name;
 }
 
 TEST(GdiFastCopy, KeyedCopyFollowsThePictureAfterItIsWritten) {
     OpenWindow(64, 48);
-    BitmapDC src(13, 12);
+    // Wide enough to go by the cached runs.
+    BitmapDC src(100, 12);
     FillSource(src);
-    const CopyCase sprite = {"sprite", Call::Transparent, 20, 14, false, 2, 1, 13, 12, 0, 0, 13, 12};
+    const CopyCase sprite = {"picture", Call::Transparent, 110, 14, false, 2, 1, 100, 12, 0, 0, 100, 12};
     ASSERT_EQ(Compare(sprite, src), "");
     // Each kind of write: a fill over a keyed run, a key over an opaque pixel, a copy into the picture, a text.
     src.Set(1, 0, RGB(1, 2, 3));
@@ -135,11 +149,11 @@ TEST(GdiFastCopy, KeyedCopyFollowsThePictureAfterItIsWritten) {
     SetBkMode(src.dc(), OPAQUE);
     TextOutA(src.dc(), 0, 0, "W", 1);
     EXPECT_EQ(Compare(sprite, src), "") << "after a text";
-    BitmapDC keyed(13, 12);
+    BitmapDC keyed(100, 12);
     keyed.Fill(kKey);
-    TransparentBlt(src.dc(), 0, 0, 13, 12, keyed.dc(), 0, 0, 13, 12, kKey);
+    TransparentBlt(src.dc(), 0, 0, 100, 12, keyed.dc(), 0, 0, 100, 12, kKey);
     EXPECT_EQ(Compare(sprite, src), "") << "after a keyed copy of nothing but key into it";
-    BitBlt(src.dc(), 0, 0, 13, 12, keyed.dc(), 0, 0, SRCCOPY);
+    BitBlt(src.dc(), 0, 0, 100, 12, keyed.dc(), 0, 0, SRCCOPY);
     EXPECT_EQ(Compare(sprite, src), "") << "after it became all key";
 }
 

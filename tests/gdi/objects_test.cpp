@@ -2,6 +2,8 @@
 // and the per-process object count.
 #include "gdi_fixture.h"
 
+#include <functional>
+
 using namespace gdit;
 
 namespace {
@@ -155,6 +157,49 @@ TEST(GdiObjects, GetObjectDescribesBitmapsOnly) {
     EXPECT_EQ(GetObjectA(nullptr, sizeof(bm), &bm), 0);
     DeleteObject(bmp);
     EXPECT_EQ(GetObjectA(bmp, sizeof(bm), &bm), 0);
+}
+
+// A deleted object's handle stays dead when the next object takes its place: the allocator hands the freed
+// memory (and the table its slot) to the very next object of that size, and the old handle must not reach it.
+TEST(GdiObjects, ADeletedHandleIsRefusedAfterItsPlaceIsReused) {
+    struct Case {
+        const char* kind;
+        std::function<void*()> make;
+        std::function<BOOL(void*)> destroy;
+        std::function<bool(void*)> refused;  // every call on a stale handle fails
+    };
+    HDC probe = CreateCompatibleDC(nullptr);
+    BITMAP bm;
+    const Case cases[] = {
+        {"pen", [] { return static_cast<void*>(CreatePen(PS_SOLID, 1, RGB(1, 2, 3))); },
+         [](void* h) { return DeleteObject(h); },
+         [&](void* h) { return SelectObject(probe, h) == nullptr && !DeleteObject(h); }},
+        {"bitmap", [] { return static_cast<void*>(ColourBitmap(8, 8)); }, [](void* h) { return DeleteObject(h); },
+         [&](void* h) {
+             return GetObjectA(h, sizeof(bm), &bm) == 0 && SelectObject(probe, h) == nullptr && !DeleteObject(h);
+         }},
+        {"DC", [] { return static_cast<void*>(CreateCompatibleDC(nullptr)); },
+         [](void* h) { return DeleteDC(static_cast<HDC>(h)); },
+         [](void* h) {
+             HDC dc = static_cast<HDC>(h);
+             return SetBkColor(dc, RGB(9, 9, 9)) == CLR_INVALID && GetPixel(dc, 0, 0) == CLR_INVALID && !DeleteDC(dc);
+         }},
+    };
+    for (const Case& c : cases) {
+        int followed = 0;
+        for (int round = 0; round < 200; ++round) {
+            void* old = c.make();
+            ASSERT_NE(old, nullptr) << c.kind;
+            ASSERT_TRUE(c.destroy(old)) << c.kind;
+            void* next = c.make();
+            ASSERT_NE(next, nullptr) << c.kind;
+            if (!c.refused(old)) ++followed;
+            // The new object is untouched by what was tried on the old handle.
+            EXPECT_TRUE(c.destroy(next)) << c.kind << " round " << round;
+        }
+        EXPECT_EQ(followed, 0) << "a deleted " << c.kind << "'s handle reached the object made after it";
+    }
+    DeleteDC(probe);
 }
 
 }  // namespace

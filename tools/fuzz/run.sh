@@ -2,7 +2,7 @@
 # run.sh -- runs one fuzz target on a scratch copy of its seed corpus, bounded in time (and optionally in
 # executions); prints what it did, non-zero on a crash or, with a run count, on stopping short of it.
 # Usage: tools/fuzz/run.sh BUILD_DIR TARGET SECONDS [RUNS [WORKERS]]
-#   TARGET is bmp, wave, cp949 or rcscript (the program fuzz_TARGET); RUNS stops after that many executions
+#   TARGET is bmp, bmp_load, wave, cp949, rcscript or cmdline (the program fuzz_TARGET); RUNS stops after that many executions
 #   and WORKERS runs that many fuzzing processes side by side (libFuzzer's fork mode) towards them.
 # BUILD_DIR is configured with: CC=clang CXX=clang++ cmake -DQV_FUZZ=ON -DQV_TESTS=OFF -DQV_BENCH=OFF ...
 # A crashing input is kept as BUILD_DIR/fuzz-artifacts/TARGET-crash-*; replay it with: fuzz_TARGET FILE
@@ -27,6 +27,7 @@ fi
 # Pictures need room; the text readers are explored best with short inputs.
 case $target in
   bmp) options=(-max_len=1048576) ;;
+  bmp_load) options=(-max_len=262144) ;;  # each input is loaded twice and read back pixel by pixel
   *) options=(-max_len=16384) ;;
 esac
 [ -f "$here/$target.dict" ] && options+=(-dict="$here/$target.dict")

@@ -40,17 +40,14 @@ typedef struct tagPAINTSTRUCT {
 } PAINTSTRUCT, *LPPAINTSTRUCT;
 
 // Messages
-#define WM_NULL 0x0000
 #define WM_CREATE 0x0001
 #define WM_DESTROY 0x0002
 #define WM_SIZE 0x0005
 #define WM_ACTIVATE 0x0006
-#define WM_PAINT 0x000F
 #define WM_CLOSE 0x0010
 #define WM_QUIT 0x0012
 #define WM_KEYDOWN 0x0100
 #define WM_KEYUP 0x0101
-#define WM_CHAR 0x0102
 #define WM_LBUTTONDOWN 0x0201
 #define WM_LBUTTONUP 0x0202
 #define WM_RBUTTONDOWN 0x0204
@@ -62,7 +59,6 @@ typedef struct tagPAINTSTRUCT {
 
 #define SIZE_RESTORED 0
 #define SIZE_MINIMIZED 1
-#define SIZE_MAXIMIZED 2
 
 // Window styles
 #define WS_OVERLAPPED 0x00000000L
@@ -77,7 +73,6 @@ typedef struct tagPAINTSTRUCT {
 #define CW_USEDEFAULT ((int)0x80000000)
 
 #define SW_HIDE 0
-#define SW_SHOWNORMAL 1
 #define SW_SHOW 5
 #define SW_SHOWDEFAULT 10
 
@@ -86,7 +81,6 @@ typedef struct tagPAINTSTRUCT {
 
 // Message boxes
 #define MB_OK 0x00000000L
-#define MB_ICONERROR 0x00000010L
 #define MB_ICONWARNING 0x00000030L
 #define IDOK 1
 
@@ -125,7 +119,8 @@ HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, 
 BOOL WINAPI ShowWindow(HWND hwnd, int cmdShow);
 // Default handling: WM_CLOSE destroys the window (WM_DESTROY is sent synchronously); everything else returns 0.
 LRESULT WINAPI DefWindowProcA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
-// Queues WM_QUIT with the exit code; GetMessageA returns 0 for it once the queue is otherwise empty.
+// Sets WM_QUIT pending with the exit code. It is retrieved before any queued message (everything the layer
+// queues is input), whatever the filter; GetMessageA returns 0 for it.
 void WINAPI PostQuitMessage(int exitCode);
 // Never blocks: reports whether a message waits (PM_NOREMOVE keeps it, PM_REMOVE takes it). Also pumps input.
 BOOL WINAPI PeekMessageA(LPMSG msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT removeMsg);

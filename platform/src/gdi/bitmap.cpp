@@ -22,17 +22,17 @@ Kept& K() {
     return *kept;
 }
 
-size_t BytesOf(const Surface& s) { return s.rgb.size() * sizeof(uint32_t) + s.bits.size(); }
+size_t BytesOf(const Surface& s) { return s.StoreBytes(); }
 
 // A kept store of that shape, taken out of the keep; false when there is none.
 bool TakeKept(int width, int height, bool mono, Surface* out) {
     Kept& k = K();
     for (auto it = k.stores.begin(); it != k.stores.end(); ++it) {
-        if (it->width != width || it->height != height || it->mono != mono) continue;
+        if (it->Width() != width || it->Height() != height || it->Mono() != mono) continue;
         k.bytes -= BytesOf(*it);
         *out = std::move(*it);
         k.stores.erase(it);
-        SurfaceRecycle(*out);
+        out->Recycle();
         return true;
     }
     return false;
@@ -42,17 +42,18 @@ bool TakeKept(int width, int height, bool mono, Surface* out) {
 
 namespace gdi {
 
-HBITMAP NewBitmap(int width, int height, bool mono) {
-    HBITMAP b = new HBITMAP__;
-    if (!TakeKept(width, height, mono, &b->surface) && !SurfaceAllocate(&b->surface, width, height, mono)) {
+Bitmap* NewBitmap(int width, int height, bool mono) {
+    Bitmap* b = new Bitmap;
+    if (!TakeKept(width, height, mono, &b->surface) && !b->surface.Allocate(width, height, mono)) {
         delete b;
         return nullptr;
     }
-    Enter(b, Kind::Bitmap, true);
+    Enter(b, true);
     return b;
 }
 
-void RetireBitmap(HBITMAP bitmap) {
+void DestroyBitmap(Bitmap* bitmap) {
+    Leave(bitmap);
     Surface& s = bitmap->surface;
     const size_t bytes = BytesOf(s);
     Kept& k = K();
@@ -69,11 +70,17 @@ void RetireBitmap(HBITMAP bitmap) {
 
 }  // namespace gdi
 
+namespace {
+
+HBITMAP HandleOf(Bitmap* b) { return b != nullptr ? b->handle : nullptr; }
+
+}  // namespace
+
 HBITMAP WINAPI CreateCompatibleBitmap(HDC hdc, int cx, int cy) {
-    HDC dc = LiveDc(hdc);
+    Dc* dc = LiveDc(hdc);
     if (dc == nullptr || cx < 0 || cy < 0) return nullptr;
-    if (cx == 0 || cy == 0) return NewBitmap(1, 1, true);
+    if (cx == 0 || cy == 0) return HandleOf(NewBitmap(1, 1, true));
     // A memory DC gives its selected bitmap's format; the paint DC is the colour screen.
-    const bool mono = !dc->isPaintDC && dc->bitmap->surface.mono;
-    return NewBitmap(cx, cy, mono);
+    const bool mono = !dc->isPaintDC && dc->bitmap->surface.Mono();
+    return HandleOf(NewBitmap(cx, cy, mono));
 }

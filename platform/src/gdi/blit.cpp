@@ -105,16 +105,16 @@ Scratch& Sc() {
 }
 
 // The source pixels for one destination row, merged, in the source's format as 0x00RRGGBB.
-const uint32_t* GatherRow(const Surface& src, int r0, int r1, Combine combine, Scratch& sc) {
+const uint32_t* GatherRow(const Surface::Reader& src, int r0, int r1, Combine combine, Scratch& sc) {
     const Axis& ax = sc.x;
     const int n = ax.count;
-    if (ax.unit && r1 - r0 == 1) return SurfaceReadSpan(src, ax.first[0], r0, n, sc.span.data());
+    if (ax.unit && r1 - r0 == 1) return src.Span(ax.first[0], r0, n, sc.span.data());
     uint32_t* __restrict out = sc.row.data();
     const int* __restrict from = sc.rel.data();  // first source column of each pixel, from srcMin
     const int* __restrict to = sc.relEnd.data();
     const int span = ax.srcMax - ax.srcMin;
     for (int r = r0; r < r1; ++r) {
-        const uint32_t* __restrict s = SurfaceReadSpan(src, ax.srcMin, r, span, sc.span.data());
+        const uint32_t* __restrict s = src.Span(ax.srcMin, r, span, sc.span.data());
         if (r == r0 && ax.single) {
             for (int c = 0; c < n; ++c) out[c] = s[from[c]];
         } else if (ax.single) {
@@ -139,27 +139,10 @@ struct Translation {
     uint32_t key;
 };
 
-// Copies the pixels that are not the key. Masks instead of a branch, in blocks of a fixed length over
-// pointers that do not alias, so that the compiler turns each block into vector code.
-void KeyedCopy(uint32_t* __restrict out, const uint32_t* __restrict v, int n, uint32_t key) {
-    constexpr int kBlock = 8;
-    int i = 0;
-    for (; i + kBlock <= n; i += kBlock) {
-        for (int k = 0; k < kBlock; ++k) {
-            const uint32_t s = v[i + k];
-            const uint32_t keep = 0u - static_cast<uint32_t>(s == key);
-            out[i + k] = (out[i + k] & keep) | (s & ~keep);
-        }
-    }
-    for (; i < n; ++i) {
-        if (v[i] != key) out[i] = v[i];
-    }
-}
-
 void EmitRow(Surface& dst, int x, int y, int n, const uint32_t* v, const Translation& t, Scratch& sc) {
-    Written(dst, x, y, x + n, y + 1, !t.keyed);
-    if (!dst.mono) {
-        uint32_t* out = Rgb32Row(dst, y) + x;
+    const Surface::Writer pixels = dst.Write(x, y, x + n, y + 1, !t.keyed);
+    if (!dst.Mono()) {
+        uint32_t* out = pixels.RgbRow(y) + x;
         if (t.srcMono) {
             for (int i = 0; i < n; ++i) {
                 if (t.keyed && v[i] == t.key) continue;
@@ -180,33 +163,33 @@ void EmitRow(Surface& dst, int x, int y, int n, const uint32_t* v, const Transla
             f[i] = t.srcMono ? (v[i] != 0) : (v[i] == t.srcBk);
         }
     }
-    MonoWriteSpan(dst, x, y, n, f);
+    pixels.MonoWriteSpan(x, y, n, f);
 }
 
 }  // namespace
 
-void Copy(HDC dest, HDC src, const CopyRequest& q) {
+void Copy(Dc* dest, Dc* src, const CopyRequest& q) {
     Surface& dst = DcSurface(dest);
     Surface& from = DcSurface(src);
-    BeforeRead(from);
     if (&from != &dst && CopyFast(dst, from, q, RgbFromColorref(src->bkColor))) return;
     CopyGeneral(dest, src, q);
 }
 
-void CopyGeneral(HDC dest, HDC src, const CopyRequest& q) {
+void CopyGeneral(Dc* dest, Dc* src, const CopyRequest& q) {
     Surface& dst = DcSurface(dest);
-    BeforeRead(DcSurface(src));
-    const Surface* from = &DcSurface(src);
+    Surface* from = &DcSurface(src);
+    Surface::Reader in = from->Read();
     Surface snapshot;
     if (from == &dst) {
         // A copy within one bitmap reads the picture as it was before the copy.
         snapshot = dst;
         from = &snapshot;
+        in = snapshot.Read();
     }
     const bool combine = q.combine != Combine::Nearest;
     Scratch& sc = Sc();
-    BuildAxis(sc.x, q.xDest, q.wDest, q.xSrc, q.wSrc, dst.width, from->width, combine);
-    BuildAxis(sc.y, q.yDest, q.hDest, q.ySrc, q.hSrc, dst.height, from->height, combine);
+    BuildAxis(sc.x, q.xDest, q.wDest, q.xSrc, q.wSrc, dst.Width(), from->Width(), combine);
+    BuildAxis(sc.y, q.yDest, q.hDest, q.ySrc, q.hSrc, dst.Height(), from->Height(), combine);
     if (sc.x.count == 0 || sc.y.count == 0) return;
     sc.span.resize(static_cast<size_t>(sc.x.srcMax - sc.x.srcMin));
     sc.row.resize(static_cast<size_t>(sc.x.count));
@@ -219,7 +202,7 @@ void CopyGeneral(HDC dest, HDC src, const CopyRequest& q) {
     }
 
     Translation t;
-    t.srcMono = from->mono;
+    t.srcMono = from->Mono();
     t.srcBk = RgbFromColorref(src->bkColor);
     t.dstBk = RgbFromColorref(dest->bkColor);
     t.dstText = RgbFromColorref(dest->textColor);
@@ -233,7 +216,7 @@ void CopyGeneral(HDC dest, HDC src, const CopyRequest& q) {
         const int r1 = sc.y.last[k];
         // Rows that repeat a source row (stretching) reuse the gathered pixels.
         if (r0 != prev0 || r1 != prev1) {
-            row = GatherRow(*from, r0, r1, q.combine, sc);
+            row = GatherRow(in, r0, r1, q.combine, sc);
             prev0 = r0;
             prev1 = r1;
         }
@@ -261,8 +244,8 @@ bool RopSupported(const char* call, DWORD rop) {
 }  // namespace
 
 BOOL WINAPI BitBlt(HDC hdc, int x, int y, int cx, int cy, HDC hdcSrc, int x1, int y1, DWORD rop) {
-    HDC dest = LiveDc(hdc);
-    HDC src = LiveDc(hdcSrc);
+    Dc* dest = LiveDc(hdc);
+    Dc* src = LiveDc(hdcSrc);
     if (dest == nullptr || src == nullptr || !RopSupported("BitBlt", rop)) return FALSE;
     if (cx == 0 || cy == 0) return TRUE;
     Copy(dest, src, CopyRequest{x, y, cx, cy, x1, y1, cx, cy, Combine::Nearest, false, 0});
@@ -271,8 +254,8 @@ BOOL WINAPI BitBlt(HDC hdc, int x, int y, int cx, int cy, HDC hdcSrc, int x1, in
 
 BOOL WINAPI StretchBlt(HDC hdcDest, int xDest, int yDest, int wDest, int hDest, HDC hdcSrc, int xSrc, int ySrc,
                        int wSrc, int hSrc, DWORD rop) {
-    HDC dest = LiveDc(hdcDest);
-    HDC src = LiveDc(hdcSrc);
+    Dc* dest = LiveDc(hdcDest);
+    Dc* src = LiveDc(hdcSrc);
     if (dest == nullptr || src == nullptr || !RopSupported("StretchBlt", rop)) return FALSE;
     if (wDest == 0 || hDest == 0) return TRUE;
     if (wSrc == 0 || hSrc == 0) return FALSE;

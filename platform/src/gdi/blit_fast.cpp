@@ -11,16 +11,24 @@
 namespace gdi {
 
 // The spans of one picture's pixels that are not the key: row y's runs are runs[rowStart[y] .. rowStart[y + 1]).
+// firstRun says where a copy that starts inside a block of kBlock columns finds its first run, so that a frame
+// in the middle of a sheet does not walk its row's earlier frames.
 struct OpaqueRuns {
     struct Run {
         int x, n;
     };
+    static constexpr int kBlock = 16;
     uint32_t key = 0;
-    std::vector<size_t> rowStart;
+    int blocksPerRow = 0;
+    std::vector<uint32_t> rowStart;
+    std::vector<uint32_t> firstRun;  // [y * blocksPerRow + b]: the first run of row y ending after column b * kBlock
     std::vector<Run> runs;
 };
 
 namespace {
+
+// Keyed copies up to this wide compare every pixel instead of walking the cached runs.
+constexpr int kBlendWidth = 64;
 
 // One axis of a copy without mirroring: destination pixels [d0, d0 + count) take source pixel s0 + (i / factor),
 // i counted from the destination rectangle's start i0.
@@ -51,31 +59,42 @@ bool Clip(int64_t d, int64_t dw, int64_t s, int64_t factor, int dLimit, int sLim
     if (i1 <= i0) return false;
     out->d0 = static_cast<int>(d + i0);
     out->count = static_cast<int>(i1 - i0);
-    out->s0 = static_cast<int>(s + i0 / factor);
-    out->phase = static_cast<int>(i0 % factor);
+    // Unscaled, as nearly every copy is, without a division.
+    out->s0 = static_cast<int>(factor == 1 ? s + i0 : s + i0 / factor);
+    out->phase = factor == 1 ? 0 : static_cast<int>(i0 % factor);
     return true;
 }
 
 // The source's runs for the key, made when missing. The copy writes only the destination, a surface of its own,
 // so the runs stay alive through it.
-const OpaqueRuns& RunsOf(Surface& s, uint32_t key) {
-    if (s.runs && s.runs->key == key) return *s.runs;
+const OpaqueRuns& RunsOf(Surface& s, const Surface::Reader& pixels, uint32_t key) {
+    if (s.Runs() != nullptr && s.Runs()->key == key) return *s.Runs();
     auto r = std::make_shared<OpaqueRuns>();
     r->key = key;
-    r->rowStart.reserve(static_cast<size_t>(s.height) + 1);
-    for (int y = 0; y < s.height; ++y) {
-        r->rowStart.push_back(r->runs.size());
-        const uint32_t* row = Rgb32Row(s, y);
+    const int width = s.Width();
+    r->rowStart.reserve(static_cast<size_t>(s.Height()) + 1);
+    for (int y = 0; y < s.Height(); ++y) {
+        r->rowStart.push_back(static_cast<uint32_t>(r->runs.size()));
+        const uint32_t* row = pixels.RgbRow(y);
         int x = 0;
-        while (x < s.width) {
-            while (x < s.width && row[x] == key) ++x;
+        while (x < width) {
+            while (x < width && row[x] == key) ++x;
             const int start = x;
-            while (x < s.width && row[x] != key) ++x;
+            while (x < width && row[x] != key) ++x;
             if (x > start) r->runs.push_back(OpaqueRuns::Run{start, x - start});
         }
     }
-    r->rowStart.push_back(r->runs.size());
-    s.runs = r;
+    r->rowStart.push_back(static_cast<uint32_t>(r->runs.size()));
+    r->blocksPerRow = (width + OpaqueRuns::kBlock - 1) / OpaqueRuns::kBlock;
+    r->firstRun.resize(static_cast<size_t>(r->blocksPerRow) * s.Height());
+    for (int y = 0; y < s.Height(); ++y) {
+        uint32_t i = r->rowStart[y];
+        for (int b = 0; b < r->blocksPerRow; ++b) {
+            while (i < r->rowStart[y + 1] && r->runs[i].x + r->runs[i].n <= b * OpaqueRuns::kBlock) ++i;
+            r->firstRun[static_cast<size_t>(y) * r->blocksPerRow + b] = i;
+        }
+    }
+    s.KeepRuns(r);
     return *r;
 }
 
@@ -106,39 +125,30 @@ inline void CopyPixels(uint32_t* __restrict out, const uint32_t* __restrict in, 
     }
 }
 
-void KeyedRows(Surface& dst, Surface& src, const Span& x, const Span& y, uint32_t key) {
-    const OpaqueRuns& runs = RunsOf(src, key);
+void KeyedRows(const Surface::Writer& out, Surface& src, const Surface::Reader& in, const Span& x, const Span& y,
+               uint32_t key) {
+    const OpaqueRuns& runs = RunsOf(src, in, key);
     const int sx0 = x.s0, sx1 = x.s0 + x.count;
+    const uint32_t* first = runs.firstRun.data() + sx0 / OpaqueRuns::kBlock;
     for (int k = 0; k < y.count; ++k) {
         const int sy = y.s0 + k;
-        const OpaqueRuns::Run* r = runs.runs.data() + runs.rowStart[sy];
+        const OpaqueRuns::Run* r = runs.runs.data() + first[static_cast<size_t>(sy) * runs.blocksPerRow];
         const OpaqueRuns::Run* end = runs.runs.data() + runs.rowStart[sy + 1];
         while (r != end && r->x + r->n <= sx0) ++r;
-        const uint32_t* in = Rgb32Row(src, sy);
-        uint32_t* out = Rgb32Row(dst, y.d0 + k) + (x.d0 - sx0);
+        const uint32_t* from = in.RgbRow(sy);
+        uint32_t* to = out.RgbRow(y.d0 + k) + (x.d0 - sx0);
         for (; r != end && r->x < sx1; ++r) {
             const int a = std::max(r->x, sx0), b = std::min(r->x + r->n, sx1);
-            CopyPixels(out + a, in + a, b - a);
+            CopyPixels(to + a, from + a, b - a);
         }
     }
 }
 
-// Colour to monochrome: the source's background colour becomes white, everything else black.
-void PackRow(uint8_t* bits, int x, int n, const uint32_t* v, uint32_t white) {
-    int i = 0;
-    auto one = [&](int k) {
-        const int px = x + k;
-        const uint8_t m = static_cast<uint8_t>(0x80u >> (px & 7));
-        uint8_t& b = bits[px >> 3];
-        b = (v[k] == white) ? static_cast<uint8_t>(b | m) : static_cast<uint8_t>(b & ~m);
-    };
-    for (; i < n && ((x + i) & 7) != 0; ++i) one(i);
-    for (; i + 8 <= n; i += 8) {
-        unsigned byte = 0;
-        for (int k = 0; k < 8; ++k) byte |= unsigned(v[i + k] == white) << (7 - k);
-        bits[(x + i) >> 3] = static_cast<uint8_t>(byte);
-    }
-    for (; i < n; ++i) one(i);
+// The rows of a narrow keyed copy, in 256-bit vectors where the processor has them (chosen once, at load).
+__attribute__((target_clones("avx2", "default"))) void BlendRows(uint32_t* out, int outPitch, const uint32_t* in,
+                                                                 int inPitch, int rows, int n, uint32_t key) {
+    for (int k = 0; k < rows; ++k)
+        KeyedCopy(out + static_cast<ptrdiff_t>(k) * outPitch, in + static_cast<ptrdiff_t>(k) * inPitch, n, key);
 }
 
 // One destination row of a whole-factor stretch: each source pixel repeated `factor` times, the first one
@@ -176,32 +186,45 @@ bool CopyFast(Surface& dst, Surface& src, const CopyRequest& q, uint32_t srcBk) 
     int64_t dx = q.xDest, dw = q.wDest, sx = q.xSrc, sw = q.wSrc;
     int64_t dy = q.yDest, dh = q.hDest, sy = q.ySrc, sh = q.hSrc;
     if (!Normalise(dx, dw, sx, sw) || !Normalise(dy, dh, sy, sh)) return false;
-    if (dw % sw != 0 || dh % sh != 0) return false;  // shrinking, or a ratio that is not whole
-    const int64_t fx = dw / sw, fy = dh / sh;
+    // The whole factors; unscaled, as nearly every copy is, without a division.
+    const int64_t fx = dw == sw ? 1 : dw % sw == 0 ? dw / sw : 0;
+    const int64_t fy = dh == sh ? 1 : dh % sh == 0 ? dh / sh : 0;
+    if (fx == 0 || fy == 0) return false;  // shrinking, or a ratio that is not whole
     const bool unscaled = fx == 1 && fy == 1;
     // Which cases: colour to colour at any whole factor, unkeyed; unscaled colour keyed, or colour to mask.
-    if (src.mono) return false;
-    if (dst.mono && (!unscaled || q.keyed)) return false;
+    if (src.Mono()) return false;
+    if (dst.Mono() && (!unscaled || q.keyed)) return false;
     if (q.keyed && !unscaled) return false;
 
     Span x, y;
-    if (!Clip(dx, dw, sx, fx, dst.width, src.width, &x) || !Clip(dy, dh, sy, fy, dst.height, src.height, &y))
+    if (!Clip(dx, dw, sx, fx, dst.Width(), src.Width(), &x) || !Clip(dy, dh, sy, fy, dst.Height(), src.Height(), &y))
         return true;  // nothing of it lies inside both surfaces
-    Written(dst, x.d0, y.d0, x.d0 + x.count, y.d0 + y.count, !q.keyed);
+    const Surface::Reader in = src.Read();
+    const Surface::Writer out = dst.Write(x.d0, y.d0, x.d0 + x.count, y.d0 + y.count, !q.keyed);
 
-    if (dst.mono) {
-        for (int k = 0; k < y.count; ++k)
-            PackRow(dst.bits.data() + static_cast<size_t>(y.d0 + k) * dst.stride, x.d0, x.count,
-                    Rgb32Row(src, y.s0 + k) + x.s0, srcBk);
+    if (dst.Mono()) {
+        for (int k = 0; k < y.count; ++k) out.MonoPack(x.d0, y.d0 + k, x.count, in.RgbRow(y.s0 + k) + x.s0, srcBk);
         return true;
     }
     if (q.keyed) {
-        KeyedRows(dst, src, x, y, q.key);
+        // A sprite's rows are narrow: comparing every pixel in vector code beats walking its runs, whose lengths
+        // the branches cannot guess. Wide copies, mostly key, skip it by the runs.
+        if (x.count <= kBlendWidth) {
+            BlendRows(out.RgbRow(y.d0) + x.d0, dst.Width(), in.RgbRow(y.s0) + x.s0, src.Width(), y.count, x.count,
+                      q.key);
+        } else {
+            KeyedRows(out, src, in, x, y, q.key);
+        }
         return true;
     }
     if (unscaled) {
+        // Whole rows of two surfaces of one width lie end to end: one copy (the frame's 640 x 480 hand-over).
+        if (x.count == dst.Width() && x.count == src.Width()) {
+            std::memcpy(out.RgbRow(y.d0), in.RgbRow(y.s0), static_cast<size_t>(x.count) * y.count * sizeof(uint32_t));
+            return true;
+        }
         for (int k = 0; k < y.count; ++k)
-            std::memcpy(Rgb32Row(dst, y.d0 + k) + x.d0, Rgb32Row(src, y.s0 + k) + x.s0,
+            std::memcpy(out.RgbRow(y.d0 + k) + x.d0, in.RgbRow(y.s0 + k) + x.s0,
                         static_cast<size_t>(x.count) * sizeof(uint32_t));
         return true;
     }
@@ -209,11 +232,11 @@ bool CopyFast(Surface& dst, Surface& src, const CopyRequest& q, uint32_t srcBk) 
     int phase = y.phase;
     int sourceRow = y.s0;
     for (int k = 0; k < y.count; ++k) {
-        uint32_t* out = Rgb32Row(dst, y.d0 + k) + x.d0;
+        uint32_t* to = out.RgbRow(y.d0 + k) + x.d0;
         if (k == 0 || phase == 0) {
-            Expand(out, Rgb32Row(src, sourceRow) + x.s0, x.count, static_cast<int>(fx), x.phase);
+            Expand(to, in.RgbRow(sourceRow) + x.s0, x.count, static_cast<int>(fx), x.phase);
         } else {
-            std::memcpy(out, out - dst.width, static_cast<size_t>(x.count) * sizeof(uint32_t));
+            std::memcpy(to, out.RgbRow(y.d0 + k - 1) + x.d0, static_cast<size_t>(x.count) * sizeof(uint32_t));
         }
         if (++phase == fy) {
             phase = 0;

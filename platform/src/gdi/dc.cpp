@@ -1,28 +1,53 @@
 // dc.cpp -- memory device contexts and the attributes every DC carries.
-#include "gdi_internal.h"
+#include "dc.h"
+
+#include "stock.h"
+
+namespace gdi {
+
+void ReleaseSelections(Dc* dc) {
+    if (dc->bitmap != nullptr && !dc->bitmap->stock) dc->bitmap->selectedIn = nullptr;
+    dc->bitmap = nullptr;
+    SwapSelection(dc->pen, static_cast<Pen*>(nullptr));
+    SwapSelection(dc->brush, static_cast<Brush*>(nullptr));
+    SwapSelection(dc->font, static_cast<Font*>(nullptr));
+}
+
+void ResetDc(Dc* dc, bool memory) {
+    ReleaseSelections(dc);
+    if (memory) dc->bitmap = StockBitmap();
+    SwapSelection(dc->pen, StockPen(BLACK_PEN));
+    SwapSelection(dc->brush, StockBrush(WHITE_BRUSH));
+    SwapSelection(dc->font, StockFont(SYSTEM_FONT));
+    dc->bkColor = 0xFFFFFF;
+    dc->textColor = 0x000000;
+    dc->bkMode = OPAQUE;
+    dc->textAlign = TA_TOP | TA_LEFT;
+    dc->stretchMode = BLACKONWHITE;
+}
+
+}  // namespace gdi
 
 using namespace gdi;
 
 HDC WINAPI CreateCompatibleDC(HDC hdc) {
     // Every DC of the layer has the screen's format, so any valid reference (or none) gives the same kind.
     if (hdc != nullptr && LiveDc(hdc) == nullptr) return nullptr;
-    HDC dc = new HDC__;
+    Dc* dc = Make<Dc>(true);
     ResetDc(dc, true);
-    Enter(dc, Kind::Dc, true);
-    return dc;
+    return dc->handle;
 }
 
 BOOL WINAPI DeleteDC(HDC hdc) {
-    HDC dc = LiveDc(hdc);
+    Dc* dc = LiveDc(hdc);
     if (dc == nullptr || dc->isPaintDC) return FALSE;  // the paint DC is given back with EndPaint
     ReleaseSelections(dc);
-    Leave(dc);
-    delete dc;
+    Destroy(dc);
     return TRUE;
 }
 
 COLORREF WINAPI SetBkColor(HDC hdc, COLORREF color) {
-    HDC dc = LiveDc(hdc);
+    Dc* dc = LiveDc(hdc);
     if (dc == nullptr) return CLR_INVALID;
     const COLORREF old = dc->bkColor;
     dc->bkColor = color & 0xFFFFFF;
@@ -30,12 +55,12 @@ COLORREF WINAPI SetBkColor(HDC hdc, COLORREF color) {
 }
 
 COLORREF WINAPI GetBkColor(HDC hdc) {
-    HDC dc = LiveDc(hdc);
+    Dc* dc = LiveDc(hdc);
     return dc ? dc->bkColor : CLR_INVALID;
 }
 
 COLORREF WINAPI SetTextColor(HDC hdc, COLORREF color) {
-    HDC dc = LiveDc(hdc);
+    Dc* dc = LiveDc(hdc);
     if (dc == nullptr) return CLR_INVALID;
     const COLORREF old = dc->textColor;
     dc->textColor = color & 0xFFFFFF;
@@ -43,12 +68,12 @@ COLORREF WINAPI SetTextColor(HDC hdc, COLORREF color) {
 }
 
 COLORREF WINAPI GetTextColor(HDC hdc) {
-    HDC dc = LiveDc(hdc);
+    Dc* dc = LiveDc(hdc);
     return dc ? dc->textColor : CLR_INVALID;
 }
 
 int WINAPI SetBkMode(HDC hdc, int mode) {
-    HDC dc = LiveDc(hdc);
+    Dc* dc = LiveDc(hdc);
     if (dc == nullptr || (mode != TRANSPARENT && mode != OPAQUE)) return 0;
     const int old = dc->bkMode;
     dc->bkMode = mode;
@@ -56,12 +81,12 @@ int WINAPI SetBkMode(HDC hdc, int mode) {
 }
 
 int WINAPI GetBkMode(HDC hdc) {
-    HDC dc = LiveDc(hdc);
+    Dc* dc = LiveDc(hdc);
     return dc ? dc->bkMode : 0;
 }
 
 UINT WINAPI SetTextAlign(HDC hdc, UINT align) {
-    HDC dc = LiveDc(hdc);
+    Dc* dc = LiveDc(hdc);
     const UINT horizontal = align & TA_CENTER;
     const UINT vertical = align & TA_BASELINE;
     const bool known = (align & ~UINT(TA_CENTER | TA_BASELINE)) == 0 &&
@@ -74,12 +99,12 @@ UINT WINAPI SetTextAlign(HDC hdc, UINT align) {
 }
 
 UINT WINAPI GetTextAlign(HDC hdc) {
-    HDC dc = LiveDc(hdc);
+    Dc* dc = LiveDc(hdc);
     return dc ? dc->textAlign : GDI_ERROR;
 }
 
 int WINAPI SetStretchBltMode(HDC hdc, int mode) {
-    HDC dc = LiveDc(hdc);
+    Dc* dc = LiveDc(hdc);
     if (dc == nullptr || (mode != BLACKONWHITE && mode != WHITEONBLACK && mode != COLORONCOLOR)) return 0;
     const int old = dc->stretchMode;
     dc->stretchMode = mode;
@@ -87,6 +112,6 @@ int WINAPI SetStretchBltMode(HDC hdc, int mode) {
 }
 
 int WINAPI GetStretchBltMode(HDC hdc) {
-    HDC dc = LiveDc(hdc);
+    Dc* dc = LiveDc(hdc);
     return dc ? dc->stretchMode : 0;
 }

@@ -23,7 +23,7 @@ const LPCSTR kRtBitmap = MAKEINTRESOURCEA(2);
 // everything else a colour one, whose pixels the decoder writes in place.
 template <typename Decode>
 HBITMAP DecodeToBitmap(Decode decode) {
-    HBITMAP b = nullptr;
+    Bitmap* b = nullptr;
     bool mono = false;
     std::vector<uint32_t> unpacked;  // a monochrome picture's pixels, before they are packed into bits
     const bool ok = decode([&](const DibShape& shape) -> uint32_t* {
@@ -32,29 +32,26 @@ HBITMAP DecodeToBitmap(Decode decode) {
         if (b == nullptr) return nullptr;
         Surface& s = b->surface;
         if (mono) {
-            Written(s, 0, 0, s.width, s.height);
             unpacked.assign(static_cast<size_t>(shape.width) * shape.height, 0);
             return unpacked.data();
         }
-        // The decoder starts from black: a picture that skips pixels needs the stale ones cleared.
-        Written(s, 0, 0, s.width, s.height, shape.everyPixelWritten);
-        return s.rgb.data();
+        // The decoder starts from black: a picture that skips pixels needs the stale ones cleared. The rows are
+        // one block, the first row's pointer reaching them all.
+        return s.Write(0, 0, s.Width(), s.Height(), shape.everyPixelWritten).RgbRow(0);
     });
     if (!ok) {
-        if (b != nullptr) {
-            Leave(b);
-            RetireBitmap(b);
-        }
+        if (b != nullptr) DestroyBitmap(b);
         return nullptr;
     }
     if (mono) {
         Surface& s = b->surface;
-        for (int y = 0; y < s.height; ++y) {
-            const uint32_t* row = unpacked.data() + static_cast<size_t>(y) * s.width;
-            for (int x = 0; x < s.width; ++x) MonoSet(s, x, y, (row[x] & 0xFFFFFF) != 0);
+        const Surface::Writer pixels = s.Write(0, 0, s.Width(), s.Height());
+        for (int y = 0; y < s.Height(); ++y) {
+            const uint32_t* row = unpacked.data() + static_cast<size_t>(y) * s.Width();
+            for (int x = 0; x < s.Width(); ++x) pixels.MonoSet(x, y, (row[x] & 0xFFFFFF) != 0);
         }
     }
-    return b;
+    return b->handle;
 }
 
 HBITMAP FromResource(LPCSTR name) {

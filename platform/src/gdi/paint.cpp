@@ -1,5 +1,5 @@
 // paint.cpp -- BeginPaint/EndPaint: the window's DC over a client-sized surface that EndPaint presents.
-#include "gdi_internal.h"
+#include "dc.h"
 
 #include "backend.h"
 
@@ -11,7 +11,7 @@ namespace {
 
 // The window surface outlives frames and is reallocated only when the client size changes.
 struct Window {
-    HDC__ dc;
+    Dc dc;
     Surface surface;
     bool painting = false;
 };
@@ -29,29 +29,29 @@ HDC WINAPI BeginPaint(HWND hwnd, LPPAINTSTRUCT ps) {
     Window& w = W();
     // The backend may still be holding the last frame in these pixels, which are about to change.
     backend::FrameChanging();
-    if (!SurfaceAllocate(&w.surface, client.right, client.bottom, false)) return nullptr;
-    // Drawn straight into the window's framebuffer when the backend has one of this shape; what the surface
-    // held before is not carried over, as a frame paints the whole client area.
-    w.surface.lent = backend::FrameStore(client.right, client.bottom);
+    if (!w.surface.Allocate(client.right, client.bottom, false)) return nullptr;
+    // Drawn straight into the window's framebuffer when the backend has one of this shape.
+    w.surface.Lend(backend::FrameStore(client.right, client.bottom));
     if (!w.painting) {
         // A fresh paint DC each time, as the system hands out a reset one.
         ResetDc(&w.dc, false);
         w.dc.isPaintDC = true;
         w.dc.target = &w.surface;
-        Enter(&w.dc, Kind::Dc, false);
+        Enter(&w.dc, false);
         w.painting = true;
     }
     std::memset(ps, 0, sizeof(*ps));
-    ps->hdc = &w.dc;
+    ps->hdc = w.dc.handle;
     ps->fErase = FALSE;
     ps->rcPaint = client;
-    return &w.dc;
+    return w.dc.handle;
 }
 
 BOOL WINAPI EndPaint(HWND hwnd, const PAINTSTRUCT* ps) {
     Window& w = W();
-    if (ps == nullptr || !w.painting || ps->hdc != &w.dc) return TRUE;  // always nonzero, as the system's
-    backend::PresentFrame(Rgb32Row(w.surface, 0), w.surface.width, w.surface.height, w.surface.width);
+    if (ps == nullptr || !w.painting || ps->hdc != w.dc.handle) return TRUE;  // always nonzero, as the system's
+    const Surface::Reader pixels = w.surface.Read();
+    backend::PresentFrame(pixels.RgbRow(0), w.surface.Width(), w.surface.Height(), w.surface.Width());
     ReleaseSelections(&w.dc);
     Leave(&w.dc);
     w.painting = false;

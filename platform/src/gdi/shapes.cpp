@@ -1,5 +1,5 @@
 // shapes.cpp -- GetPixel and Rectangle.
-#include "gdi_internal.h"
+#include "dc.h"
 
 #include "colour.h"
 
@@ -8,17 +8,17 @@
 using namespace gdi;
 
 COLORREF WINAPI GetPixel(HDC hdc, int x, int y) {
-    HDC dc = LiveDc(hdc);
+    Dc* dc = LiveDc(hdc);
     if (dc == nullptr) return CLR_INVALID;
     Surface& s = DcSurface(dc);
     if (!s.Contains(x, y)) return CLR_INVALID;
-    BeforeRead(s);
-    if (s.mono) return MonoGet(s, x, y) ? 0xFFFFFF : 0x000000;
-    return ColorrefFromRgb(Rgb32Row(s, y)[x]);
+    const Surface::Reader pixels = s.Read();
+    if (s.Mono()) return pixels.MonoGet(x, y) ? 0xFFFFFF : 0x000000;
+    return ColorrefFromRgb(pixels.RgbRow(y)[x]);
 }
 
 BOOL WINAPI Rectangle(HDC hdc, int left, int top, int right, int bottom) {
-    HDC dc = LiveDc(hdc);
+    Dc* dc = LiveDc(hdc);
     if (dc == nullptr) return FALSE;
     // In 64 bits, so that no corner of the int range overflows.
     int64_t l = left, t = top, r = right, b = bottom;
@@ -37,17 +37,17 @@ BOOL WINAPI Rectangle(HDC hdc, int left, int top, int right, int bottom) {
     if (!dc->brush->hollow) {
         const uint32_t fill = RgbFromColorref(dc->brush->color);
         if (outline) {
-            SurfaceFillRect(s, l + 1, t + 1, r - 1, b - 1, fill);
+            s.FillRect(l + 1, t + 1, r - 1, b - 1, fill);
         } else {
-            SurfaceFillRect(s, l, t, r, b, fill);
+            s.FillRect(l, t, r, b, fill);
         }
     }
     if (outline) {
         const uint32_t ink = RgbFromColorref(dc->pen->color);
-        SurfaceFillRect(s, l, t, r, t + 1, ink);          // top edge
-        SurfaceFillRect(s, l, b - 1, r, b, ink);          // bottom edge
-        SurfaceFillRect(s, l, t + 1, l + 1, b - 1, ink);  // left edge
-        SurfaceFillRect(s, r - 1, t + 1, r, b - 1, ink);  // right edge
+        s.FillRect(l, t, r, t + 1, ink);          // top edge
+        s.FillRect(l, b - 1, r, b, ink);          // bottom edge
+        s.FillRect(l, t + 1, l + 1, b - 1, ink);  // left edge
+        s.FillRect(r - 1, t + 1, r, b - 1, ink);  // right edge
     }
     return TRUE;
 }

@@ -1,4 +1,4 @@
-// surface.cpp -- allocation of surfaces and the calls that dispatch on the pixel format.
+// surface.cpp -- allocation of surfaces, the stale-pixel rule and the calls that dispatch on the pixel format.
 #include "surface.h"
 
 #include "colour.h"
@@ -20,7 +20,14 @@ int MonoStride(int width) { return ((width + 15) / 16) * 2; }
 constexpr size_t kHugePage = size_t(2) << 20;
 constexpr size_t kOwnMappingBytes = 2 * kHugePage;
 
-size_t MappedBytes(size_t bytes) { return (bytes + kHugePage - 1) / kHugePage * kHugePage; }
+// Where such a store starts within its first page. Row copies between two buffers whose addresses differ by a
+// few bytes modulo 4 KiB run many times slower on current x86 parts (the string-move microcode falls back to
+// small steps), and a buffer from the C heap starts 16 bytes into its page: a store at the page's start made
+// the window surface's hand-over to a heap buffer at 1280 x 960 take 3 ms instead of 0.2. Half a page away from
+// both, a copy between it and any heap buffer, or another store like it, keeps its full speed.
+constexpr size_t kOwnMappingOffset = 2048;
+
+size_t MappedBytes(size_t bytes) { return (bytes + kOwnMappingOffset + kHugePage - 1) / kHugePage * kHugePage; }
 
 }  // namespace
 
@@ -40,7 +47,7 @@ void* AllocateZeroedStore(size_t bytes) {
     const uintptr_t end = base + length + kHugePage;
     if (end > aligned + length) munmap(reinterpret_cast<void*>(aligned + length), end - (aligned + length));
     madvise(reinterpret_cast<void*>(aligned), length, MADV_HUGEPAGE);
-    return reinterpret_cast<void*>(aligned);
+    return reinterpret_cast<void*>(aligned + kOwnMappingOffset);
 }
 
 void FreeZeroedStore(void* p, size_t bytes) {
@@ -49,93 +56,92 @@ void FreeZeroedStore(void* p, size_t bytes) {
         std::free(p);
         return;
     }
-    munmap(p, MappedBytes(bytes));
+    munmap(static_cast<char*>(p) - kOwnMappingOffset, MappedBytes(bytes));
 }
 
-bool SurfaceAllocate(Surface* s, int width, int height, bool mono) {
+bool Surface::Allocate(int width, int height, bool mono) {
     if (width < 0 || height < 0 || int64_t(width) * height > kMaxSurfacePixels) return false;
-    if (s->width == width && s->height == height && s->mono == mono) return true;
+    if (width_ == width && height_ == height && mono_ == mono) return true;
     Surface fresh;
-    fresh.width = width;
-    fresh.height = height;
-    fresh.mono = mono;
+    fresh.width_ = width;
+    fresh.height_ = height;
+    fresh.mono_ = mono;
     try {
         if (mono) {
-            fresh.stride = MonoStride(width);
-            fresh.bits.resize(static_cast<size_t>(fresh.stride) * height);
+            fresh.stride_ = MonoStride(width);
+            fresh.bits_.resize(static_cast<size_t>(fresh.stride_) * height);
         } else {
-            fresh.stride = width * 4;
-            fresh.rgb.resize(static_cast<size_t>(width) * height);
+            fresh.stride_ = width * 4;
+            fresh.rgb_.resize(static_cast<size_t>(width) * height);
         }
     } catch (const std::bad_alloc&) {
         return false;
     }
-    *s = std::move(fresh);
+    *this = std::move(fresh);
     return true;
 }
 
-void ClearStale(Surface& s) {
-    const int left = s.staleLeft, right = s.staleRight;
-    for (int y = s.staleTop; y < s.staleBottom; ++y) {
-        if (s.mono) {
-            MonoFillSpan(s, left, y, right - left, false);
-        } else {
-            Rgb32FillSpan(s, left, y, right - left, 0);
-        }
+void Surface::Fill(int x, int y, int n, uint32_t rgb) {
+    if (mono_) {
+        MonoFill(x, y, n, NearerIsWhite(rgb));
+    } else {
+        uint32_t* row = RgbBase() + static_cast<size_t>(y) * width_ + x;
+        std::fill(row, row + n, rgb);
     }
-    s.staleLeft = s.staleTop = s.staleRight = s.staleBottom = 0;
 }
 
-void StaleBeforeWrite(Surface& s, int left, int top, int right, int bottom, bool opaque) {
-    const bool apart = right <= s.staleLeft || left >= s.staleRight || bottom <= s.staleTop || top >= s.staleBottom;
+void Surface::ClearStale() {
+    for (int y = staleTop_; y < staleBottom_; ++y) Fill(staleLeft_, y, staleRight_ - staleLeft_, 0);
+    staleLeft_ = staleTop_ = staleRight_ = staleBottom_ = 0;
+}
+
+void Surface::StaleBeforeWrite(int left, int top, int right, int bottom, bool opaque) {
+    const bool apart = right <= staleLeft_ || left >= staleRight_ || bottom <= staleTop_ || top >= staleBottom_;
     if (apart) return;
-    const bool covers = left <= s.staleLeft && right >= s.staleRight && top <= s.staleTop && bottom >= s.staleBottom;
+    const bool covers = left <= staleLeft_ && right >= staleRight_ && top <= staleTop_ && bottom >= staleBottom_;
     if (covers && opaque) {
-        s.staleLeft = s.staleTop = s.staleRight = s.staleBottom = 0;
+        staleLeft_ = staleTop_ = staleRight_ = staleBottom_ = 0;
         return;
     }
-    ClearStale(s);
+    ClearStale();
 }
 
-void SurfaceRecycle(Surface& s) {
-    s.runs.reset();
-    if (s.writtenRight <= s.writtenLeft) return;
-    if (!s.HasStale()) {
-        s.staleLeft = s.writtenLeft;
-        s.staleTop = s.writtenTop;
-        s.staleRight = s.writtenRight;
-        s.staleBottom = s.writtenBottom;
+void Surface::Recycle() {
+    runs_.reset();
+    if (writtenRight_ <= writtenLeft_) return;
+    if (!HasStale()) {
+        staleLeft_ = writtenLeft_;
+        staleTop_ = writtenTop_;
+        staleRight_ = writtenRight_;
+        staleBottom_ = writtenBottom_;
     } else {
-        s.staleLeft = std::min(s.staleLeft, s.writtenLeft);
-        s.staleTop = std::min(s.staleTop, s.writtenTop);
-        s.staleRight = std::max(s.staleRight, s.writtenRight);
-        s.staleBottom = std::max(s.staleBottom, s.writtenBottom);
+        staleLeft_ = std::min(staleLeft_, writtenLeft_);
+        staleTop_ = std::min(staleTop_, writtenTop_);
+        staleRight_ = std::max(staleRight_, writtenRight_);
+        staleBottom_ = std::max(staleBottom_, writtenBottom_);
     }
-    s.writtenLeft = s.writtenTop = s.writtenRight = s.writtenBottom = 0;
+    writtenLeft_ = writtenTop_ = writtenRight_ = writtenBottom_ = 0;
 }
 
-const uint32_t* SurfaceReadSpan(const Surface& s, int x, int y, int n, uint32_t* scratch) {
-    if (!s.mono) return Rgb32Row(s, y) + x;
-    MonoReadSpan(s, x, y, n, scratch);
+const uint32_t* Surface::Reader::Span(int x, int y, int n, uint32_t* scratch) const {
+    if (!s_->mono_) return RgbRow(y) + x;
+    for (int i = 0; i < n; ++i) scratch[i] = MonoGet(x + i, y) ? 0xFFFFFFu : 0u;
     return scratch;
 }
 
-void SurfaceFillSpan(Surface& s, int x, int y, int n, uint32_t rgb) {
-    Written(s, x, y, x + n, y + 1);
-    if (s.mono) {
-        MonoFillSpan(s, x, y, n, NearerIsWhite(rgb));
-    } else {
-        Rgb32FillSpan(s, x, y, n, rgb);
-    }
+void Surface::FillSpan(int x, int y, int n, uint32_t rgb) {
+    Write(x, y, x + n, y + 1);
+    Fill(x, y, n, rgb);
 }
 
-void SurfaceFillRect(Surface& s, int64_t x0, int64_t y0, int64_t x1, int64_t y1, uint32_t rgb) {
+void Surface::FillRect(int64_t x0, int64_t y0, int64_t x1, int64_t y1, uint32_t rgb) {
     const int left = static_cast<int>(std::max<int64_t>(x0, 0));
     const int top = static_cast<int>(std::max<int64_t>(y0, 0));
-    const int right = static_cast<int>(std::min<int64_t>(x1, s.width));
-    const int bottom = static_cast<int>(std::min<int64_t>(y1, s.height));
-    if (right <= left) return;
-    for (int y = top; y < bottom; ++y) SurfaceFillSpan(s, left, y, right - left, rgb);
+    const int right = static_cast<int>(std::min<int64_t>(x1, width_));
+    const int bottom = static_cast<int>(std::min<int64_t>(y1, height_));
+    if (right <= left || bottom <= top) return;
+    Write(left, top, right, bottom);
+    for (int y = top; y < bottom; ++y) Fill(left, y, right - left, rgb);
 }
 
 }  // namespace gdi

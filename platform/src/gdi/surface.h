@@ -4,6 +4,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -22,7 +23,7 @@ struct OpaqueRuns;
 
 // Pixel stores come zeroed from the system and new elements are left as that memory holds them: a new store
 // costs no pass over its pixels, and a picture decoded into it touches each page once. Stores are sized once,
-// when made (SurfaceAllocate), so new elements are always zero.
+// when made (Surface::Allocate), so new elements are always zero.
 void* AllocateZeroedStore(size_t bytes);
 void FreeZeroedStore(void* p, size_t bytes);
 
@@ -50,93 +51,133 @@ struct ZeroedAllocator {
     }
 };
 
-struct Surface {
-    int width = 0;
-    int height = 0;
-    bool mono = false;
-    int stride = 0;  // bytes per row: width * 4, or the mask's padded row
+// The pixels of one bitmap or of the window. Its stores are its own: every read goes through Read() and every
+// write through Write(), which apply the rule for pixels an earlier owner left behind and drop the cache of
+// opaque runs, so that no copy, loader or text routine can skip them.
+class Surface {
+public:
+    class Reader;
+    class Writer;
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    bool Mono() const { return mono_; }
+    int Stride() const { return stride_; }  // bytes per row: width * 4, or the mask's padded row
+    bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
+    size_t StoreBytes() const { return rgb_.size() * sizeof(uint32_t) + bits_.size(); }
+
+    // Gives the surface a zeroed (black) pixel store of width x height; false (the surface untouched) when the size
+    // is negative or too large to allocate. Keeps the old store when the shape is unchanged.
+    bool Allocate(int width, int height, bool mono);
+    // Hands the surface to a new owner as if it were freshly allocated (all black): what was written becomes stale.
+    void Recycle();
+    // Colour pixels of the same shape to draw in instead of the surface's own store, until lent again (nullptr gives
+    // the store back): the window's framebuffer, lent for a frame, so that the frame is drawn where it is shown.
+    // What the store held is not carried over; a frame paints the whole client area.
+    void Lend(uint32_t* pixels) { lent_ = pixels; }
+
+    // The pixels for reading, the stale ones cleared first.
+    Reader Read() {
+        if (HasStale()) ClearStale();
+        return Reader(*this);
+    }
+    // The pixels for writing [left, right) x [top, bottom), inside the surface; opaque when the writer sets every
+    // pixel in it (a colour-keyed copy does not). Writes outside the rectangle are not allowed.
+    Writer Write(int left, int top, int right, int bottom, bool opaque = true);
+
+    // Fills n pixels of row y from x with a colour (the nearer of black and white on a mask); inside the surface.
+    void FillSpan(int x, int y, int n, uint32_t rgb);
+    // Fills the part of [x0, x1) x [y0, y1) that lies inside the surface.
+    void FillRect(int64_t x0, int64_t y0, int64_t x1, int64_t y1, uint32_t rgb);
+
+    // The spans of pixels that are not the colour key, per row, for keyed copies out of this picture: kept until
+    // the next write.
+    const OpaqueRuns* Runs() const { return runs_.get(); }
+    void KeepRuns(std::shared_ptr<const OpaqueRuns> runs) { runs_ = std::move(runs); }
+
+    class Reader {
+    public:
+        // Row y of a colour surface.
+        const uint32_t* RgbRow(int y) const { return s_->RgbBase() + static_cast<size_t>(y) * s_->width_; }
+        // Pixel (x, y) of a mask: true for white.
+        bool MonoGet(int x, int y) const { return (s_->MaskRow(y)[ByteOf(x)] & BitOf(x)) != 0; }
+        // n pixels of row y from x as 0x00RRGGBB: a pointer into a colour surface, or scratch filled from a mask.
+        const uint32_t* Span(int x, int y, int n, uint32_t* scratch) const;
+
+    private:
+        friend class Surface;
+        explicit Reader(const Surface& s) : s_(&s) {}
+        const Surface* s_;
+    };
+
+    class Writer {
+    public:
+        // Row y of a colour surface.
+        uint32_t* RgbRow(int y) const {
+            Check(y);
+            return s_->RgbBase() + static_cast<size_t>(y) * s_->width_;
+        }
+        // Mask writes: one pixel; n pixels from v, 0 black, 1 white, 2 left as it is; n colours, those equal to
+        // white becoming white and the rest black (a colour-to-monochrome copy).
+        void MonoSet(int x, int y, bool white) const;
+        void MonoWriteSpan(int x, int y, int n, const uint8_t* v) const;
+        void MonoPack(int x, int y, int n, const uint32_t* v, uint32_t white) const;
+
+    private:
+        friend class Surface;
+        Writer(Surface& s, int top, int bottom) : s_(&s), top_(top), bottom_(bottom) {}
+        void Check(int y) const { assert(y >= top_ && y < bottom_); }
+        Surface* s_;
+        int top_, bottom_;
+    };
+
+private:
+    // The mask's bit arithmetic, in this one place: the leftmost pixel of a byte in its high bit.
+    static size_t ByteOf(int x) { return static_cast<size_t>(x) >> 3; }
+    static uint8_t BitOf(int x) { return static_cast<uint8_t>(0x80u >> (x & 7)); }
+    uint32_t* RgbBase() { return lent_ ? lent_ : rgb_.data(); }
+    const uint32_t* RgbBase() const { return lent_ ? lent_ : rgb_.data(); }
+    uint8_t* MaskRow(int y) { return bits_.data() + static_cast<size_t>(y) * stride_; }
+    const uint8_t* MaskRow(int y) const { return bits_.data() + static_cast<size_t>(y) * stride_; }
+    void MonoFill(int x, int y, int n, bool white);
+    void Fill(int x, int y, int n, uint32_t rgb);  // without the bookkeeping of Write
+
+    bool HasStale() const { return staleRight_ > staleLeft_; }
+    void ClearStale();
+    void StaleBeforeWrite(int left, int top, int right, int bottom, bool opaque);
+
+    int width_ = 0;
+    int height_ = 0;
+    bool mono_ = false;
+    int stride_ = 0;
     // Pixels that still hold an earlier owner's picture but must read as black. They are cleared before the
     // surface is first read, or never when writes cover them first, as a frame's back buffer is covered by the
     // stage picture. (Beside the shape, which a pixel read needs too.)
-    int staleLeft = 0, staleTop = 0, staleRight = 0, staleBottom = 0;
-    std::vector<uint8_t, ZeroedAllocator<uint8_t>> bits;   // mask bits
-    std::vector<uint32_t, ZeroedAllocator<uint32_t>> rgb;  // colour pixels
-    // The window's own framebuffer, when the backend lends it to the paint surface for a frame (pitch = width):
-    // then the frame is drawn where it is shown, with no copy. Otherwise the pixels are rgb's.
-    uint32_t* lent = nullptr;
+    int staleLeft_ = 0, staleTop_ = 0, staleRight_ = 0, staleBottom_ = 0;
+    std::vector<uint8_t, ZeroedAllocator<uint8_t>> bits_;   // mask bits
+    std::vector<uint32_t, ZeroedAllocator<uint32_t>> rgb_;  // colour pixels
+    uint32_t* lent_ = nullptr;                              // colour pixels lent in place of rgb_ (Lend)
     // The rectangle written since the pixels were last all black: what the next owner of a recycled surface
     // finds stale.
-    int writtenLeft = 0, writtenTop = 0, writtenRight = 0, writtenBottom = 0;
-    // The spans of pixels that are not the colour key, per row, for keyed copies out of this picture; made on
-    // the first such copy and dropped by any write.
-    std::shared_ptr<const OpaqueRuns> runs;
-
-    bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
-    bool HasStale() const { return staleRight > staleLeft; }
+    int writtenLeft_ = 0, writtenTop_ = 0, writtenRight_ = 0, writtenBottom_ = 0;
+    std::shared_ptr<const OpaqueRuns> runs_;
 };
 
-// Clears the stale pixels before a write of [left, right) x [top, bottom) (see Written).
-void StaleBeforeWrite(Surface& s, int left, int top, int right, int bottom, bool opaque);
-// Clears the stale pixels now.
-void ClearStale(Surface& s);
-
-// Every write into a surface's pixels goes through here first, with the rectangle it touches; opaque when it
-// sets every pixel in it (a colour-keyed copy does not). The format-level writers below leave that to their
-// callers (fills, copies, loaders), which know the whole rectangle.
-inline void Written(Surface& s, int left, int top, int right, int bottom, bool opaque = true) {
-    if (s.runs) s.runs.reset();
-    if (s.HasStale()) StaleBeforeWrite(s, left, top, right, bottom, opaque);
-    if (s.writtenRight <= s.writtenLeft) {
-        s.writtenLeft = left;
-        s.writtenTop = top;
-        s.writtenRight = right;
-        s.writtenBottom = bottom;
-        return;
+inline Surface::Writer Surface::Write(int left, int top, int right, int bottom, bool opaque) {
+    if (runs_) runs_.reset();
+    if (HasStale()) StaleBeforeWrite(left, top, right, bottom, opaque);
+    if (writtenRight_ <= writtenLeft_) {
+        writtenLeft_ = left;
+        writtenTop_ = top;
+        writtenRight_ = right;
+        writtenBottom_ = bottom;
+    } else {
+        writtenLeft_ = std::min(writtenLeft_, left);
+        writtenTop_ = std::min(writtenTop_, top);
+        writtenRight_ = std::max(writtenRight_, right);
+        writtenBottom_ = std::max(writtenBottom_, bottom);
     }
-    s.writtenLeft = std::min(s.writtenLeft, left);
-    s.writtenTop = std::min(s.writtenTop, top);
-    s.writtenRight = std::max(s.writtenRight, right);
-    s.writtenBottom = std::max(s.writtenBottom, bottom);
+    return Writer(*this, top, bottom);
 }
-
-// Every read of a surface's pixels comes after this.
-inline void BeforeRead(Surface& s) {
-    if (s.HasStale()) ClearStale(s);
-}
-
-// Hands a surface to a new owner as if it were freshly allocated (all black): what was written becomes stale.
-void SurfaceRecycle(Surface& s);
-
-// Gives s a zeroed (black) pixel store of width x height; false (s untouched) when the size is negative or too
-// large to allocate. Keeps the old store when the shape is unchanged.
-bool SurfaceAllocate(Surface* s, int width, int height, bool mono);
-
-// ---- 32-bit colour (surface_rgb32.cpp) ----
-inline uint32_t* Rgb32Row(Surface& s, int y) {
-    return (s.lent ? s.lent : s.rgb.data()) + static_cast<size_t>(y) * s.width;
-}
-inline const uint32_t* Rgb32Row(const Surface& s, int y) {
-    return (s.lent ? s.lent : s.rgb.data()) + static_cast<size_t>(y) * s.width;
-}
-void Rgb32FillSpan(Surface& s, int x, int y, int n, uint32_t rgb);
-
-// ---- 1-bit mask (surface_mono.cpp) ----
-inline bool MonoGet(const Surface& s, int x, int y) {
-    return (s.bits[static_cast<size_t>(y) * s.stride + (x >> 3)] & (0x80u >> (x & 7))) != 0;
-}
-void MonoSet(Surface& s, int x, int y, bool white);
-void MonoFillSpan(Surface& s, int x, int y, int n, bool white);
-// Unpacks n pixels from (x, y) as 0x000000 / 0xFFFFFF.
-void MonoReadSpan(const Surface& s, int x, int y, int n, uint32_t* out);
-// Writes n pixels from (x, y): v[i] is 0 (black), 1 (white) or 2 (leave the pixel as it is).
-void MonoWriteSpan(Surface& s, int x, int y, int n, const uint8_t* v);
-
-// ---- Either format ----
-// n pixels of row y from x as 0x00RRGGBB: a pointer into a colour surface, or scratch filled from a mask.
-const uint32_t* SurfaceReadSpan(const Surface& s, int x, int y, int n, uint32_t* scratch);
-// Fills n pixels with a colour (the nearer of black and white on a mask); the span must lie inside.
-void SurfaceFillSpan(Surface& s, int x, int y, int n, uint32_t rgb);
-// Fills the part of [x0, x1) x [y0, y1) that lies inside the surface.
-void SurfaceFillRect(Surface& s, int64_t x0, int64_t y0, int64_t x1, int64_t y1, uint32_t rgb);
 
 }  // namespace gdi

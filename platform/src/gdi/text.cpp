@@ -3,7 +3,7 @@
 #include "text.h"
 
 #include "colour.h"
-#include "gdi_internal.h"
+#include "dc.h"
 #include "codepage/codepage.h"
 
 #include <fontconfig/fontconfig.h>
@@ -29,7 +29,7 @@ struct Glyph {
     std::vector<uint8_t> ink;  // width * height, 1 where the glyph is drawn
 };
 
-struct Font {
+struct Typeface {
     bool looked = false;  // the search ran (found or not)
     bool forcedNone = false;
     bool warned = false;
@@ -41,12 +41,12 @@ struct Font {
 };
 
 // Process-wide and never destroyed: the face is opened once and shared by every DC.
-Font& F() {
-    static Font* f = new Font;
+Typeface& F() {
+    static Typeface* f = new Typeface;
     return *f;
 }
 
-void Close(Font& f) {
+void Close(Typeface& f) {
     f.glyphs.clear();
     if (f.face != nullptr) FT_Done_Face(f.face);
     if (f.library != nullptr) FT_Done_FreeType(f.library);
@@ -94,7 +94,7 @@ bool FindKoreanFont(std::string* file, int* index) {
     return found;
 }
 
-bool Open(Font& f) {
+bool Open(Typeface& f) {
     std::string file;
     int index = 0;
     if (f.forcedNone || !FindKoreanFont(&file, &index)) return false;
@@ -124,8 +124,8 @@ bool Open(Font& f) {
 }
 
 // The font, opened on first use; nullptr (with one warning) when the system has none.
-Font* Ready() {
-    Font& f = F();
+Typeface* Ready() {
+    Typeface& f = F();
     if (!f.looked) {
         f.looked = true;
         Open(f);
@@ -140,7 +140,7 @@ Font* Ready() {
     return nullptr;
 }
 
-const Glyph& GlyphFor(Font& f, char32_t ch) {
+const Glyph& GlyphFor(Typeface& f, char32_t ch) {
     auto it = f.glyphs.find(ch);
     if (it != f.glyphs.end()) return it->second;
     Glyph g;
@@ -168,7 +168,7 @@ const Glyph& GlyphFor(Font& f, char32_t ch) {
     return f.glyphs.emplace(ch, std::move(g)).first->second;
 }
 
-int64_t Extent(Font& f, const std::u32string& text) {
+int64_t Extent(Typeface& f, const std::u32string& text) {
     int64_t extent = 0;
     for (char32_t ch : text) extent += GlyphFor(f, ch).advance;
     return extent;
@@ -177,7 +177,7 @@ int64_t Extent(Font& f, const std::u32string& text) {
 }  // namespace
 
 void gdi::text::ForceNoFont(bool none) {
-    Font& f = F();
+    Typeface& f = F();
     Close(f);
     f.forcedNone = none;
     f.looked = false;
@@ -185,27 +185,27 @@ void gdi::text::ForceNoFont(bool none) {
 }
 
 bool gdi::text::HasGlyph(char32_t ch) {
-    Font* f = Ready();
+    Typeface* f = Ready();
     return f != nullptr && FT_Get_Char_Index(f->face, ch) != 0;
 }
 
 std::string gdi::text::FontFile() {
-    Font* f = Ready();
+    Typeface* f = Ready();
     return f ? f->file : std::string();
 }
 
 int gdi::text::Ascent() {
-    Font* f = Ready();
+    Typeface* f = Ready();
     return f ? f->ascent : 0;
 }
 
 using namespace gdi;
 
 BOOL WINAPI TextOutA(HDC hdc, int x, int y, LPCSTR text, int c) {
-    HDC dc = LiveDc(hdc);
+    Dc* dc = LiveDc(hdc);
     if (dc == nullptr || c < 0 || (c > 0 && text == nullptr)) return FALSE;
     if (c == 0) return TRUE;
-    Font* f = Ready();
+    Typeface* f = Ready();
     if (f == nullptr) return FALSE;
     const std::u32string chars = Cp949ToUtf32(text, static_cast<size_t>(c));
     const int64_t extent = Extent(*f, chars);
@@ -221,19 +221,18 @@ BOOL WINAPI TextOutA(HDC hdc, int x, int y, LPCSTR text, int c) {
     if (vertical == TA_BASELINE) top = int64_t(y) - f->ascent;
 
     Surface& s = DcSurface(dc);
-    if (dc->bkMode == OPAQUE)
-        SurfaceFillRect(s, left, top, left + extent, top + kCellHeight, RgbFromColorref(dc->bkColor));
+    if (dc->bkMode == OPAQUE) s.FillRect(left, top, left + extent, top + kCellHeight, RgbFromColorref(dc->bkColor));
     const uint32_t ink = RgbFromColorref(dc->textColor);
     const int64_t baseline = top + f->ascent;
     int64_t pen = left;
     for (char32_t ch : chars) {
-        if (pen - kCellHeight >= s.width) break;  // the rest lies right of the bitmap (no glyph reaches back a cell)
+        if (pen - kCellHeight >= s.Width()) break;  // the rest lies right of the bitmap (no glyph reaches back a cell)
         const Glyph& g = GlyphFor(*f, ch);
         const int64_t gx = pen + g.left;
         const int64_t gy = baseline - g.top;
         for (int row = 0; row < g.height; ++row) {
             const int64_t py = gy + row;
-            if (py < 0 || py >= s.height) continue;
+            if (py < 0 || py >= s.Height()) continue;
             const uint8_t* bits = g.ink.data() + size_t(row) * g.width;
             // Runs of ink become span fills.
             for (int col = 0; col < g.width;) {
@@ -244,8 +243,8 @@ BOOL WINAPI TextOutA(HDC hdc, int x, int y, LPCSTR text, int c) {
                 int end = col;
                 while (end < g.width && bits[end]) ++end;
                 const int64_t x0 = std::max<int64_t>(gx + col, 0);
-                const int64_t x1 = std::min<int64_t>(gx + end, s.width);
-                if (x1 > x0) SurfaceFillSpan(s, int(x0), int(py), int(x1 - x0), ink);
+                const int64_t x1 = std::min<int64_t>(gx + end, s.Width());
+                if (x1 > x0) s.FillSpan(int(x0), int(py), int(x1 - x0), ink);
                 col = end;
             }
         }
@@ -255,9 +254,9 @@ BOOL WINAPI TextOutA(HDC hdc, int x, int y, LPCSTR text, int c) {
 }
 
 BOOL WINAPI GetTextExtentPoint32A(HDC hdc, LPCSTR text, int c, SIZE* size) {
-    HDC dc = LiveDc(hdc);
+    Dc* dc = LiveDc(hdc);
     if (dc == nullptr || size == nullptr || c < 0 || (c > 0 && text == nullptr)) return FALSE;
-    Font* f = Ready();
+    Typeface* f = Ready();
     if (f == nullptr) return FALSE;
     const int64_t extent = (c == 0) ? 0 : Extent(*f, Cp949ToUtf32(text, static_cast<size_t>(c)));
     size->cx = static_cast<LONG>(std::min<int64_t>(extent, INT32_MAX));

@@ -7,15 +7,15 @@ using namespace gdi;
 
 BOOL WINAPI TransparentBlt(HDC hdcDest, int xoriginDest, int yoriginDest, int wDest, int hDest, HDC hdcSrc,
                            int xoriginSrc, int yoriginSrc, int wSrc, int hSrc, UINT crTransparent) {
-    HDC dest = LiveDc(hdcDest);
-    HDC src = LiveDc(hdcSrc);
+    Dc* dest = LiveDc(hdcDest);
+    Dc* src = LiveDc(hdcSrc);
     if (dest == nullptr || src == nullptr) return FALSE;
     // No mirroring and no empty copies; the source must lie wholly inside its bitmap (only the destination is
     // clipped).
     if (wDest <= 0 || hDest <= 0 || wSrc <= 0 || hSrc <= 0) return FALSE;
     const Surface& from = DcSurface(src);
-    if (xoriginSrc < 0 || yoriginSrc < 0 || int64_t(xoriginSrc) + wSrc > from.width ||
-        int64_t(yoriginSrc) + hSrc > from.height) {
+    if (xoriginSrc < 0 || yoriginSrc < 0 || int64_t(xoriginSrc) + wSrc > from.Width() ||
+        int64_t(yoriginSrc) + hSrc > from.Height()) {
         return FALSE;
     }
     Copy(dest, src,

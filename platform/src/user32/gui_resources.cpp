@@ -2,11 +2,11 @@
 // GetCurrentProcess handle (KERNEL32's) that it takes.
 #include <windows.h>
 
-#include "gdi/gdi_internal.h"
+#include "gdi/handles.h"
 
 HANDLE WINAPI GetCurrentProcess(void) { return reinterpret_cast<HANDLE>(static_cast<intptr_t>(-1)); }
 
 DWORD WINAPI GetGuiResources(HANDLE process, DWORD flags) {
     if (process != GetCurrentProcess() || flags != GR_GDIOBJECTS) return 0;
-    return gdi::CountedObjects();
+    return gdi::Handles::Counted();
 }

@@ -1,0 +1,25 @@
+// dc.h -- what every DC carries beyond its attributes: its surface and its selections.
+#pragma once
+
+#include "objects.h"
+
+namespace gdi {
+
+// The DC's drawing surface (selected bitmap or window surface).
+inline Surface& DcSurface(Dc* dc) { return dc->isPaintDC ? *dc->target : dc->bitmap->surface; }
+
+// Puts a DC's attributes and selections to those of a new DC (BLACK_PEN, WHITE_BRUSH, SYSTEM_FONT, the stock
+// bitmap for memory DCs), deselecting what it held.
+void ResetDc(Dc* dc, bool memory);
+// Deselects everything a DC holds (before it goes away).
+void ReleaseSelections(Dc* dc);
+
+// Puts a pen, brush or font into a DC's slot for it, keeping the selection counts.
+template <typename T>
+void SwapSelection(T*& slot, T* next) {
+    if (slot != nullptr) --slot->selections;
+    slot = next;
+    if (next != nullptr) ++next->selections;
+}
+
+}  // namespace gdi

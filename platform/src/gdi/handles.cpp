@@ -1,0 +1,68 @@
+// handles.cpp -- the slots behind the handles and the free ones waiting for reuse.
+#include "handles.h"
+
+#include <cstdlib>
+#include <new>
+
+namespace gdi {
+
+static_assert(sizeof(void*) == 8, "a handle carries a 32-bit slot index and a 32-bit reuse count");
+
+// Never freed: handles may still be used while other statics are torn down at exit.
+Handles::Slot* Handles::slots_ = nullptr;
+uint64_t Handles::size_ = 0;
+uint32_t Handles::counted_ = 0;
+
+namespace {
+
+// Free slot indices, the most recently left last: a slot is reused at once, as memory would be. It has room
+// for every slot, so that leaving never allocates.
+uint32_t* freeSlots = nullptr;
+uint64_t freeCount = 0;
+uint64_t capacity = 0;
+
+template <typename T>
+void Resize(T*& items, uint64_t n) {
+    void* p = std::realloc(items, n * sizeof(T));
+    if (p == nullptr) throw std::bad_alloc();
+    items = static_cast<T*>(p);
+}
+
+}  // namespace
+
+void* Handles::Enter(void* object, Kind kind, bool counted) {
+    uint64_t index;
+    if (freeCount > 0) {
+        index = freeSlots[--freeCount];
+    } else {
+        if (size_ == UINT32_MAX - 1) throw std::bad_alloc();  // every index is taken
+        if (size_ == capacity) {
+            const uint64_t next = capacity == 0 ? 256 : capacity * 2;
+            Resize(freeSlots, next);
+            Resize(slots_, next);
+            capacity = next;
+        }
+        index = size_++;
+        slots_[index].reuses = 1;
+    }
+    Slot& slot = slots_[index];
+    slot.object = object;
+    slot.kind = kind;
+    slot.counted = counted;
+    if (counted) ++counted_;
+    return reinterpret_cast<void*>((uint64_t(slot.reuses) << kIndexBits) | (index + 1));
+}
+
+void Handles::Leave(const void* handle) {
+    if (SlotOf(handle) == nullptr) return;
+    const uint64_t index = (reinterpret_cast<uintptr_t>(handle) & 0xFFFFFFFFu) - 1;
+    Slot& slot = slots_[index];
+    if (slot.counted) --counted_;
+    slot.object = nullptr;
+    // A slot whose count would wrap is never reused, so that no old handle can name anything again.
+    if (slot.reuses == UINT32_MAX) return;
+    ++slot.reuses;
+    freeSlots[freeCount++] = static_cast<uint32_t>(index);
+}
+
+}  // namespace gdi

@@ -1,0 +1,66 @@
+// fuzz_cmdline.cpp -- libFuzzer entry: the layer's command-line parser on arbitrary arguments (the input split at
+// NUL bytes). Checks what a caller relies on: a run has no error and either no window size or one within
+// bounds; a usage error says what was wrong; the same arguments parse the same way; and the options of a run,
+// written back as arguments, parse to the same options.
+#include "user32/command_line.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+void Check(bool ok, const char* what) {
+    if (!ok) {
+        std::fprintf(stderr, "fuzz_cmdline: %s\n", what);
+        std::abort();
+    }
+}
+
+bool Same(const user32::LayerOptions& a, const user32::LayerOptions& b) {
+    return a.fullscreen == b.fullscreen && a.windowWidth == b.windowWidth && a.windowHeight == b.windowHeight &&
+           a.lowPower == b.lowPower;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    std::vector<std::string> args;
+    std::string current;
+    for (size_t i = 0; i < size; ++i) {
+        if (data[i] == '\0') {
+            args.push_back(current);
+            current.clear();
+        } else {
+            current.push_back(static_cast<char>(data[i]));
+        }
+    }
+    if (size > 0) args.push_back(current);
+
+    using user32::CommandAction;
+    const user32::CommandLine c = user32::ParseCommandLine(args);
+    const user32::CommandLine again = user32::ParseCommandLine(args);
+    Check(c.action == again.action && c.error == again.error && Same(c.options, again.options),
+          "the same arguments parsed two ways");
+    switch (c.action) {
+        case CommandAction::Usage: Check(!c.error.empty(), "a usage error without a reason"); return 0;
+        case CommandAction::Help:
+        case CommandAction::Version: Check(c.error.empty(), "help or version with an error"); return 0;
+        case CommandAction::Run: break;
+    }
+    Check(c.error.empty(), "a run with an error");
+    const int w = c.options.windowWidth, h = c.options.windowHeight;
+    Check((w == 0 && h == 0) || (w >= 1 && h >= 1 && w <= user32::kMaxWindowSide && h <= user32::kMaxWindowSide),
+          "a window size out of bounds");
+
+    std::vector<std::string> written;
+    if (c.options.fullscreen) written.push_back("--fullscreen");
+    if (c.options.lowPower) written.push_back("--low-power");
+    if (w != 0) written.push_back("--window=" + std::to_string(w) + "x" + std::to_string(h));
+    const user32::CommandLine back = user32::ParseCommandLine(written);
+    Check(back.action == CommandAction::Run && Same(back.options, c.options), "a run's options do not read back");
+    return 0;
+}
