@@ -22,14 +22,7 @@ if [ -n "${QV_WM:-}" ]; then xdotool windowactivate --sync "$other"; else xdotoo
 sleep 0.5
 [ "$(xdotool getwindowfocus)" = "$((other))" ] || { echo "the other window did not take the focus"; exit 1; }
 
-read -r ox oy < <(xvfb_origin "$wid")
-import -window "$wid" "$shots/inactive-title.png"
-xdotool mousemove $((ox + 397)) $((oy + 347)) click 1
-sleep 0.7
-import -window "$wid" "$shots/after-click.png"
-changed=$(xvfb_changed "$shots/inactive-title.png" "$shots/after-click.png" 195x94+300+300)
-echo "button region changed by $changed pixels"
-[ "$changed" -gt 5000 ] || { echo "the activating click did not start play"; exit 1; }
+xvfb_click_start "$wid" "$shots" activating-click
 if [ -n "${QV_WM:-}" ]; then
   [ "$(xdotool getactivewindow)" = "$wid" ] || { echo "the click did not activate the game's window"; exit 1; }
 fi

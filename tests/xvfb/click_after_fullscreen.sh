@@ -28,14 +28,7 @@ run() {
   done
   xvfb_wait_size "$wid" 640x480
   sleep 0.5
-  read -r ox oy < <(xvfb_origin "$wid")
-  import -window "$wid" "$shots/$name-title.png"
-  xdotool mousemove $((ox + 397)) $((oy + 347)) click 1
-  sleep 0.7
-  import -window "$wid" "$shots/$name-after-click.png"
-  changed=$(xvfb_changed "$shots/$name-title.png" "$shots/$name-after-click.png" 195x94+300+300)
-  echo "$name: button region changed by $changed pixels"
-  [ "$changed" -gt 5000 ] || { echo "$name: the click after fullscreen did not start play"; exit 1; }
+  xvfb_click_start "$wid" "$shots" "$name"
   kill "$GAME_PID"
   wait "$GAME_PID" 2>/dev/null || true
 }

@@ -31,14 +31,6 @@ echo "after fullscreen and back: $("$XTOOL" size "$wid"), state: $("$XTOOL" stat
 [ "$(maximised)" = 2 ] || { echo "the window is no longer maximised"; exit 1; }
 xvfb_wait_size "$wid" "$size"
 
-read -r ox oy < <(xvfb_origin "$wid")
 w=${size%x*}
 h=${size#*x}
-import -window "$wid" "$shots/maximised-title.png"
-xdotool mousemove $((ox + 397 * w / 640)) $((oy + 347 * h / 480)) click 1
-sleep 0.7
-import -window "$wid" "$shots/maximised-after-click.png"
-region="$((195 * w / 640))x$((94 * h / 480))+$((300 * w / 640))+$((300 * h / 480))"
-changed=$(xvfb_changed "$shots/maximised-title.png" "$shots/maximised-after-click.png" "$region")
-echo "button region changed by $changed pixels"
-[ "$changed" -gt 5000 ] || { echo "the click on the maximised window's start button did not start play"; exit 1; }
+xvfb_click_start "$wid" "$shots" maximised "$w" "$h"

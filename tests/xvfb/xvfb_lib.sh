@@ -155,3 +155,19 @@ xvfb_changed() {
   convert "$2" -crop "$3" +repage "$XVFB_TMP/b.png"
   compare -metric AE "$XVFB_TMP/a.png" "$XVFB_TMP/b.png" null: 2>&1 | cut -d' ' -f1 || true
 }
+
+# xvfb_click_start WID SHOTS NAME [W H]: clicks the title's start button where a W x H client (640 x 480 unless
+# given) shows the stretched picture, and fails, naming NAME, unless play starts there: the button's region
+# changes. The screenshots are kept as SHOTS/NAME-title.png and SHOTS/NAME-after-click.png.
+xvfb_click_start() {
+  local wid=$1 shots=$2 name=$3 w=${4:-640} h=${5:-480} ox oy region changed
+  read -r ox oy < <(xvfb_origin "$wid")
+  import -window "$wid" "$shots/$name-title.png"
+  xdotool mousemove $((ox + 397 * w / 640)) $((oy + 347 * h / 480)) click 1
+  sleep 0.7
+  import -window "$wid" "$shots/$name-after-click.png"
+  region="$((195 * w / 640))x$((94 * h / 480))+$((300 * w / 640))+$((300 * h / 480))"
+  changed=$(xvfb_changed "$shots/$name-title.png" "$shots/$name-after-click.png" "$region")
+  echo "$name: button region changed by $changed pixels"
+  [ "$changed" -gt 5000 ] || { echo "$name: the click on the start button did not start play"; return 1; }
+}

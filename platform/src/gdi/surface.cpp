@@ -109,17 +109,7 @@ void Surface::StaleBeforeWrite(int left, int top, int right, int bottom, bool op
 void Surface::Recycle() {
     runs_.reset();
     if (writtenRight_ <= writtenLeft_) return;
-    if (!HasStale()) {
-        staleLeft_ = writtenLeft_;
-        staleTop_ = writtenTop_;
-        staleRight_ = writtenRight_;
-        staleBottom_ = writtenBottom_;
-    } else {
-        staleLeft_ = std::min(staleLeft_, writtenLeft_);
-        staleTop_ = std::min(staleTop_, writtenTop_);
-        staleRight_ = std::max(staleRight_, writtenRight_);
-        staleBottom_ = std::max(staleBottom_, writtenBottom_);
-    }
+    Grow(staleLeft_, staleTop_, staleRight_, staleBottom_, writtenLeft_, writtenTop_, writtenRight_, writtenBottom_);
     writtenLeft_ = writtenTop_ = writtenRight_ = writtenBottom_ = 0;
 }
 

@@ -143,6 +143,17 @@ private:
     void Fill(int x, int y, int n, uint32_t rgb);  // without the bookkeeping of Write
 
     bool HasStale() const { return staleRight_ > staleLeft_; }
+    // Grows the rectangle [l, r) x [t, b) (empty when r <= l) to take in [left, right) x [top, bottom).
+    static void Grow(int& l, int& t, int& r, int& b, int left, int top, int right, int bottom) {
+        if (r <= l) {
+            l = left, t = top, r = right, b = bottom;
+            return;
+        }
+        l = std::min(l, left);
+        t = std::min(t, top);
+        r = std::max(r, right);
+        b = std::max(b, bottom);
+    }
     void ClearStale();
     void StaleBeforeWrite(int left, int top, int right, int bottom, bool opaque);
 
@@ -166,17 +177,7 @@ private:
 inline Surface::Writer Surface::Write(int left, int top, int right, int bottom, bool opaque) {
     if (runs_) runs_.reset();
     if (HasStale()) StaleBeforeWrite(left, top, right, bottom, opaque);
-    if (writtenRight_ <= writtenLeft_) {
-        writtenLeft_ = left;
-        writtenTop_ = top;
-        writtenRight_ = right;
-        writtenBottom_ = bottom;
-    } else {
-        writtenLeft_ = std::min(writtenLeft_, left);
-        writtenTop_ = std::min(writtenTop_, top);
-        writtenRight_ = std::max(writtenRight_, right);
-        writtenBottom_ = std::max(writtenBottom_, bottom);
-    }
+    Grow(writtenLeft_, writtenTop_, writtenRight_, writtenBottom_, left, top, right, bottom);
     return Writer(*this, top, bottom);
 }
 
