@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# zip_check.sh ZIP OBJDUMP XTOOL WORK -- the Windows download as a player gets it: the zip holds the stripped
+# executable, test.bmp and README.txt and nothing else, it is small, and the executable unpacked from it
+# starts under Wine (a fresh prefix of its own), shows its title screen with the cursor picture read from the
+# zip's folder, starts the stage on a click, and ends with status 0 on a close request.
+set -euo pipefail
+zip=$(realpath "$1")
+objdump=$2
+xtool=$(realpath "$3")
+work=$(realpath -m "$4")
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/wine_lib.sh"
+wine_need_locale en_US.UTF-8
+fail() { echo "FAIL: $*"; exit 1; }
+rm -rf "$work"
+# A folder name with a space, as "Program Files" or a download folder has one.
+dir="$work/unpacked/Quorvane game"
+mkdir -p "$dir" "$work/shots"
+shots=$work/shots
+
+# ---- what the zip holds ----
+names=$(cmake -E tar tf "$zip" | sort | tr '\n' ' ')
+echo "zip: $(basename "$zip"), $(stat -c %s "$zip") bytes: $names"
+[ "$names" = "README.txt quorvane.exe test.bmp " ] || fail "the zip holds '$names'"
+# A download stays small. The executable itself is mostly its uncompressed bitmaps (the stage alone is
+# 3200 x 720 x 3 bytes), which the zip packs to a few percent.
+[ "$(stat -c %s "$zip")" -le $((3 * 1024 * 1024)) ] || fail "the zip is larger than 3 MB"
+(cd "$dir" && cmake -E tar xf "$zip")
+exe=$dir/quorvane.exe
+echo "quorvane.exe: $(stat -c %s "$exe") bytes"
+"$objdump" -t "$exe" | grep -q '^no symbols' || fail "the executable has a symbol table: not stripped"
+! "$objdump" -h "$exe" | grep -q '\.debug' || fail "the executable has debug sections"
+grep -q $'\r$' "$dir/README.txt" || fail "README.txt has bare line feeds (old Notepad shows one line)"
+for word in Controls test.bmp Windows; do
+  grep -q "$word" "$dir/README.txt" || fail "README.txt says nothing of $word"
+done
+
+# ---- played from the unpacked folder ----
+wine_start "$work"
+cd "$dir"
+wine_spawn en_US.UTF-8 "$exe"
+game=$WINE_PID
+WID=$(xvfb_wait_window) || fail "no window appeared"
+for _ in $(seq 100); do
+  xwininfo -id "$WID" 2>/dev/null | grep -q IsViewable && break
+  sleep 0.1
+done
+sleep 0.5
+title=$("$xtool" name "$WID")
+echo "title: $title"
+[ "$title" = "Quorvane엔진dev" ] || fail "window title '$title'"
+# The client inside Wine's 2-pixel client edge.
+read -r cx cy cw ch < <(xwininfo -id "$WID" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4}
+  /Width:/{w=$2} /Height:/{h=$2} END{print x + 2, y + 2, w - 4, h - 4}')
+echo "client: $cw x $ch at ($cx, $cy)"
+count() {  # pixels of a rectangle WxH+X+Y of a shot that are not of the colour given
+  convert "$shots/$1.png" -crop "$2" +repage -fill black +opaque "$3" -fill white -opaque "$3" \
+    -negate -format '%[fx:round(mean*w*h)]' info:
+}
+# Over the title's white top-left corner the only thing drawn is the cursor picture.
+xdotool mousemove $((cx + 40)) $((cy + 40))
+sleep 0.5
+import -window root -crop "${cw}x${ch}+${cx}+${cy}" +repage "$shots/title.png"
+cursor=$(count title 20x20+38+38 '#FFFFFF')
+echo "cursor picture: $cursor non-white pixels"
+[ "$cursor" -gt 10 ] || fail "no cursor picture: test.bmp was not read from the zip's folder"
+# The start button, 195 x 94 at (300, 300) of the 640 x 480 screen, stretched to the client.
+xdotool mousemove $((cx + 397 * cw / 640)) $((cy + 347 * ch / 480)) sleep 0.3 click 1
+sleep 1
+import -window root -crop "${cw}x${ch}+${cx}+${cy}" +repage "$shots/play.png"
+changed=$(convert "$shots/title.png" "$shots/play.png" -compose difference -composite -crop 300x200+250+250 \
+  +repage -threshold 1% -format '%[fx:round(mean*w*h)]' info:)
+echo "the click changed $changed pixels around the start button"
+[ "$changed" -gt 10000 ] || fail "the click on the start button did not start the stage"
+
+"$xtool" close "$WID"
+for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
+status=0
+wait "$game" || status=$?
+echo "exit status after the close request: $status"
+[ "$status" = 0 ] || fail "exit status $status"
+echo "the zip's executable runs from its own folder"
