@@ -31,6 +31,14 @@ echo "quorvane.exe: $(stat -c %s "$exe") bytes"
 "$objdump" -t "$exe" | grep -q '^no symbols' || fail "the executable has a symbol table: not stripped"
 ! "$objdump" -h "$exe" | grep -q '\.debug' || fail "the executable has debug sections"
 grep -q $'\r$' "$dir/README.txt" || fail "README.txt has bare line feeds (old Notepad shows one line)"
+# Resource types at the top of the resource directory: 3 icon, 14 group icon, 16 version.
+types=$("$objdump" -p "$exe" | awk '/The .rsrc Resource Directory section/{r=1}
+  r && /^[0-9a-f]+   Entry: ID:/{sub(/^0x/, "", $4); sub(/,$/, "", $4); print $4}' |
+  while read -r hex; do echo $((16#$hex)); done | sort -n | tr '\n' ' ')
+echo "resource types by id: $types"
+for t in 3 14 16; do
+  case " $types" in *" $t "*) ;; *) fail "the executable has no resource of type $t" ;; esac
+done
 for word in Controls test.bmp Windows; do
   grep -q "$word" "$dir/README.txt" || fail "README.txt says nothing of $word"
 done
@@ -41,14 +49,18 @@ cd "$dir"
 wine_spawn en_US.UTF-8 "$exe"
 game=$WINE_PID
 WID=$(xvfb_wait_window) || fail "no window appeared"
+# The title is right from the moment the window can be found (by the name's ASCII start), and stays so.
+for i in $(seq 10); do
+  title=$("$xtool" name "$WID")
+  [ "$title" = "Quorvane엔진dev" ] || fail "window title '$title' at read $i, $((50 * (i - 1))) ms after it appeared"
+  sleep 0.05
+done
+echo "title: $title, from its first appearance on"
 for _ in $(seq 100); do
   xwininfo -id "$WID" 2>/dev/null | grep -q IsViewable && break
   sleep 0.1
 done
 sleep 0.5
-title=$("$xtool" name "$WID")
-echo "title: $title"
-[ "$title" = "Quorvane엔진dev" ] || fail "window title '$title'"
 # The client inside Wine's 2-pixel client edge.
 read -r cx cy cw ch < <(xwininfo -id "$WID" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4}
   /Width:/{w=$2} /Height:/{h=$2} END{print x + 2, y + 2, w - 4, h - 4}')

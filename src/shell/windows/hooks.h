@@ -1,0 +1,12 @@
+// hooks.h -- Windows build only, included ahead of every game source: the calls that the Windows shell does
+// its own way go to it (shell_window.h, cp949_text.h). The game's sources are unchanged.
+#pragma once
+
+#include <windows.h>
+
+#include "cp949_text.h"
+#include "shell_window.h"
+
+#define RegisterClassExA ShellRegisterClassEx
+#define CreateWindowExA ShellCreateWindowEx
+#define TextOutA Cp949TextOut
