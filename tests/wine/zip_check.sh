@@ -36,8 +36,15 @@ types=$("$objdump" -p "$exe" | awk '/The .rsrc Resource Directory section/{r=1}
   r && /^[0-9a-f]+   Entry: ID:/{sub(/^0x/, "", $4); sub(/,$/, "", $4); print $4}' |
   while read -r hex; do echo $((16#$hex)); done | sort -n | tr '\n' ' ')
 echo "resource types by id: $types"
-for t in 3 14 16; do
+for t in 3 14 16 24; do
   case " $types" in *" $t "*) ;; *) fail "the executable has no resource of type $t" ;; esac
+done
+# The manifest (type 24) declares per-monitor DPI awareness, with the older form for older systems, and the
+# systems it was written for (Windows 10 and 11's entry among them).
+for decl in '<dpiAwareness xmlns="http://schemas.microsoft.com/SMI/2016/WindowsSettings">PerMonitorV2' \
+  '<dpiAware xmlns="http://schemas.microsoft.com/SMI/2005/WindowsSettings">true/pm</dpiAware>' \
+  '<supportedOS Id="{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"/>'; do
+  grep -qaF "$decl" "$exe" || fail "the manifest lacks $decl"
 done
 for word in Controls test.bmp Windows; do
   grep -q "$word" "$dir/README.txt" || fail "README.txt says nothing of $word"
@@ -91,4 +98,32 @@ status=0
 wait "$game" || status=$?
 echo "exit status after the close request: $status"
 [ "$status" = 0 ] || fail "exit status $status"
-echo "the zip's executable runs from its own folder"
+
+# ---- on a display scaled to 150 % ----
+# The window is made 1.5 times its 96-DPI size, so the game's picture is stretched to the display's own pixels
+# instead of the system stretching (and blurring) the window's bitmap.
+wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 144 /f >/dev/null 2>&1
+wineserver -w
+wine_spawn en_US.UTF-8 "$exe"
+game=$WINE_PID
+WID=$(xvfb_wait_window) || fail "no window appeared at 144 DPI"
+for _ in $(seq 100); do
+  xwininfo -id "$WID" 2>/dev/null | grep -q IsViewable && break
+  sleep 0.1
+done
+sleep 0.5
+read -r cx cy cw ch < <(xwininfo -id "$WID" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4}
+  /Width:/{w=$2} /Height:/{h=$2} END{print x + 2, y + 2, w - 4, h - 4}')
+echo "client at 144 DPI: $cw x $ch ($((100 * cw / 640)) % x $((100 * ch / 480)) % of 640 x 480)"
+[ "$cw" -ge 900 ] && [ "$((100 * cw / 640))" -le 160 ] && [ "$((100 * ch / 480))" -ge 145 ] &&
+  [ "$((100 * ch / 480))" -le 160 ] || fail "the client at 144 DPI is $cw x $ch, not about 960 x 720"
+import -window root -crop "${cw}x${ch}+${cx}+${cy}" +repage "$shots/title-144dpi.png"
+button=$(count title-144dpi "$((195 * cw / 640))x$((94 * ch / 480))+$((300 * cw / 640))+$((300 * ch / 480))" '#FFFFFF')
+echo "start button at 144 DPI: $button non-white pixels"
+[ "$button" -gt $((10000 * 2)) ] || fail "the title does not fill the client at 144 DPI"
+"$xtool" close "$WID"
+for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
+status=0
+wait "$game" || status=$?
+[ "$status" = 0 ] || fail "exit status $status at 144 DPI"
+echo "the zip's executable runs from its own folder, at 96 and at 144 DPI"

@@ -23,9 +23,18 @@ LRESULT CreateWithWideTitle(HWND hwnd, WPARAM wParam, const CREATESTRUCTA* cs) {
     return DefWindowProcW(hwnd, WM_NCCREATE, wParam, reinterpret_cast<LPARAM>(&wide));
 }
 
+// Moved to a display of another scale, the window takes the size and place the system suggests, which keeps
+// its size on screen (the message comes to per-monitor aware programs only, Windows 8.1 and later).
+
 LRESULT CALLBACK ShellWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NCCREATE && g_creatingTitle != nullptr)
         return CreateWithWideTitle(hwnd, wParam, reinterpret_cast<const CREATESTRUCTA*>(lParam));
+    if (message == WM_DPICHANGED) {
+        const RECT* r = reinterpret_cast<const RECT*>(lParam);
+        SetWindowPos(hwnd, nullptr, r->left, r->top, r->right - r->left, r->bottom - r->top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+        return 0;
+    }
     return CallWindowProcA(g_gameProc, hwnd, message, wParam, lParam);
 }
 
