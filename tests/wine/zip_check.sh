@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
 # zip_check.sh ZIP OBJDUMP XTOOL WORK -- the Windows download as a player gets it: the zip holds the stripped
 # executable, test.bmp and README.txt and nothing else, it is small, and the executable unpacked from it
-# starts under Wine (a fresh prefix of its own), shows its title screen with the cursor picture read from the
-# zip's folder, starts the stage on a click, and ends with status 0 on a close request.
+# starts under Wine (a fresh prefix of its own, on a 1920 x 1080 screen under the window manager of QV_WM), shows its
+# Korean title from the start and its title screen with the cursor picture read from the zip's folder, fills
+# the screen on F11 with the 4:3 picture between black bars, starts the stage on a click where that picture
+# shows the button, goes back to its window on Alt+Enter, and ends with status 0 on a close request; then it
+# runs once more at 144 DPI.
 set -euo pipefail
 zip=$(realpath "$1")
 objdump=$2
 xtool=$(realpath "$3")
+XTOOL=$xtool
 work=$(realpath -m "$4")
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/wine_lib.sh"
@@ -51,7 +55,8 @@ for word in Controls test.bmp Windows; do
 done
 
 # ---- played from the unpacked folder ----
-wine_start "$work"
+# A 1920 x 1080 screen, as displays scaled to 150 % have: the window at 144 DPI fits on it.
+wine_start "$work" 1920x1080
 cd "$dir"
 wine_spawn en_US.UTF-8 "$exe"
 game=$WINE_PID
@@ -83,14 +88,44 @@ import -window root -crop "${cw}x${ch}+${cx}+${cy}" +repage "$shots/title.png"
 cursor=$(count title 20x20+38+38 '#FFFFFF')
 echo "cursor picture: $cursor non-white pixels"
 [ "$cursor" -gt 10 ] || fail "no cursor picture: test.bmp was not read from the zip's folder"
-# The start button, 195 x 94 at (300, 300) of the 640 x 480 screen, stretched to the client.
-xdotool mousemove $((cx + 397 * cw / 640)) $((cy + 347 * ch / 480)) sleep 0.3 click 1
+wsize=$(xwininfo -id "$WID" | awk '/Width:/{w=$2} /Height:/{h=$2} END{print w "x" h}')
+# window_size WxH: waits up to 5 s for Wine's X window to have that size.
+window_size() {
+  local now=""
+  for _ in $(seq 50); do
+    now=$(xwininfo -id "$WID" | awk '/Width:/{w=$2} /Height:/{h=$2} END{print w "x" h}')
+    [ "$now" = "$1" ] && { sleep 0.5; return 0; }
+    sleep 0.1
+  done
+  echo "the window is $now, not $1"
+  return 1
+}
+pixel() { convert "$shots/$1.png" -crop "1x1+$2+$3" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -n1; }
+# F11: the whole screen, the picture 1440 x 1080 from x = 240 (2.25 times 640 x 480), black bars at the sides.
+at() { echo $((240 + $1 * 9 / 4)) $(($2 * 9 / 4)); }  # a point of the 640 x 480 picture on the screen
+xdotool key F11
+window_size 1920x1080 || fail "F11 did not fill the screen"
+import -window root "$shots/fullscreen-title.png"
+for x in 10 230 1690 1910; do
+  [ "$(pixel fullscreen-title $x 540)" = "#000000" ] || fail "no black bar at x=$x in fullscreen"
+done
+[ "$(pixel fullscreen-title 960 100)" = "#FFFFFF" ] || fail "the title is not in the middle in fullscreen"
+# The start button, 195 x 94 at (300, 300) of the picture.
+read -r bx by < <(at 300 300)
+buttonRect="$((195 * 9 / 4))x$((94 * 9 / 4))+$bx+$by"
+button=$(count fullscreen-title "$buttonRect" '#FFFFFF')
+echo "fullscreen: 1920 x 1080, bars at the sides, the start button's place $button non-white pixels"
+[ "$button" -gt 80000 ] || fail "the start button is not where the 4:3 picture puts it"
+xdotool mousemove $(at 397 347) sleep 0.3 click 1
 sleep 1
-import -window root -crop "${cw}x${ch}+${cx}+${cy}" +repage "$shots/play.png"
-changed=$(convert "$shots/title.png" "$shots/play.png" -compose difference -composite -crop 300x200+250+250 \
-  +repage -threshold 1% -format '%[fx:round(mean*w*h)]' info:)
-echo "the click changed $changed pixels around the start button"
-[ "$changed" -gt 10000 ] || fail "the click on the start button did not start the stage"
+import -window root "$shots/fullscreen-play.png"
+changed=$(convert "$shots/fullscreen-title.png" "$shots/fullscreen-play.png" -compose difference -composite \
+  -crop "$buttonRect" +repage -threshold 1% -format '%[fx:round(mean*w*h)]' info:)
+echo "the click changed $changed pixels of the start button's place"
+[ "$changed" -gt 20000 ] || fail "the click on the fullscreen start button did not start the stage"
+xdotool keydown alt sleep 0.05 keydown Return sleep 0.2 keyup Return sleep 0.05 keyup alt
+window_size "$wsize" || fail "Alt+Enter did not give the window back"
+echo "Alt+Enter gave the $wsize window back"
 
 "$xtool" close "$WID"
 for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done

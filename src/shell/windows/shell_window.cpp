@@ -4,6 +4,7 @@
 #include <string>
 
 #include "cp949_text.h"
+#include "fullscreen.h"
 #include "resource.h"
 
 namespace {
@@ -29,7 +30,9 @@ LRESULT CreateWithWideTitle(HWND hwnd, WPARAM wParam, const CREATESTRUCTA* cs) {
 LRESULT CALLBACK ShellWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NCCREATE && g_creatingTitle != nullptr)
         return CreateWithWideTitle(hwnd, wParam, reinterpret_cast<const CREATESTRUCTA*>(lParam));
+    if (FullscreenTakeKey(hwnd, message, wParam, lParam)) return 0;
     if (message == WM_DPICHANGED) {
+        if (FullscreenRefit(hwnd)) return 0;
         const RECT* r = reinterpret_cast<const RECT*>(lParam);
         SetWindowPos(hwnd, nullptr, r->left, r->top, r->right - r->left, r->bottom - r->top,
                      SWP_NOZORDER | SWP_NOACTIVATE);
@@ -78,12 +81,16 @@ HWND ShellCreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR title, DWORD st
     height = Scaled(height, dpi);
     std::wstring wide, wideClass;
     const bool atom = IS_INTRESOURCE(className);
+    HWND hwnd = nullptr;
     if (title == nullptr || !Cp949ToWide(title, lstrlenA(title), &wide) ||
-        (!atom && !Cp949ToWide(className, lstrlenA(className), &wideClass)))
-        return CreateWindowExA(exStyle, className, title, style, x, y, width, height, parent, menu, instance, param);
-    g_creatingTitle = wide.c_str();
-    HWND hwnd = CreateWindowExW(exStyle, atom ? reinterpret_cast<LPCWSTR>(className) : wideClass.c_str(), wide.c_str(),
-                                style, x, y, width, height, parent, menu, instance, param);
-    g_creatingTitle = nullptr;
+        (!atom && !Cp949ToWide(className, lstrlenA(className), &wideClass))) {
+        hwnd = CreateWindowExA(exStyle, className, title, style, x, y, width, height, parent, menu, instance, param);
+    } else {
+        g_creatingTitle = wide.c_str();
+        hwnd = CreateWindowExW(exStyle, atom ? reinterpret_cast<LPCWSTR>(className) : wideClass.c_str(), wide.c_str(),
+                               style, x, y, width, height, parent, menu, instance, param);
+        g_creatingTitle = nullptr;
+    }
+    if (hwnd != nullptr && parent == nullptr) FullscreenAttach(hwnd);
     return hwnd;
 }
