@@ -1,6 +1,7 @@
 // shell_window.cpp -- the class and window of the Windows build, and the procedure in front of the game's.
 #include "shell_window.h"
 
+#include <map>
 #include <string>
 
 #include "cp949_text.h"
@@ -9,7 +10,8 @@
 
 namespace {
 
-WNDPROC g_gameProc = nullptr;
+// The procedure each class registered here was given, behind the shell's.
+std::map<ATOM, WNDPROC> g_gameProcs;
 // The wide title of the window being created, for its WM_NCCREATE.
 const wchar_t* g_creatingTitle = nullptr;
 
@@ -24,21 +26,22 @@ LRESULT CreateWithWideTitle(HWND hwnd, WPARAM wParam, const CREATESTRUCTA* cs) {
     return DefWindowProcW(hwnd, WM_NCCREATE, wParam, reinterpret_cast<LPARAM>(&wide));
 }
 
-// Moved to a display of another scale, the window takes the size and place the system suggests, which keeps
-// its size on screen (the message comes to per-monitor aware programs only, Windows 8.1 and later).
-
 LRESULT CALLBACK ShellWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NCCREATE && g_creatingTitle != nullptr)
         return CreateWithWideTitle(hwnd, wParam, reinterpret_cast<const CREATESTRUCTA*>(lParam));
     if (FullscreenTakeKey(hwnd, message, wParam, lParam)) return 0;
     if (message == WM_DPICHANGED) {
+        // Moved to a display of another scale, the window takes the size and place the system suggests, which
+        // keeps its size on screen (the message comes to per-monitor aware programs only, 8.1 and later).
         if (FullscreenRefit(hwnd)) return 0;
         const RECT* r = reinterpret_cast<const RECT*>(lParam);
         SetWindowPos(hwnd, nullptr, r->left, r->top, r->right - r->left, r->bottom - r->top,
                      SWP_NOZORDER | SWP_NOACTIVATE);
         return 0;
     }
-    return CallWindowProcA(g_gameProc, hwnd, message, wParam, lParam);
+    auto it = g_gameProcs.find(static_cast<ATOM>(GetClassWord(hwnd, GCW_ATOM)));
+    if (it == g_gameProcs.end()) return DefWindowProcA(hwnd, message, wParam, lParam);
+    return CallWindowProcA(it->second, hwnd, message, wParam, lParam);
 }
 
 // The program's icon at the size the system shows it, or null when the module has none.
@@ -69,9 +72,10 @@ ATOM ShellRegisterClassEx(const WNDCLASSEXA* wc) {
         if (own.hIcon == generic && large != nullptr) own.hIcon = large;
         if (own.hIconSm == generic && small != nullptr) own.hIconSm = small;
     }
-    g_gameProc = wc->lpfnWndProc;
     own.lpfnWndProc = ShellWindowProc;
-    return RegisterClassExA(&own);
+    const ATOM atom = RegisterClassExA(&own);
+    if (atom != 0) g_gameProcs[atom] = wc->lpfnWndProc;
+    return atom;
 }
 
 HWND ShellCreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR title, DWORD style, int x, int y, int width,
