@@ -9,3 +9,5 @@
 #define IDB_GOAL1 113
 #define IDB_TITLEFLAME 115
 #define IDB_START 117
+// The Windows build's program icon (the Linux install has it as PNG files of the desktop's icon theme).
+#define IDI_QUORVANE 120

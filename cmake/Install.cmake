@@ -6,10 +6,7 @@ set(QV_APP_ID "org.quorvane.quorvane" CACHE STRING "Reverse-DNS id of the deskto
 set(QV_HOMEPAGE_URL "https://quorvane.org" CACHE STRING "Project site; the metainfo's screenshots live under img/")
 set(QV_MAINTAINER "Quorvane team <team@quorvane.org>" CACHE STRING "Maintainer of the Debian package")
 
-# The version is the version block's, the one that --version prints.
-file(STRINGS ${PROJECT_SOURCE_DIR}/assets/quorvane.rc _qv_fileversion REGEX "^ *FILEVERSION ")
-string(REGEX MATCH "([0-9]+),([0-9]+),([0-9]+),([0-9]+)" _ "${_qv_fileversion}")
-set(QV_VERSION "${CMAKE_MATCH_1}.${CMAKE_MATCH_2}.${CMAKE_MATCH_3}.${CMAKE_MATCH_4}")
+include(cmake/Version.cmake)
 
 set(_dist ${PROJECT_SOURCE_DIR}/dist)
 set(_out ${CMAKE_BINARY_DIR}/dist)

@@ -5,6 +5,7 @@
 // The output depends on nothing but this code and the installed Nanum fonts, so every build makes the
 // same files. A stamp file written last tells the build that the set is complete.
 #include "bmp.h"
+#include "ico.h"
 #include "palette.h"
 #include "pictures.h"
 #include "png_write.h"
@@ -48,11 +49,15 @@ int main(int argc, char** argv) {
     mask.writeColoursUsed = true;
     WriteFileOrDie(out("stage1c.bmp"), EncodeBmpIndexed(StageCollision(), mask));
 
-    // The desktop icon at every size of the hicolor theme that the install puts it in.
+    // The desktop icon at every size of the hicolor theme that the install puts it in, and the same sizes in
+    // one .ico for the Windows build's icon resource.
+    std::vector<IconImage> icons;
     for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        icons.push_back({size, AppIcon(size)});
         WriteFileOrDie(out(("icon-" + std::to_string(size) + ".png").c_str()),
-                       EncodePng(size, size, AppIcon(size), true));
+                       EncodePng(size, size, icons.back().pixels, true));
     }
+    WriteFileOrDie(out("quorvane.ico"), EncodeIco(icons));
 
     ReleaseFonts();
     WriteFileOrDie(out("assets.stamp"), std::vector<uint8_t>{'o', 'k', '\n'});

@@ -251,6 +251,14 @@ TEST(ResourceTable, MatchesWhatTheWindowsResourceCompilerBuilds) {
     std::vector<uint8_t> file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     std::remove(res.c_str());
     auto entries = ReadResFile(file);
+    // The icon and the manifest are the Windows build's only (the script has them under #ifdef _WIN32).
+    size_t windowsOnly = 0;
+    for (auto it = entries.begin(); it != entries.end();) {
+        const bool only = it->first.first == "#3" || it->first.first == "#14" || it->first.first == "#24";
+        windowsOnly += only ? 1 : 0;
+        it = only ? entries.erase(it) : std::next(it);
+    }
+    EXPECT_GE(windowsOnly, 2u) << "the Windows build has no icon group and icon";
     ASSERT_EQ(entries.size(), qv_resource_count);
     for (size_t i = 0; i < qv_resource_count; ++i) {
         const QvResourceEntry& e = qv_resource_table[i];

@@ -29,14 +29,15 @@ wine_need_locale() {
   locale -a 2>/dev/null | tr 'A-Z' 'a-z' | grep -qx "$want" || { echo "locale $1 is not generated (run scripts/setup)"; return 1; }
 }
 
-# Creates a fresh prefix under DIR (removed again on exit) and starts Xvfb. Prints how long the prefix took.
+# wine_start DIR [WIDTHxHEIGHT]: creates a fresh prefix under DIR (removed again on exit) and starts Xvfb (with
+# QV_WM's window manager, xvfb_lib.sh), 1024x768 unless given. Prints how long the prefix took.
 wine_start() {
   command -v wine >/dev/null || { echo "wine is not installed (run scripts/setup)"; return 1; }
   mkdir -p "$1"
   export WINEPREFIX
   WINEPREFIX=$(cd "$1" && pwd)/prefix
   WINE_OWN_PREFIX=1
-  xvfb_start
+  xvfb_start "${2:-1024x768}"
   trap wine_cleanup EXIT
   wine_make_prefix
 }

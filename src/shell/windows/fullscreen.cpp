@@ -1,0 +1,167 @@
+// fullscreen.cpp -- the borderless fullscreen window, its 4:3 area and the toggle keys.
+#include "fullscreen.h"
+
+#include <cstdint>
+
+namespace {
+
+HWND g_window = nullptr;
+bool g_fullscreen = false;
+// The windowed state to go back to.
+LONG_PTR g_style = 0;
+LONG_PTR g_exStyle = 0;
+WINDOWPLACEMENT g_placement = {sizeof(WINDOWPLACEMENT)};
+// The Enter of an Alt+Enter that toggled, until it is let go.
+bool g_enterKept = false;
+
+bool Ours(HWND hwnd) { return g_fullscreen && hwnd != nullptr && hwnd == g_window; }
+
+RECT MonitorRect(HWND hwnd) {
+    MONITORINFO info = {sizeof(MONITORINFO)};
+    GetMonitorInfoW(MonitorFromWindow(hwnd, MONITOR_DEFAULTTONEAREST), &info);
+    return info.rcMonitor;
+}
+
+void FitToMonitor(HWND hwnd) {
+    const RECT m = MonitorRect(hwnd);
+    SetWindowPos(hwnd, HWND_TOP, m.left, m.top, m.right - m.left, m.bottom - m.top,
+                 SWP_NOOWNERZORDER | SWP_FRAMECHANGED);
+}
+
+void Enter(HWND hwnd) {
+    g_style = GetWindowLongPtrW(hwnd, GWL_STYLE);
+    g_exStyle = GetWindowLongPtrW(hwnd, GWL_EXSTYLE);
+    GetWindowPlacement(hwnd, &g_placement);
+    g_fullscreen = true;
+    SetWindowLongPtrW(hwnd, GWL_STYLE, (g_style & ~WS_OVERLAPPEDWINDOW) | WS_POPUP);
+    SetWindowLongPtrW(hwnd, GWL_EXSTYLE, g_exStyle & ~(WS_EX_CLIENTEDGE | WS_EX_WINDOWEDGE));
+    FitToMonitor(hwnd);
+}
+
+void Leave(HWND hwnd) {
+    g_fullscreen = false;
+    SetWindowLongPtrW(hwnd, GWL_STYLE, g_style);
+    SetWindowLongPtrW(hwnd, GWL_EXSTYLE, g_exStyle);
+    SetWindowPlacement(hwnd, &g_placement);
+    SetWindowPos(hwnd, nullptr, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOOWNERZORDER | SWP_FRAMECHANGED);
+}
+
+void Toggle(HWND hwnd) {
+    if (g_fullscreen)
+        Leave(hwnd);
+    else
+        Enter(hwnd);
+}
+
+// lParam of a key message: bit 29 says Alt is down, bit 30 that the key was down already (a repeat).
+bool WithAlt(LPARAM lParam) { return (lParam & (LPARAM{1} << 29)) != 0; }
+bool Repeat(LPARAM lParam) { return (lParam & (LPARAM{1} << 30)) != 0; }
+
+RECT AreaOf(HWND hwnd) {
+    RECT client = {};
+    GetClientRect(hwnd, &client);
+    return FullscreenArea(client.right, client.bottom);
+}
+
+}  // namespace
+
+void FullscreenAttach(HWND hwnd) { g_window = hwnd; }
+
+bool IsFullscreen() { return g_fullscreen; }
+
+bool FullscreenTakeKey(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (hwnd != g_window) return false;
+    const bool down = message == WM_KEYDOWN || message == WM_SYSKEYDOWN;
+    const bool up = message == WM_KEYUP || message == WM_SYSKEYUP;
+    if (wParam == VK_F11 && (down || up)) {
+        if (down && !Repeat(lParam)) Toggle(hwnd);
+        return true;
+    }
+    if (wParam == VK_RETURN && message == WM_SYSKEYDOWN && WithAlt(lParam)) {
+        if (!Repeat(lParam)) Toggle(hwnd);
+        g_enterKept = true;
+        return true;
+    }
+    if (wParam == VK_RETURN && up && g_enterKept) {
+        g_enterKept = false;
+        return true;
+    }
+    // Alt+Enter's character, which the default handling would answer with a beep (no menu takes it).
+    if (message == WM_SYSCHAR && wParam == '\r') return true;
+    return false;
+}
+
+bool FullscreenRefit(HWND hwnd) {
+    if (!Ours(hwnd)) return false;
+    FitToMonitor(hwnd);
+    return true;
+}
+
+RECT FullscreenArea(int width, int height) {
+    RECT a = {0, 0, 0, 0};
+    if (width <= 0 || height <= 0) return a;
+    int w = width, h = height;
+    if (int64_t{width} * 3 > int64_t{height} * 4)
+        w = static_cast<int>(int64_t{height} * 4 / 3);  // wider than 4:3: bars left and right
+    else
+        h = static_cast<int>(int64_t{width} * 3 / 4);  // 4:3 or taller: bars above and below
+    a.left = (width - w) / 2;
+    a.top = (height - h) / 2;
+    a.right = a.left + w;
+    a.bottom = a.top + h;
+    return a;
+}
+
+BOOL ShellGetClientRect(HWND hwnd, LPRECT rect) {
+    if (!Ours(hwnd) || rect == nullptr) return GetClientRect(hwnd, rect);
+    const RECT a = AreaOf(hwnd);
+    *rect = {0, 0, a.right - a.left, a.bottom - a.top};
+    return TRUE;
+}
+
+BOOL ShellScreenToClient(HWND hwnd, LPPOINT point) {
+    if (!ScreenToClient(hwnd, point)) return FALSE;
+    if (Ours(hwnd)) {
+        const RECT a = AreaOf(hwnd);
+        point->x -= a.left;
+        point->y -= a.top;
+    }
+    return TRUE;
+}
+
+HDC ShellBeginPaint(HWND hwnd, LPPAINTSTRUCT paint) {
+    if (!Ours(hwnd)) return BeginPaint(hwnd, paint);
+    // The game invalidates what it takes for the client, the area's size from the corner: the frame must be
+    // free to paint the whole client, bars included.
+    InvalidateRect(hwnd, nullptr, FALSE);
+    HDC dc = BeginPaint(hwnd, paint);
+    if (dc == nullptr) return dc;
+    RECT client = {};
+    GetClientRect(hwnd, &client);
+    const RECT a = FullscreenArea(client.right, client.bottom);
+    const HBRUSH black = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
+    const RECT bars[] = {{0, 0, client.right, a.top},
+                         {0, a.bottom, client.right, client.bottom},
+                         {0, a.top, a.left, a.bottom},
+                         {a.right, a.top, client.right, a.bottom}};
+    for (const RECT& bar : bars) {
+        if (bar.right > bar.left && bar.bottom > bar.top) FillRect(dc, &bar, black);
+    }
+    // The game draws from the corner of what it takes for the client.
+    SetViewportOrgEx(dc, a.left, a.top, nullptr);
+    return dc;
+}
+
+SHORT ShellGetAsyncKeyState(int vk) {
+    const SHORT state = GetAsyncKeyState(vk);
+    if (vk == VK_F11) return 0;
+    if (vk == VK_RETURN && g_enterKept) {
+        if ((state & 0x8000) == 0) {
+            g_enterKept = false;  // let go while another window had the keyboard
+            return state;
+        }
+        return 0;
+    }
+    return state;
+}

@@ -1,0 +1,164 @@
+// fullscreen_test.cpp -- the Windows build's fullscreen: where the 4:3 picture sits, and the toggle keys, which
+// act on the window and never reach the game's procedure.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include "fullscreen.h"
+#include "shell_window.h"
+
+namespace {
+
+TEST(FullscreenArea, LargestCentredFourToThreeOfAnyScreen) {
+    struct Case {
+        int width, height;
+        RECT area;
+    } cases[] = {
+        {1920, 1080, {240, 0, 1680, 1080}},  // wider: bars left and right
+        {1024, 768, {0, 0, 1024, 768}},      // 4:3 itself: no bars
+        {1280, 1024, {0, 32, 1280, 992}},    // taller: bars above and below
+        {1366, 768, {171, 0, 1195, 768}},    // sides rounded down, never larger than the screen
+        {0, 0, {0, 0, 0, 0}},                // minimised
+    };
+    for (const Case& c : cases) {
+        const RECT a = FullscreenArea(c.width, c.height);
+        EXPECT_TRUE(EqualRect(&a, &c.area))
+            << c.width << " x " << c.height << ": " << a.left << "," << a.top << " " << a.right << "," << a.bottom;
+    }
+}
+
+int g_keysSeen = 0;
+
+LRESULT CALLBACK GameProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message >= WM_KEYFIRST && message <= WM_KEYLAST) ++g_keysSeen;
+    return DefWindowProcA(hwnd, message, wParam, lParam);
+}
+
+bool CoversMonitor(HWND hwnd) {
+    MONITORINFO info = {sizeof(info)};
+    GetMonitorInfoW(MonitorFromWindow(hwnd, MONITOR_DEFAULTTONEAREST), &info);
+    RECT r;
+    GetWindowRect(hwnd, &r);
+    return EqualRect(&r, &info.rcMonitor) && (GetWindowLongPtrW(hwnd, GWL_STYLE) & WS_CAPTION) == 0;
+}
+
+// Down and up of a key as the system posts them: Alt+Enter as system keys with the Alt bit, F11 plain.
+void Press(HWND hwnd, UINT vk, bool alt) {
+    const LPARAM altBit = alt ? (LPARAM{1} << 29) : 0;
+    SendMessageA(hwnd, alt ? WM_SYSKEYDOWN : WM_KEYDOWN, vk, 1 | altBit);
+    if (alt) SendMessageA(hwnd, WM_SYSCHAR, '\r', 1 | altBit);
+    SendMessageA(hwnd, alt ? WM_SYSKEYUP : WM_KEYUP, vk, 1 | altBit | (LPARAM{3} << 30));
+}
+
+TEST(Fullscreen, AltEnterAndF11ToggleAndNeverReachTheGame) {
+    WNDCLASSEXA wc = {};
+    wc.cbSize = sizeof(wc);
+    wc.lpfnWndProc = GameProc;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.lpszClassName = "FullscreenTest";
+    ASSERT_NE(ShellRegisterClassEx(&wc), 0);
+    HWND hwnd = ShellCreateWindowEx(WS_EX_CLIENTEDGE, "FullscreenTest", "fullscreen", WS_VISIBLE | WS_OVERLAPPEDWINDOW,
+                                    50, 40, 660, 523, nullptr, nullptr, wc.hInstance, nullptr);
+    ASSERT_NE(hwnd, nullptr);
+    RECT windowed;
+    GetWindowRect(hwnd, &windowed);
+    g_keysSeen = 0;
+
+    Press(hwnd, VK_RETURN, true);
+    EXPECT_TRUE(IsFullscreen());
+    EXPECT_TRUE(CoversMonitor(hwnd));
+    // The game sees the 4:3 area as its client, and points in it from its corner.
+    RECT client, real;
+    ShellGetClientRect(hwnd, &client);
+    GetClientRect(hwnd, &real);
+    const RECT area = FullscreenArea(real.right, real.bottom);
+    EXPECT_EQ(client.right, area.right - area.left);
+    EXPECT_EQ(client.bottom, area.bottom - area.top);
+    POINT corner = {area.left, area.top};
+    ClientToScreen(hwnd, &corner);
+    ShellScreenToClient(hwnd, &corner);
+    EXPECT_EQ(corner.x, 0);
+    EXPECT_EQ(corner.y, 0);
+
+    Press(hwnd, VK_F11, false);
+    EXPECT_FALSE(IsFullscreen());
+    RECT back;
+    GetWindowRect(hwnd, &back);
+    EXPECT_TRUE(EqualRect(&back, &windowed)) << "the window's place and size come back";
+    EXPECT_NE(GetWindowLongPtrW(hwnd, GWL_STYLE) & WS_CAPTION, 0);
+    EXPECT_NE(GetWindowLongPtrW(hwnd, GWL_EXSTYLE) & WS_EX_CLIENTEDGE, 0);
+    ShellGetClientRect(hwnd, &client);
+    GetClientRect(hwnd, &real);
+    EXPECT_TRUE(EqualRect(&client, &real)) << "windowed, the client is the system's";
+
+    Press(hwnd, VK_F11, false);
+    EXPECT_TRUE(IsFullscreen());
+    Press(hwnd, VK_RETURN, true);
+    EXPECT_FALSE(IsFullscreen());
+    EXPECT_EQ(g_keysSeen, 0) << "a toggle key reached the game";
+    // Other keys, and Enter without Alt, are the game's.
+    SendMessageA(hwnd, WM_KEYDOWN, VK_RETURN, 1);
+    SendMessageA(hwnd, WM_KEYDOWN, VK_LEFT, 1);
+    EXPECT_EQ(g_keysSeen, 2);
+    EXPECT_FALSE(IsFullscreen());
+    DestroyWindow(hwnd);
+}
+
+// Real key presses, through the system's input queue: the game reads its buttons with GetAsyncKeyState.
+void Key(WORD vk, bool up) {
+    INPUT in = {};
+    in.type = INPUT_KEYBOARD;
+    in.ki.wVk = vk;
+    in.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    SendInput(1, &in, sizeof(in));
+}
+
+void Pump(int ms) {
+    const DWORD end = GetTickCount() + static_cast<DWORD>(ms);
+    while (static_cast<int>(end - GetTickCount()) > 0) {
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&msg);
+            DispatchMessageA(&msg);
+        }
+        Sleep(5);
+    }
+}
+
+TEST(Fullscreen, EnterOfAltEnterReadsAsUpToTheGameUntilLetGo) {
+    WNDCLASSEXA wc = {};
+    wc.cbSize = sizeof(wc);
+    wc.lpfnWndProc = GameProc;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.lpszClassName = "FullscreenKeysTest";
+    ASSERT_NE(ShellRegisterClassEx(&wc), 0);
+    HWND hwnd = ShellCreateWindowEx(0, "FullscreenKeysTest", "keys", WS_VISIBLE | WS_OVERLAPPEDWINDOW, 50, 40, 660, 523,
+                                    nullptr, nullptr, wc.hInstance, nullptr);
+    ASSERT_NE(hwnd, nullptr);
+    SetForegroundWindow(hwnd);
+    SetFocus(hwnd);
+    Pump(300);
+    if (GetForegroundWindow() != hwnd) GTEST_SKIP() << "the window did not get the keyboard";
+    Key(VK_MENU, false);
+    Key(VK_RETURN, false);
+    Pump(200);
+    EXPECT_TRUE(IsFullscreen());
+    EXPECT_NE(GetAsyncKeyState(VK_RETURN) & 0x8000, 0) << "the system has Enter down";
+    EXPECT_EQ(ShellGetAsyncKeyState(VK_RETURN), 0) << "the game sees the toggle's Enter";
+    Key(VK_RETURN, true);
+    Key(VK_MENU, true);
+    Pump(200);
+    // A later Enter is the game's again.
+    Key(VK_RETURN, false);
+    Pump(100);
+    EXPECT_NE(ShellGetAsyncKeyState(VK_RETURN) & 0x8000, 0) << "a plain Enter is kept from the game";
+    Key(VK_RETURN, true);
+    Key(VK_F11, false);
+    Pump(100);
+    EXPECT_FALSE(IsFullscreen());
+    EXPECT_EQ(ShellGetAsyncKeyState(VK_F11), 0);
+    Key(VK_F11, true);
+    Pump(100);
+    DestroyWindow(hwnd);
+}
+
+}  // namespace

@@ -1,0 +1,109 @@
+// shell_window_test.cpp -- the game window's class and creation through the Windows shell: the program's icon
+// in place of the generic one, and the Korean title from the window's first message on.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <string>
+
+#include "shell_window.h"
+
+namespace {
+
+// "Quorvane엔진dev" as the game stores it, in CP949.
+const char kTitleCp949[] =
+    "Quorvane\xbf\xa3\xc1\xf8"
+    "dev";
+const wchar_t kTitle[] =
+    L"Quorvane\xc5d4\xc9c4"
+    L"dev";
+
+std::wstring g_titleAtCreate;
+std::wstring g_titleAtShow;
+int g_messages = 0;
+
+// The text the window holds, as another process (a taskbar, a screen reader) reads it. Within the process
+// GetWindowTextW would ask the window's own ANSI procedure, which gives it in the system's code page.
+std::wstring TitleOf(HWND hwnd) {
+    wchar_t text[64] = L"";
+    DefWindowProcW(hwnd, WM_GETTEXT, 64, reinterpret_cast<LPARAM>(text));
+    return text;
+}
+
+LRESULT CALLBACK RecordingProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    ++g_messages;
+    if (message == WM_CREATE) g_titleAtCreate = TitleOf(hwnd);
+    if (message == WM_SHOWWINDOW && g_titleAtShow.empty()) g_titleAtShow = TitleOf(hwnd);
+    return DefWindowProcA(hwnd, message, wParam, lParam);
+}
+
+ATOM Register(const char* name, HICON icon, HICON smallIcon) {
+    WNDCLASSEXA wc = {};
+    wc.cbSize = sizeof(wc);
+    wc.lpfnWndProc = RecordingProc;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.hIcon = icon;
+    wc.hIconSm = smallIcon;
+    wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+    wc.lpszClassName = name;
+    return ShellRegisterClassEx(&wc);
+}
+
+TEST(ShellWindow, TitleIsTheKoreanOneFromCreationOn) {
+    ASSERT_NE(Register("ShellTitleTest", LoadIconA(nullptr, IDI_APPLICATION), LoadIconA(nullptr, IDI_APPLICATION)), 0);
+    g_messages = 0;
+    HWND hwnd = ShellCreateWindowEx(WS_EX_CLIENTEDGE, "ShellTitleTest", kTitleCp949, WS_VISIBLE | WS_OVERLAPPEDWINDOW,
+                                    CW_USEDEFAULT, CW_USEDEFAULT, 660, 523, nullptr, nullptr, GetModuleHandleA(nullptr),
+                                    nullptr);
+    ASSERT_NE(hwnd, nullptr);
+    EXPECT_GT(g_messages, 0) << "the game's procedure gets the messages";
+    EXPECT_EQ(g_titleAtCreate, kTitle);
+    EXPECT_EQ(g_titleAtShow, kTitle);
+    EXPECT_EQ(TitleOf(hwnd), kTitle);
+    // The ANSI form reads it back in the system's code page, as for any window.
+    char ansi[64] = "";
+    EXPECT_GT(GetWindowTextA(hwnd, ansi, 64), 0);
+    DestroyWindow(hwnd);
+}
+
+TEST(ShellWindow, GenericIconBecomesTheProgramsAndOwnIconsStay) {
+    const HICON generic = LoadIconA(nullptr, IDI_APPLICATION);
+    const HICON own = LoadIconA(nullptr, IDI_WARNING);
+    struct Case {
+        const char* name;
+        HICON large, small;
+        bool largeIsProgram, smallIsProgram;
+    } cases[] = {
+        {"ShellIconGeneric", generic, generic, true, true},
+        {"ShellIconOwn", own, own, false, false},
+        {"ShellIconNoSmall", generic, nullptr, true, false},
+    };
+    for (const Case& c : cases) {
+        ASSERT_NE(Register(c.name, c.large, c.small), 0) << c.name;
+        HWND hwnd = ShellCreateWindowEx(0, c.name, "icon", WS_OVERLAPPEDWINDOW, 0, 0, 200, 100, nullptr, nullptr,
+                                        GetModuleHandleA(nullptr), nullptr);
+        ASSERT_NE(hwnd, nullptr) << c.name;
+        const HICON large = reinterpret_cast<HICON>(GetClassLongPtrA(hwnd, GCLP_HICON));
+        const HICON small = reinterpret_cast<HICON>(GetClassLongPtrA(hwnd, GCLP_HICONSM));
+        if (c.largeIsProgram) {
+            EXPECT_NE(large, generic) << c.name;
+            ICONINFO info = {};
+            ASSERT_TRUE(GetIconInfo(large, &info)) << c.name;
+            BITMAP bm = {};
+            GetObjectA(info.hbmColor, sizeof(bm), &bm);
+            EXPECT_EQ(bm.bmWidth, GetSystemMetrics(SM_CXICON)) << c.name << ": the size the system shows";
+            DeleteObject(info.hbmColor);
+            DeleteObject(info.hbmMask);
+        } else {
+            EXPECT_EQ(large, c.large) << c.name;
+        }
+        if (c.smallIsProgram) {
+            EXPECT_NE(small, generic) << c.name;
+            EXPECT_NE(small, large) << c.name << ": the small icon is its own size";
+        } else if (c.small != nullptr) {
+            EXPECT_EQ(small, c.small) << c.name;
+        }
+        DestroyWindow(hwnd);
+    }
+}
+
+}  // namespace
