@@ -7,6 +7,8 @@
 #include "codepage/codepage.h"
 #include "cp949.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <algorithm>
 
 #include <string>
@@ -167,6 +169,37 @@ TEST(GdiText, WithoutAFontNothingIsDrawnAndOneWarningIsGiven) {
 
     EXPECT_TRUE(TextOutA(c.dc(), 0, 0, "00", 2)) << "the font comes back once the system has one";
     EXPECT_GT(Changed(c, kWhite).right, 0);
+}
+
+// Window decorations on a Wayland desktop draw their title through fontconfig in the same process, before and
+// after the game's first text: the text unit must leave the library's own state alone.
+TEST(GdiText, FontconfigUsedByOthersBeforeAndAfterTheFirstTextStaysUsable) {
+    // As a font map of the decorations' text keeps it: a reference to the configuration and a sorted font set,
+    // whose fonts live in the library's caches.
+    ASSERT_TRUE(FcInit());
+    FcConfig* held = FcConfigReference(nullptr);
+    FcPattern* sans = FcNameParse(reinterpret_cast<const FcChar8*>("sans-serif"));
+    FcConfigSubstitute(held, sans, FcMatchPattern);
+    FcDefaultSubstitute(sans);
+    FcResult result = FcResultNoMatch;
+    FcFontSet* before = FcFontSort(held, sans, FcFalse, nullptr, &result);
+    ASSERT_NE(before, nullptr);
+    ASSERT_GT(before->nfont, 0);
+
+    gdi::text::ForceNoFont(false);  // the next text looks the font up afresh
+    BitmapDC c(60, 20);
+    c.Fill(kWhite);
+    EXPECT_TRUE(TextOutA(c.dc(), 0, 0, "00", 2));
+
+    FcChar8* file = nullptr;
+    EXPECT_EQ(FcPatternGetString(before->fonts[0], FC_FILE, 0, &file), FcResultMatch);
+    FcPattern* match = FcFontMatch(nullptr, sans, &result);
+    EXPECT_NE(match, nullptr) << "the global configuration still answers";
+    if (match) FcPatternDestroy(match);
+    FcFontSetDestroy(before);
+    FcPatternDestroy(sans);
+    FcConfigDestroy(held);
+    FcFini();  // the library's owner shuts it down: nothing of it is left to the text unit
 }
 
 }  // namespace

@@ -62,20 +62,22 @@ bool HasKorean(FcPattern* font) {
 }
 
 // A gothic (sans) face first, as the Korean system font is one; then any face that covers Korean.
-// fontconfig is needed only for this one look-up, so it is shut down again right after: nothing else in the
-// program uses it, and its configuration would otherwise stay allocated for the whole run.
+// The look-up runs on a configuration of its own, freed right after: other code in the process (a desktop's
+// window decorations draw their title through fontconfig) keeps using the library's global state, which must
+// therefore never be torn down here.
 bool FindKoreanFont(std::string* file, int* index) {
-    if (!FcInit()) return false;
+    FcConfig* config = FcInitLoadConfigAndFonts();
+    if (config == nullptr) return false;
     static const char* const kWanted[] = {"NanumGothic:lang=ko", "NanumBarunGothic:lang=ko", "sans-serif:lang=ko"};
     bool found = false;
     for (const char* wanted : kWanted) {
         FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(wanted));
         if (pattern == nullptr) continue;
         FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
-        FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+        FcConfigSubstitute(config, pattern, FcMatchPattern);
         FcDefaultSubstitute(pattern);
         FcResult result = FcResultNoMatch;
-        FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+        FcPattern* match = FcFontMatch(config, pattern, &result);
         FcPatternDestroy(pattern);
         if (match == nullptr) continue;
         FcChar8* path = nullptr;
@@ -90,7 +92,7 @@ bool FindKoreanFont(std::string* file, int* index) {
         FcPatternDestroy(match);
         if (found) break;
     }
-    FcFini();
+    FcConfigDestroy(config);
     return found;
 }
 
