@@ -2,7 +2,6 @@
 # desktop entry (which starts the game in that folder), the icons, the AppStream metainfo and a man page.
 include(GNUInstallDirs)
 
-set(QV_APP_ID "org.quorvane.quorvane" CACHE STRING "Reverse-DNS id of the desktop entry, icon and metainfo")
 set(QV_HOMEPAGE_URL "https://quorvane.org" CACHE STRING "Project site; the metainfo's screenshots live under img/")
 set(QV_MAINTAINER "Quorvane team <team@quorvane.org>" CACHE STRING "Maintainer of the Debian package")
 
@@ -70,6 +69,8 @@ as cleared only if the punch lands while the clock reads 00:10.000 to
 # The libraries from what the executable links, and the Korean font its texts are drawn in.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-nanum")
+# The title bar of a native Wayland window on desktops that leave it to the program (GNOME).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libdecor-0-plugin-1-cairo | libdecor-0-plugin-1-gtk")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # The package installs to the configured prefix, /usr for scripts/package. It is installed under DESTDIR with
 # that prefix, so the desktop entry names the real folders, not CPack's staging folder.

@@ -85,7 +85,7 @@ void Translate(const SDL_Event& e) {
                     v.surface = nullptr;  // a new surface: its bars are drawn afresh
                     v.nextFrameUs = 0;    // and the new size is shown at once
                     int w = 0, h = 0;
-                    if (v.window) SDL_GetWindowSize(v.window, &w, &h);
+                    if (v.window) sdl2::ClientPixels(&w, &h);
                     Emit(BackendEventType::Resized, 0, 0, w, h);
                     break;
                 }

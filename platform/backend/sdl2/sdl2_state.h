@@ -58,6 +58,10 @@ void ClosePresenter();
 void PresentPending();
 // A frame was shown at `now`: the next grid point is due.
 void FrameSlotTaken(uint64_t now);
+// The client area in the window buffer's pixels (larger than the window's units on a high-DPI output), and a
+// point in window units turned into those pixels.
+void ClientPixels(int* width, int* height);
+void ToPixels(int* x, int* y);
 // The monotonic clock of the frame grid.
 uint64_t NowUs();
 

@@ -4,10 +4,14 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+
+#include <unistd.h>
 
 namespace sdl2 {
 
@@ -51,6 +55,28 @@ bool IsRealDisplayDriver(const char* name) {
            std::strcmp(name, "evdev") != 0;
 }
 
+bool OnWayland() { return std::strcmp(SDL_GetCurrentVideoDriver(), "wayland") == 0; }
+
+// A Wayland compositor without server-side decorations (GNOME's) leaves the title bar to the program, which SDL
+// draws through a libdecor plugin; with none installed the window has no title bar, and so no close or move by
+// mouse. Said once, with what the player can do about it.
+void WarnIfUndecorated() {
+    static bool said = false;
+    if (said || !OnWayland()) return;
+    const char* dir = std::getenv("LIBDECOR_PLUGIN_DIR");
+    const std::string plugins = dir != nullptr && *dir != '\0' ? dir : QV_LIBDECOR_PLUGIN_DIR;
+    for (const char* name : {"libdecor-cairo.so", "libdecor-gtk.so"}) {
+        if (access((plugins + "/" + name).c_str(), R_OK) == 0) return;
+    }
+    said = true;
+    std::fprintf(stderr,
+                 "window: no libdecor plugin in %s, so a desktop that does not draw title bars itself (GNOME) shows "
+                 "the game without one; install libdecor-0-plugin-1-cairo, or run under Xwayland with "
+                 "SDL_VIDEODRIVER=x11\n",
+                 plugins.c_str());
+    std::fflush(stderr);
+}
+
 void EnsureTimer() {
     if (!(SDL_WasInit(SDL_INIT_TIMER) & SDL_INIT_TIMER)) SDL_InitSubSystem(SDL_INIT_TIMER);
 }
@@ -61,12 +87,18 @@ bool backend::OpenWindow(const char* titleUtf8, int clientWidth, int clientHeigh
     auto& v = V();
     // A click that activates the window is the program's click, as on Windows; SDL would drop it.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // The window carries the desktop entry's id (Wayland app id, X11 WM_CLASS), so that a desktop ties it to its
+    // launcher and icon; a player's own setting of these wins.
+    setenv("SDL_VIDEO_WAYLAND_WMCLASS", QV_APP_ID, 0);
+    setenv("SDL_VIDEO_X11_WMCLASS", QV_APP_ID, 0);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return NoWindow(SDL_GetError());
     if (!IsRealDisplayDriver(SDL_GetCurrentVideoDriver())) return NoWindow(NoDisplayReason().c_str());
     EnsureTimer();
     // Made ready for GL and kept hidden until the way frames reach it is chosen: a GL renderer asked for on a
     // window made without GL makes SDL destroy and remake it, and a desktop would see a window come and go.
-    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN;
+    // High-DPI: at a Wayland output scale of 2 the window's buffer has the display's pixels, and the picture is
+    // stretched by the game itself rather than filtered by the compositor (X11 has no such scale: no change).
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI;
     v.window = SDL_CreateWindow(titleUtf8, SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, clientWidth, clientHeight,
                                 flags | SDL_WINDOW_OPENGL);
     if (v.window == nullptr) {
@@ -82,6 +114,7 @@ bool backend::OpenWindow(const char* titleUtf8, int clientWidth, int clientHeigh
         return NoWindow(why.c_str());
     }
     SDL_ShowWindow(v.window);
+    WarnIfUndecorated();
     v.minimised = false;
     return true;
 }
@@ -115,38 +148,87 @@ void backend::GetClientSize(int* width, int* height) {
     *width = 0;
     *height = 0;
     if (v.window == nullptr || v.minimised || (SDL_GetWindowFlags(v.window) & SDL_WINDOW_MINIMIZED)) return;
-    SDL_GetWindowSize(v.window, width, height);
+    sdl2::ClientPixels(width, height);
 }
 
 void backend::GetClientOrigin(int* x, int* y) {
     *x = 0;
     *y = 0;
-    if (V().window) SDL_GetWindowPosition(V().window, x, y);
+    if (V().window == nullptr) return;
+    SDL_GetWindowPosition(V().window, x, y);
+    sdl2::ToPixels(x, y);
 }
 
 void backend::GetCursorScreen(int* x, int* y) {
+    auto& v = V();
     *x = 0;
     *y = 0;
-    if (V().window == nullptr) return;
+    if (v.window == nullptr) return;
     // The window jumped into or out of fullscreen under a still cursor: SDL's window-relative and global
     // positions both keep the old window's place until the cursor moves, so the cursor is where it was.
-    if (V().cursorMoved) {
-        *x = V().cursorHeldX;
-        *y = V().cursorHeldY;
+    if (v.cursorMoved) {
+        *x = v.cursorHeldX;
+        *y = v.cursorHeldY;
         return;
     }
     // Over our window the motion events are exact; the global state can lag behind them (X servers without
     // raw input events), so it serves only while the cursor is elsewhere.
-    if (SDL_GetMouseFocus() == V().window) {
+    if (SDL_GetMouseFocus() == v.window) {
         int ox = 0, oy = 0;
-        SDL_GetWindowPosition(V().window, &ox, &oy);
+        SDL_GetWindowPosition(v.window, &ox, &oy);
         SDL_GetMouseState(x, y);
         *x += ox;
         *y += oy;
+        sdl2::ToPixels(x, y);
+        return;
+    }
+    if (OnWayland()) {
+        // Wayland tells no client where the pointer is outside its windows: SDL keeps the place where it left.
+        // It is put beyond the edge it crossed, so that what follows the cursor leaves with it, as on X11.
+        int w = 0, h = 0;
+        SDL_GetWindowSize(v.window, &w, &h);
+        SDL_GetMouseState(x, y);
+        const int toLeft = *x, toRight = w - 1 - *x, toTop = *y, toBottom = h - 1 - *y;
+        const int nearest = std::min(std::min(toLeft, toRight), std::min(toTop, toBottom));
+        if (nearest == toLeft) {
+            *x = -w;
+        } else if (nearest == toRight) {
+            *x = 2 * w;
+        } else if (nearest == toTop) {
+            *y = -h;
+        } else {
+            *y = 2 * h;
+        }
+        int ox = 0, oy = 0;
+        SDL_GetWindowPosition(v.window, &ox, &oy);
+        *x += ox;
+        *y += oy;
+        sdl2::ToPixels(x, y);
         return;
     }
     SDL_GetGlobalMouseState(x, y);
 }
+
+namespace sdl2 {
+
+void ClientPixels(int* width, int* height) {
+    auto& v = V();
+    SDL_GetWindowSize(v.window, width, height);
+    // A renderer works in the buffer's pixels, which a high-DPI output makes larger than the window's units.
+    if (v.renderer != nullptr) SDL_GetRendererOutputSize(v.renderer, width, height);
+}
+
+void ToPixels(int* x, int* y) {
+    auto& v = V();
+    int ww = 0, wh = 0, pw = 0, ph = 0;
+    SDL_GetWindowSize(v.window, &ww, &wh);
+    ClientPixels(&pw, &ph);
+    if (ww <= 0 || wh <= 0 || (pw == ww && ph == wh)) return;
+    *x = static_cast<int>(static_cast<int64_t>(*x) * pw / ww);
+    *y = static_cast<int>(static_cast<int64_t>(*y) * ph / wh);
+}
+
+}  // namespace sdl2
 
 uint32_t backend::Ticks() {
     EnsureTimer();
