@@ -3,7 +3,7 @@
 # Xvfb (xdotool reaches the clients and screenshots see the output), at output scale SCALE, with libdecor's
 # cairo plugin drawing the title bar: the game survives its first frames and shows the title, its picture is
 # drawn at the output's pixels (every SCALE x SCALE block of the start button's edge is one colour: nothing the
-# compositor filtered), Alt+Enter fills the output, and a click on the start button starts play. Without a
+# compositor filtered), the mouse picture leaves with the pointer, Alt+Enter fills the output, and a click on the start button starts play. Without a
 # plugin the window has no title bar, and the game says so once.
 set -euo pipefail
 exe=$1
@@ -82,6 +82,26 @@ convert "$XVFB_TMP/edge.png" -sample "$pct%" -sample "$((scale * 100))%" "$XVFB_
 blurred=$(compare -metric AE "$XVFB_TMP/edge.png" "$XVFB_TMP/edge-blocks.png" null: 2>&1 | cut -d' ' -f1 || true)
 echo "button edge: $blurred pixels differ from their block's colour"
 [ "$blurred" = 0 ] || { echo "the picture is filtered by the compositor, not drawn at the output's pixels"; exit 1; }
+
+# The title's mouse picture (test.bmp, black on white here) follows the pointer, and leaves with it across the
+# window's right edge, although Wayland tells no client where the pointer went.
+client_x=$((bx - 301 * scale))
+strip="$((40 * scale))x$((40 * scale))+$((client_x + 600 * scale))+$((client_y + 270 * scale))"
+black() { convert "$1" -crop "$strip" +repage -fill white +opaque '#000000' -format '%[fx:int(w*h*(1-mean))]\n' info:; }
+xdotool mousemove $((client_x + 610 * scale)) $((client_y + 280 * scale))
+sleep 0.3
+xdotool mousemove $((client_x + 612 * scale)) $((client_y + 282 * scale))
+sleep 0.5
+import -window root "$shots/pointer-in.png"
+xdotool mousemove $((client_x + 650 * scale)) $((client_y + 282 * scale))
+sleep 0.3
+xdotool mousemove $((client_x + 670 * scale)) $((client_y + 282 * scale))
+sleep 0.5
+import -window root "$shots/pointer-out.png"
+echo "black pixels by the right edge: $(black "$shots/pointer-in.png") with the pointer there," \
+  "$(black "$shots/pointer-out.png") after it left"
+[ "$(black "$shots/pointer-in.png")" -gt 0 ] || { echo "the mouse picture does not follow the pointer"; exit 1; }
+[ "$(black "$shots/pointer-out.png")" = 0 ] || { echo "the mouse picture stayed where the pointer left"; exit 1; }
 
 # Alt+Enter: the 4:3 picture fills the 4:3 output, so the button is stretched by the output's height / 480.
 xdotool mousemove $((bx + bw / 2)) $((by + bh / 2))
