@@ -10,6 +10,7 @@ entries=("$base"/share/applications/*.desktop)
 entry=${entries[0]}
 id=$(basename "$entry" .desktop)
 desktop-file-validate "$entry" || fail "desktop-file-validate rejects $entry"
+grep -qx "StartupWMClass=$id" "$entry" || fail "StartupWMClass= is not the entry's id $id, which the window carries"
 appstreamcli validate --no-net --pedantic "$base/share/metainfo/$id.metainfo.xml" ||
   fail "appstreamcli rejects the metainfo"
 grep -qx "Path=$2/share/quorvane" "$entry" || fail "Path= is not the data folder $2/share/quorvane"
