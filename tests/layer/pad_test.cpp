@@ -140,6 +140,11 @@ TEST_F(PadTest, AKeyIsDownWhileTheKeyboardOrAnyPadHoldsItAndItsMessagesFollowTha
     Do(HeadlessScript().KeyUp(T(), VK_ESCAPE));
     EXPECT_FALSE(Down(VK_ESCAPE));
     EXPECT_EQ(Count(WM_KEYUP, VK_ESCAPE), 1);
+
+    // Start beside a held Alt is the program's Enter, never the fullscreen toggle.
+    Do(HeadlessScript().KeyDown(T(), VK_MENU).PadButtonDown(T(), 1, kPadStart));
+    EXPECT_TRUE(Down(VK_RETURN));
+    EXPECT_FALSE(headless::Fullscreen());
 }
 
 TEST_F(PadTest, AnUnpluggedPadLetsGoOfEverythingAndAPlugInAgainWorks) {
