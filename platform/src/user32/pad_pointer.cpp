@@ -71,11 +71,11 @@ void StepPadPointer(PadPointer* p, const std::map<int, PadState>& pads) {
 
 void CursorScreen(int* x, int* y) {
     const PadPointer& p = St().pointer;
-    if (!p.driving) {
+    const ClientArea c = CurrentClientArea();
+    if (!p.driving || c.width <= 0 || c.height <= 0) {  // minimised, the pad's pointer has nowhere to be
         backend::GetCursorScreen(x, y);
         return;
     }
-    const ClientArea c = CurrentClientArea();
     *x = c.originX + std::min(c.width - 1, static_cast<int>(p.fx * c.width));
     *y = c.originY + std::min(c.height - 1, static_cast<int>(p.fy * c.height));
 }
