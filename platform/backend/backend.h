@@ -51,16 +51,39 @@ enum class BackendEventType {
     ButtonUp,    // button
     FocusGained,
     FocusLost,
-    Resized,      // width, height (client size, may be 0 x 0)
-    CloseRequest  // the close box or the window manager
+    Resized,        // width, height (client size, may be 0 x 0)
+    CloseRequest,   // the close box or the window manager
+    PadAdded,       // pad: a game controller was plugged in (or was there when pads were started)
+    PadRemoved,     // pad
+    PadButtonDown,  // pad, button: a PadButton
+    PadButtonUp,    // pad, button
+    PadAxis         // pad, button: a PadAxis, value: -32768 to 32767 (stick down and right are positive)
 };
+
+// A game controller's buttons and axes, by their place on the pad rather than by any label.
+enum PadButton {
+    kPadA,  // the bottom face button
+    kPadB,  // the right face button
+    kPadX,
+    kPadY,
+    kPadBack,
+    kPadStart,
+    kPadDpadUp,
+    kPadDpadDown,
+    kPadDpadLeft,
+    kPadDpadRight,
+    kPadButtonCount
+};
+enum PadAxis { kPadLeftX, kPadLeftY, kPadRightX, kPadRightY, kPadAxisCount };
 
 struct BackendEvent {
     BackendEventType type;
     int vk;
-    int button;
+    int button;  // a mouse button, or a pad's PadButton or PadAxis
     int width;
     int height;
+    int pad = 0;    // which pad: an id that stays the pad's while it is plugged in
+    int value = 0;  // a pad axis's position
 };
 
 namespace backend {
@@ -76,5 +99,8 @@ void Rest();
 bool PollEvent(BackendEvent* event);
 // Blocks until an event is pending (used by GetMessageA on an empty queue).
 void WaitEvent();
+// Starts reporting game controllers, once the window is shown: finding them may take a while, and the window
+// must not wait for it. The pads already plugged in are reported as added. Without it, no pad event comes.
+void StartPads();
 
 }  // namespace backend

@@ -113,13 +113,14 @@ StartResult Start(std::vector<std::string> args) {
 
 TEST(LayerStart, AnswersHelpAndVersionOnStdoutAndRefusesABadLineWithStatus2) {
     const std::string usage =
-        "usage: quorvane [--fullscreen] [--window WIDTHxHEIGHT] [--low-power] [--help] [--version]\n";
+        "usage: quorvane [--fullscreen] [--window WIDTHxHEIGHT] [--low-power] [--no-gamepad] [--help] [--version]\n";
 
     StartResult help = Start({"--help"});
     EXPECT_FALSE(help.run);
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.out.rfind(usage, 0), 0u) << help.out;
-    for (const char* option : {"--fullscreen", "--window WxH", "--low-power", "--version", "Alt+Enter", "test.bmp"})
+    for (const char* option : {"--fullscreen", "--window WxH", "--low-power", "--no-gamepad", "--version", "Alt+Enter",
+                               "Back is Escape", "test.bmp"})
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
     EXPECT_EQ(help.err, "");
 
@@ -144,6 +145,9 @@ TEST(LayerStart, RunsWithTheOptionsItWasGiven) {
     EXPECT_EQ(user32::St().options.windowWidth, 800);
     EXPECT_EQ(user32::St().options.windowHeight, 600);
     EXPECT_FALSE(user32::St().options.fullscreen);
+    EXPECT_FALSE(user32::St().options.noGamepad);
+    Start({"--no-gamepad"});
+    EXPECT_TRUE(user32::St().options.noGamepad);
 }
 
 }  // namespace

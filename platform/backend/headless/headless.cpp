@@ -7,9 +7,10 @@
 #include <algorithm>
 #include <deque>
 #include <map>
+#include <set>
 
-HeadlessScript& HeadlessScript::Add(uint32_t t, Kind kind, int a, int b, const std::string& name) {
-    steps_.push_back(Step{t, kind, a, b, name});
+HeadlessScript& HeadlessScript::Add(uint32_t t, Kind kind, int a, int b, const std::string& name, int c) {
+    steps_.push_back(Step{t, kind, a, b, name, c});
     return *this;
 }
 HeadlessScript& HeadlessScript::KeyDown(uint32_t t, int vk) { return Add(t, Kind::KeyDown, vk, 0); }
@@ -30,6 +31,20 @@ HeadlessScript& HeadlessScript::Close(uint32_t t) { return Add(t, Kind::Close, 0
 HeadlessScript& HeadlessScript::Stall(uint32_t t, uint32_t ms) { return Add(t, Kind::Stall, static_cast<int>(ms), 0); }
 HeadlessScript& HeadlessScript::Capture(uint32_t t, const std::string& name) {
     return Add(t, Kind::Capture, 0, 0, name);
+}
+HeadlessScript& HeadlessScript::PadPlug(uint32_t t, int pad) { return Add(t, Kind::PadPlug, pad, 0); }
+HeadlessScript& HeadlessScript::PadUnplug(uint32_t t, int pad) { return Add(t, Kind::PadUnplug, pad, 0); }
+HeadlessScript& HeadlessScript::PadButtonDown(uint32_t t, int pad, int button) {
+    return Add(t, Kind::PadButtonDown, pad, button);
+}
+HeadlessScript& HeadlessScript::PadButtonUp(uint32_t t, int pad, int button) {
+    return Add(t, Kind::PadButtonUp, pad, button);
+}
+HeadlessScript& HeadlessScript::PadButton(uint32_t t, int pad, int button, uint32_t heldMs) {
+    return PadButtonDown(t, pad, button).PadButtonUp(t + heldMs, pad, button);
+}
+HeadlessScript& HeadlessScript::PadAxis(uint32_t t, int pad, int axis, int value) {
+    return Add(t, Kind::PadAxis, pad, axis, std::string(), value);
 }
 
 namespace {
@@ -57,6 +72,8 @@ struct Run {
     std::vector<std::pair<uint32_t, std::string>> captureWanted;
     std::map<std::string, HeadlessFrame> captured;
     std::vector<std::string> messages;
+    bool padsStarted = false;
+    std::set<int> padsPlugged;
 };
 
 Run& R() {
@@ -66,6 +83,30 @@ Run& R() {
 
 void Emit(BackendEventType type, int vk = 0, int button = 0, int w = 0, int h = 0) {
     R().events.push_back(BackendEvent{type, vk, button, w, h});
+}
+
+void EmitPad(BackendEventType type, int pad, int button = 0, int value = 0) {
+    BackendEvent ev{type, 0, button, 0, 0};
+    ev.pad = pad;
+    ev.value = value;
+    R().events.push_back(ev);
+}
+
+void FirePad(const HeadlessScript::Step& s) {
+    Run& r = R();
+    using K = HeadlessScript::Kind;
+    if (s.kind == K::PadPlug) {
+        if (r.padsPlugged.insert(s.a).second && r.padsStarted) EmitPad(BackendEventType::PadAdded, s.a);
+        return;
+    }
+    if (s.kind == K::PadUnplug) {
+        if (r.padsPlugged.erase(s.a) != 0 && r.padsStarted) EmitPad(BackendEventType::PadRemoved, s.a);
+        return;
+    }
+    if (!r.padsStarted || r.padsPlugged.count(s.a) == 0) return;
+    if (s.kind == K::PadButtonDown) EmitPad(BackendEventType::PadButtonDown, s.a, s.b);
+    if (s.kind == K::PadButtonUp) EmitPad(BackendEventType::PadButtonUp, s.a, s.b);
+    if (s.kind == K::PadAxis) EmitPad(BackendEventType::PadAxis, s.a, s.b, s.c);
 }
 
 void Fire(const HeadlessScript::Step& s) {
@@ -90,6 +131,11 @@ void Fire(const HeadlessScript::Step& s) {
         case K::Close: Emit(BackendEventType::CloseRequest); break;
         case K::Stall: r.now += static_cast<uint32_t>(s.a); break;
         case K::Capture: r.captureWanted.emplace_back(s.t, s.name); break;
+        case K::PadPlug:
+        case K::PadUnplug:
+        case K::PadButtonDown:
+        case K::PadButtonUp:
+        case K::PadAxis: FirePad(s); break;
     }
 }
 
@@ -118,6 +164,14 @@ uint32_t headless::Now() { return R().now; }
 uint64_t headless::Passes() { return R().passes; }
 uint64_t headless::FramesPresented() { return R().frames; }
 bool headless::Fullscreen() { return R().fullscreen; }
+bool headless::PadsStarted() { return R().padsStarted; }
+
+void backend::StartPads() {
+    Run& r = R();
+    if (r.padsStarted) return;
+    r.padsStarted = true;
+    for (int pad : r.padsPlugged) EmitPad(BackendEventType::PadAdded, pad);
+}
 uint64_t headless::RestedMs() { return R().restedMs; }
 const HeadlessFrame& headless::LastFrame() { return R().last; }
 const HeadlessFrame* headless::Captured(const std::string& name) {

@@ -35,6 +35,14 @@ public:
     HeadlessScript& Close(uint32_t t);
     HeadlessScript& Stall(uint32_t t, uint32_t ms);                // the pass that reaches t takes ms longer
     HeadlessScript& Capture(uint32_t t, const std::string& name);  // keep the first frame presented at or after t
+    // Game controllers, by an id of the script's choosing. Nothing of a pad reaches the layer before it starts
+    // pads (backend::StartPads); the pads plugged in by then are reported as added when it does.
+    HeadlessScript& PadPlug(uint32_t t, int pad);
+    HeadlessScript& PadUnplug(uint32_t t, int pad);
+    HeadlessScript& PadButtonDown(uint32_t t, int pad, int button);  // a PadButton
+    HeadlessScript& PadButtonUp(uint32_t t, int pad, int button);
+    HeadlessScript& PadButton(uint32_t t, int pad, int button, uint32_t heldMs);  // down at t, up at t + heldMs
+    HeadlessScript& PadAxis(uint32_t t, int pad, int axis, int value);            // a PadAxis, -32768 to 32767
 
     enum class Kind {
         KeyDown,
@@ -47,7 +55,12 @@ public:
         Resize,
         Close,
         Stall,
-        Capture
+        Capture,
+        PadPlug,
+        PadUnplug,
+        PadButtonDown,
+        PadButtonUp,
+        PadAxis
     };
     struct Step {
         uint32_t t;
@@ -55,11 +68,12 @@ public:
         int a;
         int b;
         std::string name;
+        int c = 0;
     };
     const std::vector<Step>& Steps() const { return steps_; }
 
 private:
-    HeadlessScript& Add(uint32_t t, Kind kind, int a, int b, const std::string& name = std::string());
+    HeadlessScript& Add(uint32_t t, Kind kind, int a, int b, const std::string& name = std::string(), int c = 0);
     std::vector<Step> steps_;
 };
 
@@ -86,6 +100,8 @@ uint32_t Now();
 uint64_t Passes();
 // Whether the window is in fullscreen now, and the virtual milliseconds given away through backend::Rest.
 bool Fullscreen();
+// Whether the layer has started pads.
+bool PadsStarted();
 uint64_t RestedMs();
 // Frames presented so far.
 uint64_t FramesPresented();

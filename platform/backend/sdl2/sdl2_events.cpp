@@ -1,5 +1,6 @@
 // sdl2_events.cpp -- SDL2 events turned into backend events, with SDL keys mapped to virtual-key codes.
 #include "backend.h"
+#include "sdl2_pads.h"
 #include "sdl2_state.h"
 
 #include <SDL.h>
@@ -98,7 +99,11 @@ void Translate(const SDL_Event& e) {
             }
             break;
         case SDL_QUIT: Emit(BackendEventType::CloseRequest); break;
-        default: break;
+        default: {
+            BackendEvent pad{};
+            if (sdl2::PadEvent(e, &pad)) Events().push_back(pad);
+            break;
+        }
     }
 }
 
@@ -106,6 +111,7 @@ void Translate(const SDL_Event& e) {
 
 void backend::Pump() {
     if (!(SDL_WasInit(SDL_INIT_EVENTS) & SDL_INIT_EVENTS)) return;
+    sdl2::StartPadsWhenShown();
     SDL_Event e;
     while (SDL_PollEvent(&e)) Translate(e);
     sdl2::PresentPending();

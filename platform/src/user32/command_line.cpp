@@ -54,6 +54,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
             c.options.fullscreen = true;
         } else if (a == "--low-power") {
             c.options.lowPower = true;
+        } else if (a == "--no-gamepad") {
+            c.options.noGamepad = true;
         } else if (a == "--window" || a.rfind("--window=", 0) == 0) {
             std::string size;
             if (a == "--window") {
@@ -82,7 +84,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
 }
 
 std::string UsageLine(const std::string& program) {
-    return "usage: " + program + " [--fullscreen] [--window WIDTHxHEIGHT] [--low-power] [--help] [--version]";
+    return "usage: " + program +
+           " [--fullscreen] [--window WIDTHxHEIGHT] [--low-power] [--no-gamepad] [--help] [--version]";
 }
 
 std::string HelpText(const std::string& program) {
@@ -92,8 +95,12 @@ std::string HelpText(const std::string& program) {
            "  --fullscreen         start in borderless fullscreen (Alt+Enter or F11 toggles it)\n"
            "  --window WxH         open the window with a client area of W x H pixels (default 640x480)\n"
            "  --low-power          draw only the frames the display shows, and rest in between\n"
+           "  --no-gamepad         ignore game controllers\n"
            "  --help               show this help and exit\n"
            "  --version            show the version and exit\n"
+           "\n"
+           "A game controller plays too: the d-pad or the left stick moves (stick down is Down), A jumps and\n"
+           "clicks when let go, Start or B is Enter, Back is Escape, and either stick moves the pointer.\n"
            "\n"
            "The title screen's mouse picture is read from test.bmp in the working directory.\n";
 }

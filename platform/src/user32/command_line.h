@@ -10,7 +10,8 @@ struct LayerOptions {
     bool fullscreen = false;  // start in borderless fullscreen
     int windowWidth = 0;      // client size for the window; 0 x 0 keeps the size the program asks for
     int windowHeight = 0;
-    bool lowPower = false;  // PeekMessageA rests until the display's next frame when the queue is empty
+    bool lowPower = false;   // PeekMessageA rests until the display's next frame when the queue is empty
+    bool noGamepad = false;  // game controllers are neither looked for nor read
 };
 
 enum class CommandAction { Run, Help, Version, Usage };

@@ -1,5 +1,6 @@
 // messages.cpp -- the polled message queue: backend events become posted or sent messages.
 #include "backend.h"
+#include "key_state.h"
 #include "keystroke.h"
 #include "user32_state.h"
 
@@ -7,29 +8,11 @@ using namespace user32;
 
 namespace {
 
-void Post(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-    MSG m{};
-    m.hwnd = hwnd;
-    m.message = msg;
-    m.wParam = wParam;
-    m.lParam = lParam;
-    m.time = backend::Ticks();
-    St().queue.push_back(m);
-}
-
 LPARAM CursorClientLParam() {
     int sx = 0, sy = 0;
-    backend::GetCursorScreen(&sx, &sy);
+    CursorScreen(&sx, &sy);
     const ClientArea c = CurrentClientArea();
     return MAKELPARAM(sx - c.originX, sy - c.originY);
-}
-
-// Records the key's new state and returns whether it was down before.
-bool SetKey(int vk, bool down) {
-    if (vk <= 0 || vk > 255) return false;
-    const bool wasDown = St().keyDown[vk] != 0;
-    St().keyDown[vk] = down ? 1 : 0;
-    return wasDown;
 }
 
 // The wParam of a button message: the buttons and modifier keys down once the button has changed.
@@ -78,26 +61,23 @@ void PumpBackend() {
     while (backend::PollEvent(&ev)) {
         HWND hwnd = LiveWindow();
         switch (ev.type) {
-            case BackendEventType::KeyDown: {
+            case BackendEventType::KeyDown:
                 if (TakeFullscreenToggle(ev.vk)) break;
-                const bool wasDown = SetKey(ev.vk, true);
-                if (hwnd) Post(hwnd, WM_KEYDOWN, static_cast<WPARAM>(ev.vk), KeystrokeLParam(ev.vk, wasDown, false));
+                KeyboardKey(hwnd, ev.vk, true);
                 break;
-            }
             case BackendEventType::KeyUp:
                 if (TakeFullscreenToggleRelease(ev.vk)) break;
-                SetKey(ev.vk, false);
-                if (hwnd) Post(hwnd, WM_KEYUP, static_cast<WPARAM>(ev.vk), KeystrokeLParam(ev.vk, true, true));
+                KeyboardKey(hwnd, ev.vk, false);
                 break;
             case BackendEventType::ButtonDown:
-                SetKey(ev.button == 0 ? VK_LBUTTON : VK_RBUTTON, true);
-                if (hwnd)
-                    Post(hwnd, ev.button == 0 ? WM_LBUTTONDOWN : WM_RBUTTONDOWN, MouseKeys(), CursorClientLParam());
-                break;
             case BackendEventType::ButtonUp:
-                SetKey(ev.button == 0 ? VK_LBUTTON : VK_RBUTTON, false);
-                if (hwnd) Post(hwnd, ev.button == 0 ? WM_LBUTTONUP : WM_RBUTTONUP, MouseKeys(), CursorClientLParam());
+                PostButton(hwnd, ev.button, ev.type == BackendEventType::ButtonDown);
                 break;
+            case BackendEventType::PadAdded:
+            case BackendEventType::PadRemoved:
+            case BackendEventType::PadButtonDown:
+            case BackendEventType::PadButtonUp:
+            case BackendEventType::PadAxis: PadInput(hwnd, ev); break;
             case BackendEventType::FocusGained:
                 if (hwnd) SendInternal(hwnd, WM_ACTIVATE, Activation(hwnd, WA_ACTIVE), 0);
                 break;
@@ -114,10 +94,11 @@ void PumpBackend() {
                 }
                 break;
             case BackendEventType::CloseRequest:
-                if (hwnd) Post(hwnd, WM_CLOSE, 0, 0);
+                if (hwnd) PostInput(hwnd, WM_CLOSE, 0, 0);
                 break;
         }
     }
+    StepPadPointer(&St().pointer, St().pads);
 }
 
 bool Matches(const MSG& m, HWND hwnd, UINT lo, UINT hi) {
@@ -149,6 +130,23 @@ bool Take(LPMSG msg, HWND hwnd, UINT lo, UINT hi, bool remove) {
 }
 
 }  // namespace
+
+void user32::PostInput(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    MSG m{};
+    m.hwnd = hwnd;
+    m.message = msg;
+    m.wParam = wParam;
+    m.lParam = lParam;
+    m.time = backend::Ticks();
+    St().queue.push_back(m);
+}
+
+void user32::PostButton(HWND hwnd, int button, bool down) {
+    St().keyDown[button == 0 ? VK_LBUTTON : VK_RBUTTON] = down ? 1 : 0;
+    if (hwnd == nullptr) return;
+    const UINT msg = button == 0 ? (down ? WM_LBUTTONDOWN : WM_LBUTTONUP) : (down ? WM_RBUTTONDOWN : WM_RBUTTONUP);
+    PostInput(hwnd, msg, MouseKeys(), CursorClientLParam());
+}
 
 void WINAPI PostQuitMessage(int exitCode) {
     St().quitPosted = true;

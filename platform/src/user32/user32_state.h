@@ -4,8 +4,10 @@
 #include <windows.h>
 
 #include "command_line.h"
+#include "pad_pointer.h"
 
 #include <deque>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -30,7 +32,10 @@ struct State {
     std::deque<MSG> queue;
     bool quitPosted = false;
     int quitCode = 0;
-    unsigned char keyDown[256] = {};
+    unsigned char keyDown[256] = {};       // what the program sees: the keyboard's and the pads' keys together
+    unsigned char keyboardDown[256] = {};  // the keyboard's alone
+    std::map<int, PadState> pads;          // the pads plugged in, by the backend's id
+    PadPointer pointer;
     LayerOptions options;
     bool fullscreen = false;  // the window is in borderless fullscreen now
     bool f11Held = false;     // the fullscreen keys, kept from the program while held
@@ -55,6 +60,10 @@ struct ClientArea {
 ClientArea CurrentClientArea();
 // Enters or leaves borderless fullscreen; nothing when the backend cannot.
 void SetFullscreen(bool on);
+// Posts an input message to the window, stamped with the backend's time.
+void PostInput(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+// Sets a mouse button's state and posts its message at the pointer the program sees (0 left, 1 right).
+void PostButton(HWND hwnd, int button, bool down);
 // Calls a window's procedure directly, as a sent message.
 LRESULT SendInternal(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 

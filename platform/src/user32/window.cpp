@@ -152,6 +152,8 @@ BOOL WINAPI ShowWindow(HWND hwnd, int cmdShow) {
     if (!w->activated) {
         // The first show activates the window, then reports its size.
         w->activated = true;
+        // Pads are looked for once the window is up: finding them can take a while on some desktops.
+        if (!St().options.noGamepad) backend::StartPads();
         SendInternal(hwnd, WM_ACTIVATE, WA_ACTIVE, 0);
         const ClientArea c = CurrentClientArea();
         if (FindWindowRecord(hwnd) != nullptr && !FindWindowRecord(hwnd)->destroyed)
@@ -188,7 +190,7 @@ BOOL WINAPI ScreenToClient(HWND hwnd, LPPOINT point) {
 BOOL WINAPI GetCursorPos(LPPOINT point) {
     if (point == nullptr) return FALSE;
     int x = 0, y = 0;
-    backend::GetCursorScreen(&x, &y);
+    CursorScreen(&x, &y);
     point->x = x;
     point->y = y;
     return TRUE;

@@ -1,0 +1,44 @@
+// pad_input.cpp -- pads plugged in and out, their buttons and sticks turned into keys and the left mouse button.
+// A is Up (jump) while held, and clicks the left button when it is let go: a click that starts play then comes
+// with Up already released, so the character does not hop in the first ticks of play.
+#include "key_state.h"
+#include "user32_state.h"
+
+namespace user32 {
+
+namespace {
+
+void SyncPadKeys(HWND hwnd) {
+    for (int vk : kPadKeys) SyncKey(hwnd, vk);
+}
+
+}  // namespace
+
+void PadInput(HWND hwnd, const BackendEvent& ev) {
+    auto& pads = St().pads;
+    if (ev.type == BackendEventType::PadAdded) {
+        pads[ev.pad] = PadState();
+        return;
+    }
+    auto it = pads.find(ev.pad);
+    if (it == pads.end()) return;
+    if (ev.type == BackendEventType::PadRemoved) {
+        pads.erase(it);  // what it held is let go, and a half-made click is dropped
+        SyncPadKeys(hwnd);
+        return;
+    }
+    PadState& pad = it->second;
+    const bool aWasDown = pad.button[kPadA];
+    UpdatePad(&pad, ev);
+    const bool aDown = pad.button[kPadA];
+    if (aDown && !aWasDown) pad.clickArmed = true;
+    SyncPadKeys(hwnd);
+    // A scene change by Enter or Escape during the hold disarms the click (see Changed).
+    if (!aDown && aWasDown && pad.clickArmed) {
+        pad.clickArmed = false;
+        PostButton(hwnd, 0, true);
+        PostButton(hwnd, 0, false);
+    }
+}
+
+}  // namespace user32
