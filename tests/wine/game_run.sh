@@ -5,9 +5,10 @@
 # A run: the title, at the client size Wine gives the 660 x 523 window (648 x 492, where Windows 10 gives
 # 640 x 480; the native window is resized to match), and a click on the start button at that size; then the
 # window is resized to a 640 x 480 client, so that both builds show the back buffer 1:1; standing on the top
-# floor; the stage 1 route (Right held, four jumps) scrolls the stage and clears it; the result panel; Enter
-# back to the title; start again, Right, Escape back to the title; a close request, which must end the process
-# with status 0. Only the text regions may differ from the native shots: the fonts are the system's there.
+# floor; the stage 1 route (Right held, four jumps) scrolls the stage and clears it, at a tick read from the
+# clock that must lie well inside the clear window; the result panel; Enter back to the title; start again,
+# Right, Escape back to the title; a close request, which must end the process with status 0. Only the text
+# regions may differ from the native shots: the fonts are the system's there.
 set -euo pipefail
 native=$(realpath "$1")
 winexe=$(realpath "$2")
@@ -119,6 +120,23 @@ route_chain() {
   echo "$chain"
 }
 
+# The goal must be touched well inside the clear window (ticks 600 to 659, the clock 00:10.000 to 00:10.983):
+# the tick is read from the clock, which stops at the touch, sampled during the route (clear_tick.awk).
+kClearEarliest=612
+kClearLatest=647
+expect_clear_tick() {
+  local tick reading held seconds
+  read -r tick reading held seconds < <(awk -f "$here/clear_tick.awk" "$out/$1-clock.txt")
+  if [ "$tick" = unreadable: ]; then
+    fail "$1: the clock could not be read: $reading $held $seconds"
+    return 0
+  fi
+  echo "  the goal was touched at tick $tick: the clock stopped at $reading (held $held ms; digits learned from" \
+    "$seconds seconds of the route)"
+  [ "$tick" -ge "$kClearEarliest" ] && [ "$tick" -le "$kClearLatest" ] ||
+    fail "$1: the goal was touched at tick $tick ($reading), outside $kClearEarliest to $kClearLatest"
+}
+
 # Sleeps until MS milliseconds after the click.
 T0=0
 until_ms() {
@@ -147,11 +165,18 @@ play_through() {
   xdotool click 1 $chain &
   local route=$!
   [ "$CW" -eq 640 ] && [ "$CH" -eq 480 ] || client_size 640 480
+  # The clock at the top left, sampled every 10 ms until 2.5 s after the planned touch (it stops there): the
+  # rows of its digits above the top floor's edge, which passes just under them.
+  "$xtool" ink $((CX + 4)) $((CY + 5)) 90 11 10 $((8 + 16 * (kWait + kRoute) + 2500 - ($(date +%s%N) / 1000000 - T0))) \
+    >"$out/$name-clock.txt" &
+  local clock=$!
   until_ms 1500
   shots "$name-standing" "$frames" $kClock
   until_ms 6000
   shot "$name-running"
   wait "$route"
+  wait "$clock"
+  expect_clear_tick "$name"
   # The goal was touched at tick kWait + kRoute; nine slow ticks of 200 ms and the panel's slide follow.
   until_ms $((8 + 16 * (kWait + kRoute) + 3500))
   # The prompt blinks: shots until both of its phases are seen.

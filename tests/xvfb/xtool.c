@@ -1,12 +1,13 @@
 /* xtool.c -- what the real-window tests ask of the X server: a window's UTF-8 title, size and state, a polite
- * close, a maximise request as a pager sends it, another client's window to hold the focus, and whether a
- * window manager owns the screen. */
+ * close, a maximise request as a pager sends it, another client's window to hold the focus, whether a
+ * window manager owns the screen, and the dark glyphs of a piece of the screen as they change over time. */
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <time.h>
 
 static int PrintName(Display* d, Window w) {
     Atom utf8 = XInternAtom(d, "UTF8_STRING", False);
@@ -197,15 +198,82 @@ static int Wm(Display* d) {
     }
 }
 
+static long NowMs(void) {
+    struct timespec t;
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return t.tv_sec * 1000L + t.tv_nsec / 1000000L;
+}
+
+/* Dark pixels: the three channels' mean below half, so that a smoothed text's glyph keeps its shape over a light
+ * background whose shade varies a little. */
+static int Dark(XImage* img, int x, int y) {
+    unsigned long p = XGetPixel(img, x, y);
+    unsigned long r = (p & img->red_mask) >> 16, g = (p & img->green_mask) >> 8, b = p & img->blue_mask;
+    return r + g + b < 3 * 128;
+}
+
+/* ink X Y W H PERIOD_MS DURATION_MS: samples the root's rectangle every PERIOD_MS for DURATION_MS and prints a
+ * line whenever its dark glyphs change: the milliseconds since the start, then each glyph (a run of columns
+ * with dark pixels) as WIDTH:ROWS, the rectangle's rows top to bottom, '#' dark and '.' not; last, a line with
+ * the time the sampling ended alone. Made for a dark text on a light background, such as a game's clock. */
+static int Ink(Display* d, int x, int y, int w, int h, int period, int duration) {
+    if (w <= 0 || h <= 0 || w > 1024 || h > 64 || period <= 0) return 2;
+    static char line[2][1024 * 72];
+    int cur = 0;
+    line[1][0] = '\0';
+    const long start = NowMs();
+    long now = start;
+    for (; now - start <= duration; now = NowMs()) {
+        XImage* img = XGetImage(d, DefaultRootWindow(d), x, y, (unsigned)w, (unsigned)h, AllPlanes, ZPixmap);
+        if (img == NULL) return 1;
+        char* out = line[cur];
+        size_t n = 0;
+        for (int c = 0; c < w;) {
+            int inked = 0;
+            for (int r = 0; r < h && !inked; ++r) inked = Dark(img, c, r);
+            if (!inked) {
+                ++c;
+                continue;
+            }
+            int end = c;
+            for (;; ++end) {
+                int any = 0;
+                for (int r = 0; end < w && r < h && !any; ++r) any = Dark(img, end, r);
+                if (!any) break;
+            }
+            n += (size_t)sprintf(out + n, " %d:", end - c);
+            for (int r = 0; r < h; ++r)
+                for (int k = c; k < end; ++k) out[n++] = Dark(img, k, r) ? '#' : '.';
+            out[n] = '\0';
+            c = end;
+        }
+        out[n] = '\0';
+        XDestroyImage(img);
+        if (strcmp(out, line[1 - cur]) != 0) {
+            printf("%ld%s\n", now - start, out);
+            fflush(stdout);
+            cur = 1 - cur;
+        }
+        struct timespec pause = {period / 1000, (period % 1000) * 1000000L};
+        nanosleep(&pause, NULL);
+    }
+    printf("%ld\n", now - start);
+    return 0;
+}
+
 int main(int argc, char** argv) {
     Display* d = XOpenDisplay(NULL);
     if (d == NULL) return 3;
     if (argc == 2 && strcmp(argv[1], "wm") == 0) return Wm(d);
     if (argc == 2 && strcmp(argv[1], "wmready") == 0) return WmReady(d);
     if (argc == 4 && strcmp(argv[1], "other") == 0) return Other(d, atoi(argv[2]), atoi(argv[3]));
+    if (argc == 8 && strcmp(argv[1], "ink") == 0)
+        return Ink(d, atoi(argv[2]), atoi(argv[3]), atoi(argv[4]), atoi(argv[5]), atoi(argv[6]), atoi(argv[7]));
     if (argc != 3) {
-        fprintf(stderr, "usage: %s name|size|state|maximise|close WINDOW-ID, %s other X Y, or %s wm|wmready\n", argv[0],
-                argv[0], argv[0]);
+        fprintf(stderr,
+                "usage: %s name|size|state|maximise|close WINDOW-ID, %s other X Y, %s ink X Y W H PERIOD_MS "
+                "DURATION_MS, or %s wm|wmready\n",
+                argv[0], argv[0], argv[0], argv[0]);
         return 2;
     }
     Window w = (Window)strtoul(argv[2], NULL, 0);
