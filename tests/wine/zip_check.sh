@@ -54,6 +54,18 @@ for word in Controls test.bmp Windows; do
   grep -q "$word" "$dir/README.txt" || fail "README.txt says nothing of $word"
 done
 
+# client_rect: waits until the game's window WID is shown, then prints its client as "X Y W H", inside Wine's
+# 2-pixel client edge.
+client_rect() {
+  for _ in $(seq 100); do
+    xwininfo -id "$WID" 2>/dev/null | grep -q IsViewable && break
+    sleep 0.1
+  done
+  sleep 0.5
+  xwininfo -id "$WID" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4}
+    /Width:/{w=$2} /Height:/{h=$2} END{print x + 2, y + 2, w - 4, h - 4}'
+}
+
 # ---- played from the unpacked folder ----
 # A 1920 x 1080 screen, as displays scaled to 150 % have: the window at 144 DPI fits on it.
 wine_start "$work" 1920x1080
@@ -68,14 +80,7 @@ for i in $(seq 10); do
   sleep 0.05
 done
 echo "title: $title, from its first appearance on"
-for _ in $(seq 100); do
-  xwininfo -id "$WID" 2>/dev/null | grep -q IsViewable && break
-  sleep 0.1
-done
-sleep 0.5
-# The client inside Wine's 2-pixel client edge.
-read -r cx cy cw ch < <(xwininfo -id "$WID" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4}
-  /Width:/{w=$2} /Height:/{h=$2} END{print x + 2, y + 2, w - 4, h - 4}')
+read -r cx cy cw ch < <(client_rect)
 echo "client: $cw x $ch at ($cx, $cy)"
 count() {  # pixels of a rectangle WxH+X+Y of a shot that are not of the colour given
   convert "$shots/$1.png" -crop "$2" +repage -fill black +opaque "$3" -fill white -opaque "$3" \
@@ -142,13 +147,7 @@ wineserver -w
 wine_spawn en_US.UTF-8 "$exe"
 game=$WINE_PID
 WID=$(xvfb_wait_window) || fail "no window appeared at 144 DPI"
-for _ in $(seq 100); do
-  xwininfo -id "$WID" 2>/dev/null | grep -q IsViewable && break
-  sleep 0.1
-done
-sleep 0.5
-read -r cx cy cw ch < <(xwininfo -id "$WID" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4}
-  /Width:/{w=$2} /Height:/{h=$2} END{print x + 2, y + 2, w - 4, h - 4}')
+read -r cx cy cw ch < <(client_rect)
 echo "client at 144 DPI: $cw x $ch ($((100 * cw / 640)) % x $((100 * ch / 480)) % of 640 x 480)"
 [ "$cw" -ge 900 ] && [ "$((100 * cw / 640))" -le 160 ] && [ "$((100 * ch / 480))" -ge 145 ] &&
   [ "$((100 * ch / 480))" -le 160 ] || fail "the client at 144 DPI is $cw x $ch, not about 960 x 720"
