@@ -50,7 +50,7 @@ RunRecord Play(bool lowPower) {
     RunRecord run;
     current = &run;
     stageSelect = 0;
-    const int wait = 226;
+    const int wait = stage1::kClearWait;
     HeadlessScript s;
     s.Click(kClickAt, 400, 350);
     RunRoute(s, wait);

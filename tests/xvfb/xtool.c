@@ -33,36 +33,36 @@ static int PrintSize(Display* d, Window w) {
     return 0;
 }
 
-/* The close box's request: WM_PROTOCOLS with WM_DELETE_WINDOW, as a window manager sends it. */
-static int Close(Display* d, Window w) {
+/* Sends a 32-bit client message of TYPE about window W to TO, with up to four data words. */
+static void SendClientMessage(Display* d, Window to, long mask, Window w, const char* type, long l0, long l1, long l2,
+                              long l3) {
     XEvent e;
     memset(&e, 0, sizeof(e));
     e.xclient.type = ClientMessage;
     e.xclient.window = w;
-    e.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
+    e.xclient.message_type = XInternAtom(d, type, False);
     e.xclient.format = 32;
-    e.xclient.data.l[0] = (long)XInternAtom(d, "WM_DELETE_WINDOW", False);
-    e.xclient.data.l[1] = CurrentTime;
-    XSendEvent(d, w, False, NoEventMask, &e);
+    e.xclient.data.l[0] = l0;
+    e.xclient.data.l[1] = l1;
+    e.xclient.data.l[2] = l2;
+    e.xclient.data.l[3] = l3;
+    XSendEvent(d, to, False, mask, &e);
     XSync(d, False);
+}
+
+/* The close box's request: WM_PROTOCOLS with WM_DELETE_WINDOW, as a window manager sends it. */
+static int Close(Display* d, Window w) {
+    SendClientMessage(d, w, NoEventMask, w, "WM_PROTOCOLS", (long)XInternAtom(d, "WM_DELETE_WINDOW", False),
+                      CurrentTime, 0, 0);
     return 0;
 }
 
-/* The maximise request a pager or a title bar button makes: _NET_WM_STATE, add both maximised states, sent to
- * the root window for the window manager to carry out. */
+/* The maximise request a pager or a title bar button makes: _NET_WM_STATE, add (1) both maximised states, as a
+ * normal application (1), sent to the root window for the window manager to carry out. */
 static int Maximise(Display* d, Window w) {
-    XEvent e;
-    memset(&e, 0, sizeof(e));
-    e.xclient.type = ClientMessage;
-    e.xclient.window = w;
-    e.xclient.message_type = XInternAtom(d, "_NET_WM_STATE", False);
-    e.xclient.format = 32;
-    e.xclient.data.l[0] = 1; /* add */
-    e.xclient.data.l[1] = (long)XInternAtom(d, "_NET_WM_STATE_MAXIMIZED_VERT", False);
-    e.xclient.data.l[2] = (long)XInternAtom(d, "_NET_WM_STATE_MAXIMIZED_HORZ", False);
-    e.xclient.data.l[3] = 1; /* a normal application asks */
-    XSendEvent(d, DefaultRootWindow(d), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
-    XSync(d, False);
+    SendClientMessage(d, DefaultRootWindow(d), SubstructureRedirectMask | SubstructureNotifyMask, w, "_NET_WM_STATE", 1,
+                      (long)XInternAtom(d, "_NET_WM_STATE_MAXIMIZED_VERT", False),
+                      (long)XInternAtom(d, "_NET_WM_STATE_MAXIMIZED_HORZ", False), 1);
     return 0;
 }
 

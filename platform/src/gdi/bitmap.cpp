@@ -22,14 +22,12 @@ Kept& K() {
     return *kept;
 }
 
-size_t BytesOf(const Surface& s) { return s.StoreBytes(); }
-
 // A kept store of that shape, taken out of the keep; false when there is none.
 bool TakeKept(int width, int height, bool mono, Surface* out) {
     Kept& k = K();
     for (auto it = k.stores.begin(); it != k.stores.end(); ++it) {
         if (it->Width() != width || it->Height() != height || it->Mono() != mono) continue;
-        k.bytes -= BytesOf(*it);
+        k.bytes -= it->StoreBytes();
         *out = std::move(*it);
         k.stores.erase(it);
         out->Recycle();
@@ -55,13 +53,13 @@ Bitmap* NewBitmap(int width, int height, bool mono) {
 void DestroyBitmap(Bitmap* bitmap) {
     Leave(bitmap);
     Surface& s = bitmap->surface;
-    const size_t bytes = BytesOf(s);
+    const size_t bytes = s.StoreBytes();
     Kept& k = K();
     if (bytes > 0 && bytes <= kKeptBytes) {
         k.stores.push_front(std::move(s));
         k.bytes += bytes;
         while (k.bytes > kKeptBytes || k.stores.size() > kKeptStores) {
-            k.bytes -= BytesOf(k.stores.back());
+            k.bytes -= k.stores.back().StoreBytes();
             k.stores.pop_back();
         }
     }

@@ -182,7 +182,7 @@ void CopyGeneral(Dc* dest, Dc* src, const CopyRequest& q) {
     Surface snapshot;
     if (from == &dst) {
         // A copy within one bitmap reads the picture as it was before the copy.
-        snapshot = dst;
+        snapshot = dst.Snapshot();
         from = &snapshot;
         in = snapshot.Read();
     }

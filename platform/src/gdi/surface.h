@@ -75,6 +75,15 @@ public:
     // the store back): the window's framebuffer, lent for a frame, so that the frame is drawn where it is shown.
     // What the store held is not carried over; a frame paints the whole client area.
     void Lend(uint32_t* pixels) { lent_ = pixels; }
+    // The pixels as they are now, in a store of the copy's own: lent pixels are copied, never shared.
+    Surface Snapshot() const {
+        Surface copy = *this;
+        if (lent_ != nullptr) {
+            std::copy(lent_, lent_ + copy.rgb_.size(), copy.rgb_.begin());
+            copy.lent_ = nullptr;
+        }
+        return copy;
+    }
 
     // The pixels for reading, the stale ones cleared first.
     Reader Read() {

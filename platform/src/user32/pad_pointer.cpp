@@ -28,6 +28,11 @@ Vec StickPush(int ax, int ay) {
 }  // namespace
 
 void StepPadPointer(PadPointer* p, const std::map<int, PadState>& pads) {
+    // Without a pad there is nothing to move: the loop's passes pay nothing for it.
+    if (pads.empty() && !p->driving) {
+        p->seen = false;
+        return;
+    }
     int rx = 0, ry = 0;
     backend::GetCursorScreen(&rx, &ry);
     const ClientArea c = CurrentClientArea();
