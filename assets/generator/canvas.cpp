@@ -1,6 +1,7 @@
 // canvas.cpp -- pixels, and a scanline rasteriser for non-zero filled contours with optional area antialiasing.
 #include "canvas.h"
 
+#include "pi.h"
 #include "rng.h"
 
 #include <algorithm>
@@ -8,8 +9,6 @@
 
 namespace qvart {
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 double SignedArea(const Path& p) {
     double a = 0;

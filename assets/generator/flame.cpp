@@ -1,6 +1,7 @@
 // flame.cpp -- the title flame: four 110 x 150 frames of red dots round a yellow core; frame 2 is empty.
 // The title draws it at (110, 320), so its base sits on the raised fist of the title picture (frame x 31-86).
 #include "palette.h"
+#include "pi.h"
 #include "pictures.h"
 #include "rng.h"
 
@@ -9,8 +10,6 @@
 
 namespace qvart {
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 struct FlameShape {
     double baseX, baseY;  // centre of the base, in frame pixels

@@ -6,6 +6,7 @@
 // 3 pixels per column; obstacles stand at most 76 pixels above the path (a jump rises 91); nothing hangs low
 // enough over a floor to catch a jump. docs/assets.md explains the layout.
 #include "ground.h"
+#include "pi.h"
 
 #include <cmath>
 #include <cstdio>
@@ -24,14 +25,18 @@ void AddStairsDown(std::vector<GPoint>& pts, int tread, const std::vector<int>& 
     }
 }
 
-// The ramp under the cyclists, from the middle piece of track up to the last one.
-double RampY(double x) { return 669 - 20 * (x - 2317) / 104; }
+// The ramp under the cyclists: the first segment of the path's last piece.
+constexpr GPoint kRampFoot{2317, 669};
+constexpr GPoint kRampTop{2421, 649};
+double RampY(double x) {
+    return kRampFoot.y - (kRampFoot.y - kRampTop.y) * (x - kRampFoot.x) / (kRampTop.x - kRampFoot.x);
+}
 
 // A closed ring of `n` points round (cx, cy): a wheel.
 std::vector<GPoint> Ring(double cx, double cy, double r, int n = 16) {
     std::vector<GPoint> pts;
     for (int i = 0; i <= n; ++i) {
-        const double a = 2 * 3.14159265358979323846 * (i % n) / n;
+        const double a = 2 * kPi * (i % n) / n;
         pts.push_back(
             {static_cast<int>(std::lround(cx + r * std::cos(a))), static_cast<int>(std::lround(cy + r * std::sin(a)))});
     }
@@ -72,8 +77,8 @@ std::vector<GroundLine> Build() {
     g.push_back({"river_path_middle", EdgeKind::Track, {{2177, 669}, {2315, 669}}});
     g.push_back({"river_path_end",
                  EdgeKind::Track,
-                 {{2317, 669},
-                  {2421, 649},
+                 {kRampFoot,
+                  kRampTop,
                   {2635, 648},
                   {2849, 647},
                   {L.hollowFrom, 647},
@@ -137,9 +142,8 @@ std::vector<GroundLine> Build() {
     // arms, the last front wheel down to the track beyond.
     {
         std::vector<GPoint> p{{2317, 668}, {2317, 652}};
-        const int heads[] = {610, 601, 593};
-        for (int i = 0; i < 3; ++i) {
-            const int x = 2317 + 35 * i, top = heads[i];
+        for (const Cyclist& c : Cyclists()) {
+            const int x = c.x, top = c.helmetTop;
             // Hip, back, shoulders, the helmet, the face, the arm reaching down to the handlebar.
             std::vector<GPoint> rider{{x + 3, top + 36}, {x + 5, top + 26},  {x + 8, top + 16},  {x + 11, top + 10},
                                       {x + 12, top + 5}, {x + 14, top + 1},  {x + 17, top},      {x + 20, top + 2},
@@ -152,12 +156,12 @@ std::vector<GroundLine> Build() {
         p.insert(p.end(), front.begin(), front.end());
         g.push_back({"cyclists", EdgeKind::Obstacle, p});
         // The bicycles: wheels standing on the ramp, frames, and the riders' legs down to the pedals.
-        for (int i = 0; i < 3; ++i) {
-            const int x = 2317 + 35 * i;
-            const double rear = RampY(x + 8) - 8.5, front = RampY(x + 26) - 8.5;
-            g.push_back({"bicycle_wheel", EdgeKind::Obstacle, Ring(x + 8, rear, 8)});
-            g.push_back({"bicycle_wheel", EdgeKind::Obstacle, Ring(x + 26, front, 8)});
-            const int hubR = static_cast<int>(std::lround(rear)), hubF = static_cast<int>(std::lround(front));
+        for (const Cyclist& c : Cyclists()) {
+            const int x = c.x;
+            g.push_back({"bicycle_wheel", EdgeKind::Obstacle, Ring(x + 8, c.rearHubY, 8)});
+            g.push_back({"bicycle_wheel", EdgeKind::Obstacle, Ring(x + 26, c.frontHubY, 8)});
+            const int hubR = static_cast<int>(std::lround(c.rearHubY));
+            const int hubF = static_cast<int>(std::lround(c.frontHubY));
             g.push_back({"bicycle_frame",
                          EdgeKind::Obstacle,
                          {{x + 8, hubR}, {x + 14, hubR - 11}, {x + 25, hubF - 12}, {x + 26, hubF}}});
@@ -184,6 +188,19 @@ std::vector<GroundLine> Build() {
 const StageLayout& Layout() {
     static const StageLayout layout;
     return layout;
+}
+
+const std::vector<Cyclist>& Cyclists() {
+    static const std::vector<Cyclist> cyclists = [] {
+        std::vector<Cyclist> v;
+        const int helmetTops[] = {610, 601, 593};
+        for (int i = 0; i < 3; ++i) {
+            const int x = kRampFoot.x + 35 * i;
+            v.push_back({x, helmetTops[i], RampY(x + 8) - 8.5, RampY(x + 26) - 8.5});
+        }
+        return v;
+    }();
+    return cyclists;
 }
 
 const std::vector<GroundLine>& StageGround() {

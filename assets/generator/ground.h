@@ -50,4 +50,14 @@ struct StageLayout {
 };
 const StageLayout& Layout();
 
+// One of the three cyclists riding up the ramp at the start of the path's last piece. Their backs, helmets and
+// arms are a ground line; their bicycles stand on the ramp.
+struct Cyclist {
+    int x;            // the bicycle's left column: the rear wheel's rim
+    int helmetTop;    // the top row of the helmet
+    double rearHubY;  // the wheels' centres, rims of radius 8 standing on the ramp
+    double frontHubY;
+};
+const std::vector<Cyclist>& Cyclists();
+
 }  // namespace qvart

@@ -1,5 +1,6 @@
 // panels.cpp -- the start button, the result panel, the cursor picture and the sheet of yellow faces.
 #include "palette.h"
+#include "pi.h"
 #include "pictures.h"
 #include "text.h"
 
@@ -67,7 +68,7 @@ void Face(Canvas& c, int cx0, int cy0, int kind) {
         case 1:  // big grin
             eye(11, 12, 1.8, 2.4);
             eye(21, 12, 1.8, 2.4);
-            FillShape(c, Shape(ArcPath({cx0 + 16.0, cy0 + 18.0}, 8, 7, 0, 3.1416)), kFaceInk, Fill::Exact);
+            FillShape(c, Shape(ArcPath({cx0 + 16.0, cy0 + 18.0}, 8, 7, 0, kPi)), kFaceInk, Fill::Exact);
             FillShape(c, Shape(ArcPath({cx0 + 16.0, cy0 + 19.0}, 6, 4.5, 0.2, 2.94)), kFaceMouth, Fill::Exact);
             FillShape(c, Shape(RectPath(cx0 + 10.5, cy0 + 18.5, cx0 + 21.5, cy0 + 20.5)), kWhite, Fill::Exact);
             break;

@@ -1,5 +1,6 @@
 // sprites.cpp -- the player's stick-figure sheet and the goal's person, drawn pose by pose in exact colours.
 #include "palette.h"
+#include "pi.h"
 #include "pictures.h"
 
 #include <cmath>
@@ -49,7 +50,7 @@ void DrawStickFigure(Canvas& c, const Pose& p) {
 void Burst(Canvas& c, Vec ctr, double r0, double r1, int spikes, double turn, Colour colour, double squash = 1) {
     Path p;
     for (int i = 0; i < spikes * 2; ++i) {
-        double a = turn + 3.14159265358979323846 * i / spikes;
+        double a = turn + kPi * i / spikes;
         double r = i % 2 == 0 ? r1 : r0;
         p.push_back({ctr.x + r * std::cos(a), ctr.y + r * std::sin(a) * squash});
     }

@@ -3,6 +3,7 @@
 // edges of every floor, stair, slope, wall and obstacle, last, so nothing covers them.
 #include "ground.h"
 #include "palette.h"
+#include "pi.h"
 #include "pictures.h"
 #include "rng.h"
 #include "text.h"
@@ -14,7 +15,6 @@ namespace qvart {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr Colour kInk = kStageEdgeInk;
 constexpr Colour kSoftInk = Rgb(84, 76, 84);
 
@@ -554,11 +554,11 @@ void Cyclists(Canvas& c) {
     // Three riders sitting up, riding away from the runner up the ramp; their backs, helmets and arms are the
     // ground line, their bicycles stand on the ramp.
     const Colour jerseys[] = {Rgb(240, 200, 40), Rgb(60, 160, 220), Rgb(230, 90, 60)};
-    const int heads[] = {610, 601, 593};
     const Colour skin = Rgb(250, 206, 166);
     for (int i = 0; i < 3; ++i) {
-        const double x = 2317 + 35 * i, top = heads[i];
-        const double hubR = std::lround(PathY(x + 8) - 8.5), hubF = std::lround(PathY(x + 26) - 8.5);
+        const Cyclist& cyclist = qvart::Cyclists()[i];
+        const double x = cyclist.x, top = cyclist.helmetTop;
+        const double hubR = std::lround(cyclist.rearHubY), hubF = std::lround(cyclist.frontHubY);
         // Wheels, on the ground lines of their rims.
         for (auto w : {std::pair<double, double>{x + 8, hubR}, {x + 26, hubF}}) {
             Fill(c, EllipsePath({w.first + 0.5, w.second + 0.5}, 8.5, 8.5), Rgb(40, 40, 44));

@@ -1,6 +1,7 @@
 // text.cpp -- FreeType rendering of a text run, with optional per-glyph turn and lift for a hand-made look.
 #include "text.h"
 
+#include "pi.h"
 #include "rng.h"
 
 #include <fontconfig/fontconfig.h>
@@ -86,7 +87,7 @@ TextMask RenderText(const std::string& utf8, const TextStyle& style) {
     for (char32_t cp : Decode(utf8)) {
         double turn = style.jitterDegrees > 0 ? rng.Range(-style.jitterDegrees, style.jitterDegrees) : 0;
         double lift = style.bounce > 0 ? rng.Range(-style.bounce, style.bounce) : 0;
-        double rad = turn * 3.14159265358979323846 / 180;
+        double rad = turn * kPi / 180;
         FT_Matrix m;
         m.xx = static_cast<FT_Fixed>(std::cos(rad) * 0x10000);
         m.xy = static_cast<FT_Fixed>(-std::sin(rad) * 0x10000);

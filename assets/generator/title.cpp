@@ -19,7 +19,8 @@ constexpr Colour kShirtShade = Rgb(32, 52, 108);
 constexpr Colour kSweat = Rgb(120, 196, 240);
 constexpr Colour kBlush = Rgb(250, 160, 130);
 
-// A pen line: wobbly, thicker in the middle than at the ends.
+// A pen line: wobbly, thicker in the middle than at the ends. The profile's 3.14159 is its own, not kPi: the title
+// pictures were drawn with it, and the full value moves some of their edge pixels.
 void Ink(Canvas& c, const Path& p, double width, uint32_t seed, double wobble = 0.9) {
     Path w = Wobble(p, wobble, seed, 30);
     FillShape(c, Brush(w, [width](double t) { return width * (0.55 + 0.45 * std::sin(3.14159 * t)); }), kInk);

@@ -1,5 +1,6 @@
 // wave.cpp -- the click: three knocks (at 0, 40 and 125 ms) of a noise burst ringing through damped resonators.
 #include "bytes.h"
+#include "pi.h"
 #include "pictures.h"
 #include "rng.h"
 
@@ -11,7 +12,6 @@ namespace {
 
 constexpr int kRate = 48000;
 constexpr int kFrames = 12796;
-constexpr double kPi = 3.14159265358979323846;
 
 struct Resonator {
     double freq, tau, gain;

@@ -2,13 +2,7 @@
 #pragma once
 
 #include "game.h"
-#include "play.h"
-#include "test.h"
 
-static const PROCSET procs[] = {
-    {ProcNone, ProcNone, ProcNone, ProcNone},
-    {TestInit, TestProc, TestDraw, TestQuit},
-    {InitPlay, PlayMain, PlayDraw, QuitPlay},
-};
-
-static const int PROC_COUNT = sizeof(procs) / sizeof(procs[0]);
+// Defined with the scenes it names (proclist.cpp), so that the loop's library does not depend on the scenes'.
+extern const PROCSET procs[];
+extern const int PROC_COUNT;
