@@ -1,5 +1,6 @@
 // ground_table_test.cpp -- the collision picture as built, column range by column range, against the stage's
 // layout table of top-most solid lines; and the picture's figures and pixel count.
+#include "case_name.h"
 #include "asset_access.h"
 #include "ground.h"
 #include "resource.h"
@@ -189,8 +190,7 @@ protected:
 
 TEST_P(GroundTable, TopMostSolidLines) { GetParam().check(GetParam().from, GetParam().to); }
 
-INSTANTIATE_TEST_SUITE_P(Stage1, GroundTable, ::testing::ValuesIn(kTable),
-                         [](const ::testing::TestParamInfo<LayoutRow>& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Stage1, GroundTable, ::testing::ValuesIn(kTable), qvtest::CaseName());
 
 // The table's path is at about 647 where the goal stands, but the goal's box ends on row 655 and its feet are
 // drawn on the box's bottom row: the path dips into a hollow under it, just as wide as the goal needs, and

@@ -12,6 +12,7 @@
 #include <functional>
 #include <string>
 
+#include "case_name.h"
 #include "bmp_builder.h"
 #include "game_run.h"
 #include "headless_audio.h"
@@ -235,7 +236,6 @@ TEST_P(HostileFolder, TheGameStartsPlaysReturnsToTheTitleAndCloses) {
     EXPECT_EQ(qvtest::GdiObjects(), gdiBefore_) << "live GDI objects after the run";
 }
 
-INSTANTIATE_TEST_SUITE_P(Cursor, HostileFolder, ::testing::ValuesIn(kFolders),
-                         [](const ::testing::TestParamInfo<Folder>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cursor, HostileFolder, ::testing::ValuesIn(kFolders), qvtest::CaseName());
 
 }  // namespace
