@@ -105,7 +105,7 @@ TEST(GdiPaint, GameFrameStretchesEveryLogicalPixelToTheClientArea) {
         int w, h;
     } cases[] = {{640, 480}, {1280, 960}};
     for (const Case& c : cases) {
-        BitmapDC sprite(64, 48), logical(640, 480);
+        MemoryDC sprite(64, 48), logical(640, 480);
         FillPattern(sprite);
         HWND w = OpenWindow(c.w, c.h);
         const DWORD start = GdiObjects();
@@ -129,7 +129,7 @@ TEST(GdiPaint, GameFrameStretchesEveryLogicalPixelToTheClientArea) {
 }
 
 TEST(GdiPaint, AMinimisedWindowPaintsNothingAndNothingBreaks) {
-    BitmapDC sprite(64, 48);
+    MemoryDC sprite(64, 48);
     HWND w = OpenWindow(0, 0);
     const DWORD start = GdiObjects();
     PAINTSTRUCT ps;

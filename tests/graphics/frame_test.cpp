@@ -4,6 +4,7 @@
 #include "graphic.h"
 #include "headless.h"
 #include "pictures.h"
+#include "memory_dc.h"
 #include "test_window.h"
 
 using qvtest::BmpFile;

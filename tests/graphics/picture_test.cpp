@@ -8,6 +8,7 @@
 
 #include "graphic.h"
 #include "pictures.h"
+#include "memory_dc.h"
 #include "stagecontent.h"
 
 using qvtest::BmpFile;

@@ -18,6 +18,7 @@
 #include "headless_audio.h"
 #include "play.h"
 #include "pictures.h"
+#include "memory_dc.h"
 #include "frames.h"
 #include "stage1_route.h"
 #include "test.h"

@@ -15,6 +15,7 @@
 #include "cp949.h"
 #include "scene_fixture.h"
 #include "test.h"
+#include "memory_dc.h"
 
 using qvtest::Cp949;
 
