@@ -1,7 +1,7 @@
 // ground_table_test.cpp -- the collision picture as built, column range by column range, against the stage's
 // layout table of top-most solid lines; and the picture's figures and pixel count.
 #include "case_name.h"
-#include "asset_access.h"
+#include "collision_picture.h"
 #include "ground.h"
 #include "resource.h"
 
@@ -15,25 +15,6 @@
 using namespace assetcheck;
 
 namespace {
-
-// The collision picture as the game loads it, decoded once.
-const DecodedImage& Collision() {
-    static const DecodedImage picture = [] {
-        DecodedImage p;
-        if (!Decode(IDB_STAGE1C, &p)) p = DecodedImage();
-        return p;
-    }();
-    return picture;
-}
-
-bool Solid(int x, int y) { return At(Collision(), x, y) != 0xFFFFFF; }
-
-// The first solid row of a column, or -1.
-int Top(int x) {
-    for (int y = 0; y < Collision().height; ++y)
-        if (Solid(x, y)) return y;
-    return -1;
-}
 
 // The solid runs of a column from the top, each as its first and last row.
 struct Run {
