@@ -1,6 +1,7 @@
 // ground_table_test.cpp -- the collision picture as built, column range by column range, against the stage's
 // layout table of top-most solid lines; and the picture's figures and pixel count.
-#include "asset_access.h"
+#include "case_name.h"
+#include "collision_picture.h"
 #include "ground.h"
 #include "resource.h"
 
@@ -14,25 +15,6 @@
 using namespace assetcheck;
 
 namespace {
-
-// The collision picture as the game loads it, decoded once.
-const DecodedImage& Collision() {
-    static const DecodedImage picture = [] {
-        DecodedImage p;
-        if (!Decode(IDB_STAGE1C, &p)) p = DecodedImage();
-        return p;
-    }();
-    return picture;
-}
-
-bool Solid(int x, int y) { return At(Collision(), x, y) != 0xFFFFFF; }
-
-// The first solid row of a column, or -1.
-int Top(int x) {
-    for (int y = 0; y < Collision().height; ++y)
-        if (Solid(x, y)) return y;
-    return -1;
-}
 
 // The solid runs of a column from the top, each as its first and last row.
 struct Run {
@@ -189,8 +171,7 @@ protected:
 
 TEST_P(GroundTable, TopMostSolidLines) { GetParam().check(GetParam().from, GetParam().to); }
 
-INSTANTIATE_TEST_SUITE_P(Stage1, GroundTable, ::testing::ValuesIn(kTable),
-                         [](const ::testing::TestParamInfo<LayoutRow>& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Stage1, GroundTable, ::testing::ValuesIn(kTable), qvtest::CaseName());
 
 // The table's path is at about 647 where the goal stands, but the goal's box ends on row 655 and its feet are
 // drawn on the box's bottom row: the path dips into a hollow under it, just as wide as the goal needs, and

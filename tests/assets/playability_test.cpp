@@ -78,14 +78,8 @@ Keys Hold(bool right, bool up) {
 }
 
 // The scripted route's keys in its tick t, each jump moved by its entry of `shift`.
-Keys RouteKeys(int t, const int (&shift)[std::size(stage1::kJumps)]) {
-    Keys k;
-    k.right = stage1::HoldsRight(t);
-    for (size_t i = 0; i < std::size(stage1::kJumps); ++i) {
-        const int j = stage1::kJumps[i] + shift[i];
-        if (t >= j && t < j + stage1::kJumpHold) k.up = true;
-    }
-    return k;
+Keys RouteKeys(int t, const stage1::JumpShifts& shift) {
+    return Hold(stage1::HoldsRight(t), stage1::HoldsUp(t, shift));
 }
 
 // Where a runner was, to play on from: spawn there, then put back its speeds and air flag.
@@ -141,11 +135,10 @@ TEST_F(Playability, TheStartFallsOntoTheTopFloor) {
 // middle of the clear window, tick for tick as the headless runs count them.
 TEST_F(Playability, TheScriptedRouteTouchesTheGoalMidWayThroughTheClearWindow) {
     Runner r(Map(), playerPosition);
-    const int noShift[std::size(stage1::kJumps)] = {};
     int touched = -1;
     for (int t = 1; t <= 700 && touched < 0; ++t) {
         const int routeTick = t - stage1::kClearWait;
-        if (Tick(r, routeTick >= 1 ? RouteKeys(routeTick, noShift) : Keys())) touched = t;
+        if (Tick(r, routeTick >= 1 ? RouteKeys(routeTick, stage1::kAsFound) : Keys())) touched = t;
         ASSERT_FALSE(r.failed) << "tick " << t << " at x " << r.c.pos.x << " y " << r.c.pos.y;
     }
     EXPECT_EQ(touched, stage1::kClearWait + stage1::kRouteTicks);
@@ -158,7 +151,7 @@ TEST_F(Playability, TheScriptedRouteTouchesTheGoalMidWayThroughTheClearWindow) {
 // three ticks late, in any combination, the route still touches the goal, at most ten ticks later.
 TEST_F(Playability, TheRouteStillClearsWithEachJumpThreeTicksOff) {
     constexpr size_t kJumpCount = std::size(stage1::kJumps);
-    int shift[kJumpCount] = {};
+    stage1::JumpShifts shift = {};
     int combos = 1;
     for (size_t i = 0; i < kJumpCount; ++i) combos *= 3;
     for (int combo = 0; combo < combos; ++combo) {

@@ -1,6 +1,6 @@
 // stage_test.cpp -- the collision picture against the ground description, the obstacles' heights, and the stage
 // picture's edges on its lines. The layout table's rows are checked in ground_table_test.cpp.
-#include "asset_access.h"
+#include "collision_picture.h"
 #include "ground.h"
 #include "palette.h"
 #include "resource.h"
@@ -16,33 +16,14 @@ namespace {
 class Stage : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        collision_ = new DecodedImage;
         picture_ = new DecodedImage;
-        ASSERT_TRUE(Decode(IDB_STAGE1C, collision_));
         ASSERT_TRUE(Decode(IDB_STAGE1, picture_));
     }
-    static void TearDownTestSuite() {
-        delete collision_;
-        delete picture_;
-    }
-    static bool Solid(int x, int y) { return At(*collision_, x, y) != 0xFFFFFF; }
-    // The first solid row of a column, or -1.
-    static int Top(int x) {
-        for (int y = 0; y < collision_->height; ++y)
-            if (Solid(x, y)) return y;
-        return -1;
-    }
-    // Solid over all of y0..y1.
-    static bool SolidRun(int x, int y0, int y1) {
-        for (int y = y0; y <= y1; ++y)
-            if (!Solid(x, y)) return false;
-        return true;
-    }
-    static DecodedImage* collision_;
+    static void TearDownTestSuite() { delete picture_; }
+    void SetUp() override { ASSERT_GT(Collision().width, 0) << "the collision picture decodes"; }
     static DecodedImage* picture_;
 };
 
-DecodedImage* Stage::collision_ = nullptr;
 DecodedImage* Stage::picture_ = nullptr;
 
 }  // namespace
@@ -53,16 +34,16 @@ TEST_F(Stage, CollisionPictureIsTheGroundLinesInBlackOnWhite) {
         for (size_t i = 0; i + 1 < l.points.size(); ++i)
             for (qvart::GPoint p : qvart::SegmentPixels(l.points[i], l.points[i + 1])) lines.insert({p.x, p.y});
     size_t wrong = 0;
-    for (int y = 0; y < collision_->height; ++y)
-        for (int x = 0; x < collision_->width; ++x) {
-            uint32_t p = At(*collision_, x, y);
+    for (int y = 0; y < Collision().height; ++y)
+        for (int x = 0; x < Collision().width; ++x) {
+            uint32_t p = At(Collision(), x, y);
             bool onLine = lines.count({x, y}) != 0;
             if (p != (onLine ? 0x000000u : 0xFFFFFFu)) ++wrong;
         }
     EXPECT_EQ(wrong, 0u);
-    for (int x = 0; x < collision_->width; ++x) {
+    for (int x = 0; x < Collision().width; ++x) {
         EXPECT_FALSE(Solid(x, 0)) << x;
-        EXPECT_FALSE(Solid(x, collision_->height - 1)) << x;
+        EXPECT_FALSE(Solid(x, Collision().height - 1)) << x;
     }
 }
 

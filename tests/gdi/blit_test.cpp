@@ -26,10 +26,10 @@ TEST(GdiBitBlt, CopiesExactlyAndClipsAtBothBitmapsEdges) {
         {"wholly left of the source", 0, 0, 3, 3, -5, 0},
         {"negative extents run back from the origin pixel", 4, 3, -3, -2, 5, 4},
     };
-    BitmapDC src(7, 5);
+    MemoryDC src(7, 5);
     FillPattern(src);
     for (const ClipCase& c : cases) {
-        BitmapDC dst(8, 6);
+        MemoryDC dst(8, 6);
         dst.Fill(kGrey);
         EXPECT_TRUE(BitBlt(dst.dc(), c.x, c.y, c.cx, c.cy, src.dc(), c.x1, c.y1, SRCCOPY)) << c.name;
         const int x0 = c.cx < 0 ? c.x + c.cx + 1 : c.x, y0 = c.cy < 0 ? c.y + c.cy + 1 : c.y;
@@ -48,7 +48,7 @@ TEST(GdiBitBlt, CopiesExactlyAndClipsAtBothBitmapsEdges) {
 }
 
 TEST(GdiBitBlt, ZeroExtentCopiesNothingAndNoDcFails) {
-    BitmapDC src(4, 4), dst(4, 4);
+    MemoryDC src(4, 4), dst(4, 4);
     FillPattern(src);
     dst.Fill(kGrey);
     EXPECT_TRUE(BitBlt(dst.dc(), 0, 0, 0, 4, src.dc(), 0, 0, SRCCOPY));
@@ -59,7 +59,7 @@ TEST(GdiBitBlt, ZeroExtentCopiesNothingAndNoDcFails) {
 }
 
 TEST(GdiBitBlt, CopyWithinOneBitmapReadsThePictureAsItWas) {
-    BitmapDC c(6, 1);
+    MemoryDC c(6, 1);
     FillPattern(c);
     EXPECT_TRUE(BitBlt(c.dc(), 1, 0, 5, 1, c.dc(), 0, 0, SRCCOPY));
     EXPECT_EQ(Differences(c, [](int x, int) { return Pattern(x == 0 ? 0 : x - 1, 0); }), "");
@@ -85,7 +85,7 @@ TEST(GdiBitBlt, ColourToMonochromeIsWhiteExactlyWhereTheSourceDcsBackgroundIs) {
         {"almost red on a red background", kRed, RGB(255, 0, 1), kBlack},
     };
     for (const MonoCase& c : cases) {
-        BitmapDC src(2, 1), mask(2, 1, true);
+        MemoryDC src(2, 1), mask(2, 1, Format::Mono);
         src.Set(0, 0, c.pixel);
         src.Set(1, 0, c.pixel);
         SetBkColor(src.dc(), c.sourceBk);
@@ -143,7 +143,7 @@ TEST(GdiBitBlt, CollisionMaskFromAColourPicture) {
 }
 
 TEST(GdiBitBlt, MonochromeToColourTakesTheDestinationDcsColours) {
-    BitmapDC mono(2, 1, true), colour(2, 1);
+    MemoryDC mono(2, 1, Format::Mono), colour(2, 1);
     mono.Set(0, 0, kBlack);
     mono.Set(1, 0, kWhite);
     // The source's own colours play no part in this direction.
@@ -155,14 +155,14 @@ TEST(GdiBitBlt, MonochromeToColourTakesTheDestinationDcsColours) {
     EXPECT_EQ(colour.At(0, 0), RGB(1, 2, 3)) << "black takes the text colour";
     EXPECT_EQ(colour.At(1, 0), RGB(4, 5, 6)) << "white takes the background colour";
 
-    BitmapDC copy(2, 1, true);
+    MemoryDC copy(2, 1, Format::Mono);
     EXPECT_TRUE(BitBlt(copy.dc(), 0, 0, 2, 1, mono.dc(), 0, 0, SRCCOPY));
     EXPECT_EQ(copy.At(0, 0), kBlack);
     EXPECT_EQ(copy.At(1, 0), kWhite);
 }
 
 TEST(GdiStretchBlt, DoublingGivesExactTwoByTwoBlocks) {
-    BitmapDC src(5, 3), dst(10, 6);
+    MemoryDC src(5, 3), dst(10, 6);
     FillPattern(src);
     EXPECT_TRUE(StretchBlt(dst.dc(), 0, 0, 10, 6, src.dc(), 0, 0, 5, 3, SRCCOPY));
     EXPECT_EQ(Differences(dst, [](int x, int y) { return Pattern(x / 2, y / 2); }), "");
@@ -188,11 +188,11 @@ TEST(GdiStretchBlt, EachDestinationPixelTakesTheSourcePixelUnderItsCentre) {
     };
     for (const ScaleCase& c : cases) {
         // Horizontally, then the same mapping vertically.
-        BitmapDC row(c.sourceWidth, 1), out(c.destWidth, 1);
+        MemoryDC row(c.sourceWidth, 1), out(c.destWidth, 1);
         FillPattern(row);
         SetStretchBltMode(out.dc(), c.mode);
         EXPECT_TRUE(StretchBlt(out.dc(), 0, 0, c.destWidth, 1, row.dc(), 0, 0, c.sourceWidth, 1, SRCCOPY));
-        BitmapDC column(1, c.sourceWidth), outColumn(1, c.destWidth);
+        MemoryDC column(1, c.sourceWidth), outColumn(1, c.destWidth);
         FillPattern(column);
         SetStretchBltMode(outColumn.dc(), c.mode);
         EXPECT_TRUE(StretchBlt(outColumn.dc(), 0, 0, 1, c.destWidth, column.dc(), 0, 0, 1, c.sourceWidth, SRCCOPY));
@@ -225,13 +225,13 @@ TEST(GdiStretchBlt, TheLogicalScreenOverAnyClientSize) {
     };
     for (const Axis& a : axes) {
         const int n = a.source;
-        BitmapDC row(n, 1), column(1, n);
+        MemoryDC row(n, 1), column(1, n);
         for (int i = 0; i < n; ++i) {
             row.Set(i, 0, Numbered(i));
             column.Set(0, i, Numbered(i));
         }
         for (int d : a.dests) {
-            BitmapDC out(d, 1), outColumn(1, d);
+            MemoryDC out(d, 1), outColumn(1, d);
             SetStretchBltMode(out.dc(), COLORONCOLOR);
             SetStretchBltMode(outColumn.dc(), COLORONCOLOR);
             ASSERT_TRUE(StretchBlt(out.dc(), 0, 0, d, 1, row.dc(), 0, 0, n, 1, SRCCOPY));
@@ -265,11 +265,11 @@ TEST(GdiStretchBlt, ShrinkingMergesEachSourcePixelWhereItsCentreFalls) {
         std::vector<int> samples;
         for (int j = 0; j < n; j += 7) samples.push_back(j);
         samples.push_back(n - 1);
-        BitmapDC row(n, 1), column(1, n);
+        MemoryDC row(n, 1), column(1, n);
         row.Fill(kWhite);
         column.Fill(kWhite);
         for (int d : a.dests) {
-            BitmapDC out(d, 1), outColumn(1, d);
+            MemoryDC out(d, 1), outColumn(1, d);
             int wrong = 0;
             for (int j : samples) {
                 row.Set(j, 0, kBlack);
@@ -311,7 +311,7 @@ TEST(GdiStretchBlt, ShrinkingMergesThePixelsByStretchMode) {
     };
     for (const ShrinkCase& s : cases) {
         const int n = static_cast<int>(s.source.size()), m = static_cast<int>(s.result.size());
-        BitmapDC src(n, 1), dst(m, 1);
+        MemoryDC src(n, 1), dst(m, 1);
         for (int i = 0; i < n; ++i) src.Set(i, 0, s.source[i]);
         SetStretchBltMode(dst.dc(), s.mode);
         EXPECT_TRUE(StretchBlt(dst.dc(), 0, 0, m, 1, src.dc(), 0, 0, n, 1, SRCCOPY)) << s.name;
@@ -319,7 +319,7 @@ TEST(GdiStretchBlt, ShrinkingMergesThePixelsByStretchMode) {
     }
 
     // Both directions at once: each 2 x 2 block into one pixel.
-    BitmapDC square(4, 4), half(2, 2);
+    MemoryDC square(4, 4), half(2, 2);
     square.Fill(kWhite);
     square.Set(1, 1, RGB(0xFF, 0xF0, 0xFF));
     square.Set(0, 1, RGB(0x7F, 0xFF, 0xFF));
@@ -333,7 +333,7 @@ TEST(GdiStretchBlt, ShrinkingMergesThePixelsByStretchMode) {
 
 TEST(GdiStretchBlt, ShrinkingAMonochromePictureMergesBeforeConverting) {
     // Monochrome: black survives (AND), then black becomes the destination's text colour.
-    BitmapDC mono(4, 1, true), monoOut(2, 1, true), colourOut(1, 1);
+    MemoryDC mono(4, 1, Format::Mono), monoOut(2, 1, Format::Mono), colourOut(1, 1);
     SetRow(mono, {kWhite, kWhite, kBlack, kWhite});
     StretchBlt(monoOut.dc(), 0, 0, 2, 1, mono.dc(), 0, 0, 4, 1, SRCCOPY);
     EXPECT_EQ(monoOut.At(0, 0), kWhite);
@@ -345,7 +345,7 @@ TEST(GdiStretchBlt, ShrinkingAMonochromePictureMergesBeforeConverting) {
 }
 
 TEST(GdiStretchBlt, OppositeSignsMirror) {
-    BitmapDC src(4, 2);
+    MemoryDC src(4, 2);
     FillPattern(src);
     struct Case {
         const char* name;
@@ -358,17 +358,17 @@ TEST(GdiStretchBlt, OppositeSignsMirror) {
         {"both negative", 3, -4, 3, -4, false},
     };
     for (const auto& c : cases) {
-        BitmapDC dst(4, 2);
+        MemoryDC dst(4, 2);
         EXPECT_TRUE(StretchBlt(dst.dc(), c.xd, 0, c.wd, 2, src.dc(), c.xs, 0, c.ws, 2, SRCCOPY)) << c.name;
         EXPECT_EQ(Differences(dst, [&](int x, int y) { return Pattern(c.mirrored ? 3 - x : x, y); }), "") << c.name;
     }
-    BitmapDC flipped(4, 2);
+    MemoryDC flipped(4, 2);
     StretchBlt(flipped.dc(), 0, 1, 4, -2, src.dc(), 0, 0, 4, 2, SRCCOPY);
     EXPECT_EQ(Differences(flipped, [](int x, int y) { return Pattern(x, 1 - y); }), "");
 }
 
 TEST(GdiStretchBlt, ClipsWithoutShiftingTheMapping) {
-    BitmapDC src(4, 1), dst(8, 1);
+    MemoryDC src(4, 1), dst(8, 1);
     FillPattern(src);
     dst.Fill(kGrey);
     // Starts 2 pixels left of the destination: what shows is the right part of the doubled picture.
@@ -376,14 +376,14 @@ TEST(GdiStretchBlt, ClipsWithoutShiftingTheMapping) {
     EXPECT_EQ(Differences(dst, [](int x, int) { return x < 6 ? Pattern((x + 2) / 2, 0) : kGrey; }), "");
 
     // Starts 1 pixel left of the source: the doubled outside pixel leaves two destination pixels alone.
-    BitmapDC dst2(8, 1);
+    MemoryDC dst2(8, 1);
     dst2.Fill(kGrey);
     EXPECT_TRUE(StretchBlt(dst2.dc(), 0, 0, 8, 1, src.dc(), -1, 0, 4, 1, SRCCOPY));
     EXPECT_EQ(Differences(dst2, [](int x, int) { return x < 2 ? kGrey : Pattern(x / 2 - 1, 0); }), "");
 }
 
 TEST(GdiStretchBlt, AnEmptyDestinationCoversNoPixels) {
-    BitmapDC src(4, 4), dst(4, 4);
+    MemoryDC src(4, 4), dst(4, 4);
     FillPattern(src);
     dst.Fill(kGrey);
     EXPECT_TRUE(StretchBlt(dst.dc(), 0, 0, 0, 4, src.dc(), 0, 0, 4, 4, SRCCOPY)) << "covers no pixels";
@@ -409,7 +409,7 @@ TEST(GdiCopies, ClippingAtEveryEdgeKeepsTheMapping) {
     };
     enum Call { kBitBlt, kStretch, kKeyed, kKeyedStretch };
     const char* names[] = {"BitBlt", "StretchBlt 3 to 5", "TransparentBlt", "TransparentBlt 3 to 5"};
-    BitmapDC src(3, 3);
+    MemoryDC src(3, 3);
     FillPattern(src);
     src.Set(1, 1, kMagenta);
     const auto copy = [&](HDC dc, int x, int y, int call) {
@@ -423,7 +423,7 @@ TEST(GdiCopies, ClippingAtEveryEdgeKeepsTheMapping) {
     const int margin = 6;
     for (int call = kBitBlt; call <= kKeyedStretch; ++call) {
         for (const Edge& e : edges) {
-            BitmapDC whole(8 + 2 * margin, 6 + 2 * margin), dst(8, 6);
+            MemoryDC whole(8 + 2 * margin, 6 + 2 * margin), dst(8, 6);
             whole.Fill(kGrey);
             dst.Fill(kGrey);
             ASSERT_TRUE(copy(whole.dc(), e.x + margin, e.y + margin, call));
@@ -436,7 +436,7 @@ TEST(GdiCopies, ClippingAtEveryEdgeKeepsTheMapping) {
 
 TEST(GdiTransparentBlt, LeavesOutExactlyTheKeyColour) {
     const COLORREF row[] = {kMagenta, RGB(254, 0, 255), RGB(255, 0, 254), RGB(255, 1, 255), kBlack, kWhite};
-    BitmapDC src(6, 1), dst(6, 1);
+    MemoryDC src(6, 1), dst(6, 1);
     for (int i = 0; i < 6; ++i) src.Set(i, 0, row[i]);
     dst.Fill(kGrey);
     EXPECT_TRUE(TransparentBlt(dst.dc(), 0, 0, 6, 1, src.dc(), 0, 0, 6, 1, 0xFF00FF));
@@ -444,7 +444,7 @@ TEST(GdiTransparentBlt, LeavesOutExactlyTheKeyColour) {
     for (int i = 1; i < 6; ++i) EXPECT_EQ(dst.At(i, 0), row[i]) << i;
 
     // The key is a COLORREF: 0x00BBGGRR.
-    BitmapDC src2(2, 1), dst2(2, 1);
+    MemoryDC src2(2, 1), dst2(2, 1);
     src2.Set(0, 0, RGB(1, 2, 3));
     src2.Set(1, 0, RGB(3, 2, 1));
     dst2.Fill(kGrey);
@@ -454,7 +454,7 @@ TEST(GdiTransparentBlt, LeavesOutExactlyTheKeyColour) {
 }
 
 TEST(GdiTransparentBlt, ClipsTheDestinationAndStretchesByNearestPixel) {
-    BitmapDC src(2, 2), dst(4, 4);
+    MemoryDC src(2, 2), dst(4, 4);
     FillPattern(src);
     src.Set(1, 1, kMagenta);
     dst.Fill(kGrey);
@@ -468,7 +468,7 @@ TEST(GdiTransparentBlt, ClipsTheDestinationAndStretchesByNearestPixel) {
     EXPECT_EQ(Differences(dst, [](int x, int y) { return (x >= 2 && y >= 2) ? kGrey : Pattern(x / 2, y / 2); }), "");
 
     // Enlarging by a ratio that is not whole picks the pixels StretchBlt picks.
-    BitmapDC row(4, 1), wide(7, 1);
+    MemoryDC row(4, 1), wide(7, 1);
     FillPattern(row);
     wide.Fill(kGrey);
     EXPECT_TRUE(TransparentBlt(wide.dc(), 0, 0, 7, 1, row.dc(), 0, 0, 4, 1, kMagenta));
@@ -477,7 +477,7 @@ TEST(GdiTransparentBlt, ClipsTheDestinationAndStretchesByNearestPixel) {
 }
 
 TEST(GdiTransparentBlt, RejectsMirroringAndMissingDcs) {
-    BitmapDC src(4, 4), dst(4, 4);
+    MemoryDC src(4, 4), dst(4, 4);
     FillPattern(src);
     dst.Fill(kGrey);
     struct Case {

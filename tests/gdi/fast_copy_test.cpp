@@ -19,14 +19,14 @@ struct CopyCase {
     const char* name;
     Call call;
     int dstW, dstH;
-    bool monoDst;
+    Format dstFormat;
     int x, y, w, h;
     int sx, sy, sw, sh;
 };
 
 // A source with a distinct colour per pixel and key-coloured runs of every length, at odd places, some touching
 // the edges; row 5 is one opaque run as wide as the picture.
-void FillSource(const BitmapDC& c) {
+void FillSource(const MemoryDC& c) {
     FillPattern(c);
     for (int y = 0; y < c.height(); ++y)
         for (int x = 0; x < c.width(); ++x)
@@ -34,12 +34,12 @@ void FillSource(const BitmapDC& c) {
 }
 
 // A destination that shows which pixels a copy left alone.
-void FillDest(const BitmapDC& c) {
+void FillDest(const MemoryDC& c) {
     for (int y = 0; y < c.height(); ++y)
         for (int x = 0; x < c.width(); ++x) c.Set(x, y, RGB(0x10 + x, 0x20, 0x30 + y));
 }
 
-std::string FirstDifference(const BitmapDC& a, const BitmapDC& b) {
+std::string FirstDifference(const MemoryDC& a, const MemoryDC& b) {
     for (int y = 0; y < a.height(); ++y) {
         for (int x = 0; x < a.width(); ++x) {
             if (a.At(x, y) != b.At(x, y)) {
@@ -60,7 +60,7 @@ gdi::CopyRequest RequestFor(const CopyCase& c, HDC dest) {
     return gdi::CopyRequest{c.x, c.y, c.w, c.h, c.sx, c.sy, c.sw, c.sh, combine, keyed, keyed ? 0xFF00FFu : 0u};
 }
 
-void Run(const CopyCase& c, const BitmapDC& dst, const BitmapDC& src) {
+void Run(const CopyCase& c, const MemoryDC& dst, const MemoryDC& src) {
     switch (c.call) {
         case Call::Bit: BitBlt(dst.dc(), c.x, c.y, c.w, c.h, src.dc(), c.sx, c.sy, SRCCOPY); break;
         case Call::Stretch: StretchBlt(dst.dc(), c.x, c.y, c.w, c.h, src.dc(), c.sx, c.sy, c.sw, c.sh, SRCCOPY); break;
@@ -71,9 +71,9 @@ void Run(const CopyCase& c, const BitmapDC& dst, const BitmapDC& src) {
 }
 
 // The call as the game makes it, against the general engine on a second destination of the same content.
-std::string Compare(const CopyCase& c, const BitmapDC& src) {
-    BitmapDC fast(c.dstW, c.dstH, c.monoDst), general(c.dstW, c.dstH, c.monoDst);
-    if (!c.monoDst) {
+std::string Compare(const CopyCase& c, const MemoryDC& src) {
+    MemoryDC fast(c.dstW, c.dstH, c.dstFormat), general(c.dstW, c.dstH, c.dstFormat);
+    if (c.dstFormat == Format::Colour) {
         FillDest(fast);
         FillDest(general);
     }
@@ -84,36 +84,40 @@ std::string Compare(const CopyCase& c, const BitmapDC& src) {
 
 TEST(GdiFastCopy, SamePixelsAsTheGeneralEngine) {
     const CopyCase cases[] = {
-        {"unscaled inside", Call::Bit, 20, 14, false, 2, 3, 9, 7, 1, 1, 9, 7},
-        {"unscaled past every edge", Call::Bit, 20, 14, false, -3, -2, 40, 30, -1, -4, 40, 30},
-        {"unscaled, negative extents", Call::Bit, 20, 14, false, 12, 9, -7, -5, 10, 8, -7, -5},
-        {"unscaled odd width at an odd offset", Call::Bit, 21, 13, false, 5, 1, 13, 3, 2, 0, 13, 3},
-        {"unscaled whole rows of one width", Call::Bit, 29, 14, false, 0, 2, 29, 9, 0, 1, 29, 9},
-        {"unscaled whole rows past the bottom", Call::Bit, 29, 10, false, 0, 3, 29, 12, 0, 0, 29, 12},
-        {"stretch one to one", Call::Stretch, 20, 14, false, 0, 0, 13, 9, 0, 0, 13, 9},
-        {"stretch 2x", Call::Stretch, 40, 30, false, 0, 0, 26, 18, 0, 0, 13, 9},
-        {"stretch 2x from an odd source", Call::Stretch, 40, 30, false, 1, 2, 26, 18, 3, 1, 13, 9},
-        {"stretch 3x, clipped mid-block at every edge", Call::Stretch, 35, 25, false, -4, -5, 39, 36, 0, 0, 13, 12},
-        {"stretch 4x with the source off its left and top", Call::Stretch, 40, 30, false, 0, 0, 52, 36, -2, -3, 13, 9},
-        {"stretch 5x by 2x", Call::Stretch, 64, 30, false, 3, 1, 65, 18, 0, 0, 13, 9},
-        {"stretch 2x with both extents negative", Call::Stretch, 40, 30, false, 30, 20, -26, -18, 13, 9, -13, -9},
-        {"stretch 2x mirrored", Call::Stretch, 40, 30, false, 30, 0, -26, 18, 0, 0, 13, 9},
-        {"stretch 3 to 7, not whole", Call::Stretch, 40, 30, false, 0, 0, 28, 21, 0, 0, 12, 9},
-        {"shrink by 2", Call::Stretch, 20, 14, false, 0, 0, 6, 4, 0, 0, 12, 8},
-        {"stretch 2x past the source's right edge", Call::Stretch, 40, 30, false, 0, 0, 30, 20, 8, 5, 15, 10},
-        {"keyed inside", Call::Transparent, 20, 14, false, 3, 2, 11, 9, 1, 0, 11, 9},
-        {"keyed off the destination's left and top", Call::Transparent, 20, 14, false, -5, -3, 13, 12, 0, 0, 13, 12},
-        {"keyed off the destination's right and bottom", Call::Transparent, 20, 14, false, 12, 8, 13, 12, 0, 0, 13, 12},
-        {"keyed from the middle of runs", Call::Transparent, 20, 14, false, 4, 4, 5, 3, 3, 1, 5, 3},
-        {"keyed, the whole picture", Call::Transparent, 40, 14, false, 1, 0, 29, 12, 0, 0, 29, 12},
-        {"keyed and stretched", Call::Transparent, 40, 30, false, 0, 0, 26, 24, 0, 0, 13, 12},
-        {"to a mask inside", Call::Bit, 37, 5, true, 0, 0, 13, 5, 0, 0, 13, 5},
-        {"to a mask at an odd offset", Call::Bit, 37, 5, true, 3, 1, 13, 4, 0, 0, 13, 4},
-        {"to a mask across bytes", Call::Bit, 37, 5, true, 7, 0, 30, 5, -10, 2, 30, 5},
-        {"to a mask, stretched", Call::Stretch, 37, 12, true, 0, 0, 26, 10, 0, 0, 13, 5},
+        {"unscaled inside", Call::Bit, 20, 14, Format::Colour, 2, 3, 9, 7, 1, 1, 9, 7},
+        {"unscaled past every edge", Call::Bit, 20, 14, Format::Colour, -3, -2, 40, 30, -1, -4, 40, 30},
+        {"unscaled, negative extents", Call::Bit, 20, 14, Format::Colour, 12, 9, -7, -5, 10, 8, -7, -5},
+        {"unscaled odd width at an odd offset", Call::Bit, 21, 13, Format::Colour, 5, 1, 13, 3, 2, 0, 13, 3},
+        {"unscaled whole rows of one width", Call::Bit, 29, 14, Format::Colour, 0, 2, 29, 9, 0, 1, 29, 9},
+        {"unscaled whole rows past the bottom", Call::Bit, 29, 10, Format::Colour, 0, 3, 29, 12, 0, 0, 29, 12},
+        {"stretch one to one", Call::Stretch, 20, 14, Format::Colour, 0, 0, 13, 9, 0, 0, 13, 9},
+        {"stretch 2x", Call::Stretch, 40, 30, Format::Colour, 0, 0, 26, 18, 0, 0, 13, 9},
+        {"stretch 2x from an odd source", Call::Stretch, 40, 30, Format::Colour, 1, 2, 26, 18, 3, 1, 13, 9},
+        {"stretch 3x, clipped mid-block at every edge", Call::Stretch, 35, 25, Format::Colour, -4, -5, 39, 36, 0, 0, 13,
+         12},
+        {"stretch 4x with the source off its left and top", Call::Stretch, 40, 30, Format::Colour, 0, 0, 52, 36, -2, -3,
+         13, 9},
+        {"stretch 5x by 2x", Call::Stretch, 64, 30, Format::Colour, 3, 1, 65, 18, 0, 0, 13, 9},
+        {"stretch 2x with both extents negative", Call::Stretch, 40, 30, Format::Colour, 30, 20, -26, -18, 13, 9, -13,
+         -9},
+        {"stretch 2x mirrored", Call::Stretch, 40, 30, Format::Colour, 30, 0, -26, 18, 0, 0, 13, 9},
+        {"stretch 3 to 7, not whole", Call::Stretch, 40, 30, Format::Colour, 0, 0, 28, 21, 0, 0, 12, 9},
+        {"shrink by 2", Call::Stretch, 20, 14, Format::Colour, 0, 0, 6, 4, 0, 0, 12, 8},
+        {"stretch 2x past the source's right edge", Call::Stretch, 40, 30, Format::Colour, 0, 0, 30, 20, 8, 5, 15, 10},
+        {"keyed inside", Call::Transparent, 20, 14, Format::Colour, 3, 2, 11, 9, 1, 0, 11, 9},
+        {"keyed off the destination's left and top", Call::Transparent, 20, 14, Format::Colour, -5, -3, 13, 12, 0, 0,
+         13, 12},
+        {"keyed off the destination's right and bottom", Call::Transparent, 20, 14, Format::Colour, 12, 8, 13, 12, 0, 0,
+         13, 12},
+        {"keyed from the middle of runs", Call::Transparent, 20, 14, Format::Colour, 4, 4, 5, 3, 3, 1, 5, 3},
+        {"keyed, the whole picture", Call::Transparent, 40, 14, Format::Colour, 1, 0, 29, 12, 0, 0, 29, 12},
+        {"keyed and stretched", Call::Transparent, 40, 30, Format::Colour, 0, 0, 26, 24, 0, 0, 13, 12},
+        {"to a mask inside", Call::Bit, 37, 5, Format::Mono, 0, 0, 13, 5, 0, 0, 13, 5},
+        {"to a mask at an odd offset", Call::Bit, 37, 5, Format::Mono, 3, 1, 13, 4, 0, 0, 13, 4},
+        {"to a mask across bytes", Call::Bit, 37, 5, Format::Mono, 7, 0, 30, 5, -10, 2, 30, 5},
+        {"to a mask, stretched", Call::Stretch, 37, 12, Format::Mono, 0, 0, 26, 10, 0, 0, 13, 5},
     };
-    OpenWindow(64, 48);
-    BitmapDC src(29, 12);
+    MemoryDC src(29, 12);
     FillSource(src);
     // White where the source DC's background colour is, so that a mask gets both colours.
     SetBkColor(src.dc(), Pattern(4, 4));
@@ -121,35 +125,35 @@ TEST(GdiFastCopy, SamePixelsAsTheGeneralEngine) {
 
     // Keyed copies wider than a sprite go by the cached runs instead of comparing every pixel.
     const CopyCase wide[] = {
-        {"keyed wide, inside", Call::Transparent, 120, 14, false, 3, 2, 90, 9, 5, 1, 90, 9},
-        {"keyed wide, off the destination's edges", Call::Transparent, 80, 10, false, -7, -3, 100, 12, 0, 0, 100, 12},
-        {"keyed wide, from the middle of runs", Call::Transparent, 120, 14, false, 1, 1, 67, 5, 31, 3, 67, 5},
+        {"keyed wide, inside", Call::Transparent, 120, 14, Format::Colour, 3, 2, 90, 9, 5, 1, 90, 9},
+        {"keyed wide, off the destination's edges", Call::Transparent, 80, 10, Format::Colour, -7, -3, 100, 12, 0, 0,
+         100, 12},
+        {"keyed wide, from the middle of runs", Call::Transparent, 120, 14, Format::Colour, 1, 1, 67, 5, 31, 3, 67, 5},
     };
-    BitmapDC wideSrc(100, 12);
+    MemoryDC wideSrc(100, 12);
     FillSource(wideSrc);
     for (const CopyCase& c : wide) EXPECT_EQ(Compare(c, wideSrc), "") << c.name;
 }
 
 TEST(GdiFastCopy, KeyedCopyFollowsThePictureAfterItIsWritten) {
-    OpenWindow(64, 48);
     // Wide enough to go by the cached runs.
-    BitmapDC src(100, 12);
+    MemoryDC src(100, 12);
     FillSource(src);
-    const CopyCase sprite = {"picture", Call::Transparent, 110, 14, false, 2, 1, 100, 12, 0, 0, 100, 12};
+    const CopyCase sprite = {"picture", Call::Transparent, 110, 14, Format::Colour, 2, 1, 100, 12, 0, 0, 100, 12};
     ASSERT_EQ(Compare(sprite, src), "");
     // Each kind of write: a fill over a keyed run, a key over an opaque pixel, a copy into the picture, a text.
     src.Set(1, 0, RGB(1, 2, 3));
     EXPECT_EQ(Compare(sprite, src), "") << "after a pixel was set";
     src.Set(5, 5, kKey);
     EXPECT_EQ(Compare(sprite, src), "") << "after a pixel became the key";
-    BitmapDC patch(4, 4);
+    MemoryDC patch(4, 4);
     patch.Fill(RGB(9, 8, 7));
     BitBlt(src.dc(), 0, 0, 4, 4, patch.dc(), 0, 0, SRCCOPY);
     EXPECT_EQ(Compare(sprite, src), "") << "after a copy into it";
     SetBkMode(src.dc(), OPAQUE);
     TextOutA(src.dc(), 0, 0, "W", 1);
     EXPECT_EQ(Compare(sprite, src), "") << "after a text";
-    BitmapDC keyed(100, 12);
+    MemoryDC keyed(100, 12);
     keyed.Fill(kKey);
     TransparentBlt(src.dc(), 0, 0, 100, 12, keyed.dc(), 0, 0, 100, 12, kKey);
     EXPECT_EQ(Compare(sprite, src), "") << "after a keyed copy of nothing but key into it";

@@ -249,7 +249,6 @@ TEST_F(GdiLoadFile, EveryFailureGivesNull) {
 // A run-length picture leaves the pixels it skips black, also when its bitmap gets the pixel store of a deleted
 // bitmap of the same shape that was drawn on.
 TEST(GdiLoadRecycled, SkippedPixelsOfARunLengthPictureStayBlack) {
-    OpenWindow(64, 48);
     const char* path = QV_TESTDATA_DIR "/bmpsuite/q/pal8rletrns.bmp";
     HBITMAP first = static_cast<HBITMAP>(LoadImageA(nullptr, path, IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE));
     ASSERT_NE(first, nullptr);
@@ -258,7 +257,7 @@ TEST(GdiLoadRecycled, SkippedPixelsOfARunLengthPictureStayBlack) {
     ASSERT_NE(std::count(want.begin(), want.end(), RGB(0, 0, 0)), 0) << "the picture skips no pixel";
     DeleteObject(first);
     {
-        BitmapDC scribbled(shape.bmWidth, shape.bmHeight);
+        MemoryDC scribbled(shape.bmWidth, shape.bmHeight);
         scribbled.Fill(RGB(200, 100, 50));
     }
     HBITMAP again = static_cast<HBITMAP>(LoadImageA(nullptr, path, IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE));

@@ -1,13 +1,12 @@
 // paint_test.cpp -- BeginPaint/EndPaint: the client-sized window surface, presentation, the game's frame
 // protocol at 1 : 1 and 2 : 1, a minimised window, resizing, and that a frame leaves no objects behind.
+#include "frames.h"
 #include "gdi_fixture.h"
 #include "test_window_headless.h"
 
 using namespace gdit;
 
 namespace {
-
-uint32_t FramePixel(COLORREF c) { return (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c); }
 
 TEST(GdiPaint, BeginPaintGivesAClientSizedSurfaceThatEndPaintPresents) {
     HWND w = OpenWindow(40, 30);
@@ -105,7 +104,7 @@ TEST(GdiPaint, GameFrameStretchesEveryLogicalPixelToTheClientArea) {
         int w, h;
     } cases[] = {{640, 480}, {1280, 960}};
     for (const Case& c : cases) {
-        BitmapDC sprite(64, 48), logical(640, 480);
+        MemoryDC sprite(64, 48), logical(640, 480);
         FillPattern(sprite);
         HWND w = OpenWindow(c.w, c.h);
         const DWORD start = GdiObjects();
@@ -121,7 +120,7 @@ TEST(GdiPaint, GameFrameStretchesEveryLogicalPixelToTheClientArea) {
         int wrong = 0;
         for (int y = 0; y < c.h; ++y)
             for (int x = 0; x < c.w; ++x)
-                wrong += f.At(x, y) != FramePixel(src[static_cast<size_t>(y / scale) * 640 + x / scale]);
+                wrong += qvtest::FrameColour(f, x, y) != src[static_cast<size_t>(y / scale) * 640 + x / scale];
         EXPECT_EQ(wrong, 0) << c.w << " x " << c.h;
         EXPECT_EQ(f.At(c.w - 1, c.h - 1), 0x020202u);
         EXPECT_EQ(f.At(0, 0), 0x010101u);
@@ -129,7 +128,7 @@ TEST(GdiPaint, GameFrameStretchesEveryLogicalPixelToTheClientArea) {
 }
 
 TEST(GdiPaint, AMinimisedWindowPaintsNothingAndNothingBreaks) {
-    BitmapDC sprite(64, 48);
+    MemoryDC sprite(64, 48);
     HWND w = OpenWindow(0, 0);
     const DWORD start = GdiObjects();
     PAINTSTRUCT ps;

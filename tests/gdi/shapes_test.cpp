@@ -8,7 +8,7 @@ using namespace gdit;
 namespace {
 
 TEST(GdiGetPixel, ReturnsColorrefInsideAndInvalidOutside) {
-    BitmapDC c(4, 3);
+    MemoryDC c(4, 3);
     c.Fill(kGrey);
     c.Set(3, 2, RGB(1, 2, 3));
     EXPECT_EQ(c.At(3, 2), 0x030201u) << "0x00BBGGRR";
@@ -17,7 +17,7 @@ TEST(GdiGetPixel, ReturnsColorrefInsideAndInvalidOutside) {
     } outside[] = {{-1, 0}, {0, -1}, {4, 0}, {0, 3}, {4, 3}, {-100000, 5}, {1 << 30, 1}};
     for (const Point& p : outside) EXPECT_EQ(c.At(p.x, p.y), CLR_INVALID) << p.x << "," << p.y;
 
-    BitmapDC mono(2, 1, true);
+    MemoryDC mono(2, 1, Format::Mono);
     mono.Set(0, 0, RGB(255, 255, 255));
     EXPECT_EQ(mono.At(0, 0), 0xFFFFFFu);
     EXPECT_EQ(mono.At(1, 0), 0u);
@@ -33,7 +33,7 @@ TEST(GdiGetPixel, ReturnsColorrefInsideAndInvalidOutside) {
 
 // The game's collision box: {top 300, left 300, bottom 394, right 495} drawn with a red pen and the hollow brush.
 TEST(GdiRectangle, HollowBoxOutlineFromLeftTopToRightBottomMinusOne) {
-    BitmapDC c(640, 480);
+    MemoryDC c(640, 480);
     c.Fill(kGrey);
     HPEN pen = CreatePen(PS_SOLID, 1, kRed);
     HGDIOBJ oldPen = SelectObject(c.dc(), pen);
@@ -79,7 +79,7 @@ TEST(GdiRectangle, PensAndBrushes) {
         {"partly outside is clipped", BLACK_PEN, NULL_BRUSH, -2, -2, 3, 3, -2, -2, 2, 2, 0, 0, -1, -1},
     };
     for (const RectCase& k : cases) {
-        BitmapDC c(8, 6);
+        MemoryDC c(8, 6);
         c.Fill(kGrey);
         SelectObject(c.dc(), GetStockObject(k.pen));
         SelectObject(c.dc(), GetStockObject(k.brush));
@@ -102,7 +102,7 @@ TEST(GdiRectangle, PensAndBrushes) {
 }
 
 TEST(GdiRectangle, CornersAtTheEndsOfTheIntRange) {
-    BitmapDC c(4, 4);
+    MemoryDC c(4, 4);
     c.Fill(kGrey);
     const int lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
     SelectObject(c.dc(), GetStockObject(NULL_PEN));
@@ -130,7 +130,7 @@ TEST(GdiRectangle, BlackAndWhitePensOnAMonochromeBitmap) {
         {RGB(255, 255, 255), 0xFFFFFF},
     };
     for (const auto& k : cases) {
-        BitmapDC mask(3, 3, true);
+        MemoryDC mask(3, 3, Format::Mono);
         mask.Fill(k.onMask ^ 0xFFFFFF);
         OutlineWithPen(mask, k.pen);
         EXPECT_EQ(mask.At(0, 0), k.onMask) << std::hex << k.pen;

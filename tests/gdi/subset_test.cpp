@@ -10,7 +10,7 @@ using namespace gdit;
 namespace {
 
 TEST(GdiSubset, RasterOperationsOtherThanSrccopyFail) {
-    BitmapDC src(4, 4), dst(4, 4);
+    MemoryDC src(4, 4), dst(4, 4);
     FillPattern(src);
     dst.Fill(kGrey);
     const DWORD others[] = {0x008800C6 /* SRCAND */,    0x00EE0086 /* SRCPAINT */,   0x00000042 /* BLACKNESS */,
@@ -25,7 +25,7 @@ TEST(GdiSubset, RasterOperationsOtherThanSrccopyFail) {
 }
 
 TEST(GdiSubset, AStretchFromAnEmptySourceFails) {
-    BitmapDC src(4, 4), dst(4, 4);
+    MemoryDC src(4, 4), dst(4, 4);
     FillPattern(src);
     dst.Fill(kGrey);
     EXPECT_FALSE(StretchBlt(dst.dc(), 0, 0, 4, 4, src.dc(), 0, 0, 0, 4, SRCCOPY)) << "nothing to stretch from";
@@ -36,14 +36,14 @@ TEST(GdiSubset, ShrinkingMergesInTheSourceFormatThenConverts) {
     // Colour: white AND the background colour is the background colour, which then becomes white. (Wine
     // converts each pixel first: white becomes black, and black wins.)
     const COLORREF bk = RGB(0xFE, 0xFE, 0xFE);
-    BitmapDC colour(2, 1), mask(1, 1, true);
+    MemoryDC colour(2, 1), mask(1, 1, Format::Mono);
     SetRow(colour, {kWhite, bk});
     SetBkColor(colour.dc(), bk);
     StretchBlt(mask.dc(), 0, 0, 1, 1, colour.dc(), 0, 0, 2, 1, SRCCOPY);
     EXPECT_EQ(mask.At(0, 0), kWhite);
 
     // A one-pixel destination merges its whole group too (Wine keeps the first pixel).
-    BitmapDC square(2, 2), one(1, 1);
+    MemoryDC square(2, 2), one(1, 1);
     square.Set(0, 0, RGB(0xFF, 0xFF, 0x0F));
     square.Set(1, 0, RGB(0xFF, 0xF0, 0xFF));
     square.Set(0, 1, RGB(0x7F, 0xFF, 0xFF));
@@ -53,7 +53,7 @@ TEST(GdiSubset, ShrinkingMergesInTheSourceFormatThenConverts) {
 }
 
 TEST(GdiSubset, TransparentBltNeedsAWholeSourceRectangle) {
-    BitmapDC src(4, 4), dst(4, 4);
+    MemoryDC src(4, 4), dst(4, 4);
     FillPattern(src);
     dst.Fill(kGrey);
     struct Case {
@@ -73,7 +73,7 @@ TEST(GdiSubset, TransparentBltNeedsAWholeSourceRectangle) {
 }
 
 TEST(GdiSubset, CopiesWithCoordinatesAtTheEndsOfTheIntRange) {
-    BitmapDC src(4, 4), dst(4, 4);
+    MemoryDC src(4, 4), dst(4, 4);
     FillPattern(src);
     dst.Fill(kGrey);
     const int lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
@@ -89,7 +89,7 @@ TEST(GdiSubset, CopiesWithCoordinatesAtTheEndsOfTheIntRange) {
 }
 
 TEST(GdiSubset, TransparentBltToMonochromeConvertsByTheSourceBackground) {
-    BitmapDC src(3, 1), mask(3, 1, true);
+    MemoryDC src(3, 1), mask(3, 1, Format::Mono);
     SetRow(src, {kWhite, kMagenta, kRed});
     mask.Set(0, 0, kBlack);
     mask.Set(1, 0, kBlack);
@@ -125,7 +125,7 @@ TEST(GdiSubset, PenColoursOnAMonochromeBitmapBecomeTheNearerOfBlackAndWhite) {
         {RGB(254, 255, 255), 0xFFFFFF},
     };
     for (const auto& k : cases) {
-        BitmapDC mask(3, 3, true);
+        MemoryDC mask(3, 3, Format::Mono);
         mask.Fill(kBlack);
         OutlineWithPen(mask, k.pen);
         EXPECT_EQ(mask.At(0, 0), k.onMask) << std::hex << k.pen;

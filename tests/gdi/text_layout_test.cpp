@@ -22,7 +22,7 @@ struct Box {
     bool Empty() const { return right < 0; }
 };
 
-Box Where(const BitmapDC& c, bool (*is)(COLORREF)) {
+Box Where(const MemoryDC& c, bool (*is)(COLORREF)) {
     Box b;
     const std::vector<COLORREF> px = c.Pixels();
     for (int y = 0; y < c.height(); ++y)
@@ -35,7 +35,7 @@ bool NotWhite(COLORREF p) { return p != kWhite; }
 bool Ink(COLORREF p) { return p == kBlack; }
 
 // Draws the text at (x, y) with that anchor on a white 640 x 480 canvas.
-void Draw(const BitmapDC& c, UINT align, int x, int y, const std::string& text, bool opaque) {
+void Draw(const MemoryDC& c, UINT align, int x, int y, const std::string& text, bool opaque) {
     c.Fill(kWhite);
     SetTextAlign(c.dc(), align);
     SetBkMode(c.dc(), opaque ? OPAQUE : TRANSPARENT);
@@ -61,7 +61,7 @@ TEST(GdiTextLayout, EachAnchorPutsTheCellOfTheExtentAtTheReferencePoint) {
         {"bottom-right corner", TA_BOTTOM | TA_RIGHT, 640, 480, "ver 0.5"},
         {"odd width centred", TA_TOP | TA_CENTER, 101, 50, "1"},
     };
-    BitmapDC c(640, 480);
+    MemoryDC c(640, 480);
     for (const AnchorCase& k : cases) {
         const std::string text = k.text;
         SIZE extent = {};
@@ -99,7 +99,7 @@ TEST(GdiTextLayout, EachAnchorPutsTheCellOfTheExtentAtTheReferencePoint) {
 }
 
 TEST(GdiTextLayout, TheBaselineLiesInsideTheCellAndMovesTheSameInkUp) {
-    BitmapDC c(200, 100);
+    MemoryDC c(200, 100);
     const std::string text = "ver 0.5";
     SIZE extent = {};
     ASSERT_TRUE(GetTextExtentPoint32A(c.dc(), text.data(), static_cast<int>(text.size()), &extent));
@@ -120,7 +120,7 @@ TEST(GdiTextLayout, TheBaselineLiesInsideTheCellAndMovesTheSameInkUp) {
 }
 
 TEST(GdiTextLayout, ExtentIsTheSumOfAdvancesAndOneCellHighUnlessEmpty) {
-    BitmapDC c(8, 8);
+    MemoryDC c(8, 8);
     const std::string a = "00:", b = "10.000";
     SIZE sab, sa, sb, one, empty;
     ASSERT_TRUE(GetTextExtentPoint32A(c.dc(), (a + b).data(), static_cast<int>((a + b).size()), &sab));
@@ -137,7 +137,7 @@ TEST(GdiTextLayout, ExtentIsTheSumOfAdvancesAndOneCellHighUnlessEmpty) {
 }
 
 TEST(GdiTextLayout, ArgumentsAndMonochromeTargets) {
-    BitmapDC c(60, 20);
+    MemoryDC c(60, 20);
     c.Fill(kWhite);
     EXPECT_FALSE(TextOutA(nullptr, 0, 0, "A", 1));
     EXPECT_TRUE(TextOutA(c.dc(), 0, 0, "A", 0));
@@ -153,7 +153,7 @@ TEST(GdiTextLayout, ArgumentsAndMonochromeTargets) {
     SetTextAlign(c.dc(), TA_TOP | TA_LEFT);
     EXPECT_TRUE(Where(c, NotWhite).Empty());
 
-    BitmapDC mask(60, 20, true);
+    MemoryDC mask(60, 20, Format::Mono);
     mask.Fill(kWhite);
     SetBkMode(mask.dc(), TRANSPARENT);
     SetTextColor(mask.dc(), RGB(200, 0, 0));  // nearer to black

@@ -54,7 +54,7 @@ struct Box {
     }
 };
 
-Box Changed(const BitmapDC& c, COLORREF background) {
+Box Changed(const MemoryDC& c, COLORREF background) {
     Box b;
     for (int y = 0; y < c.height(); ++y)
         for (int x = 0; x < c.width(); ++x)
@@ -81,7 +81,7 @@ TEST(GdiText, KoreanTextSitsOnTheSixteenPixelCellAtTheAscent) {
     for (const AnchorCase& k : cases) {
         const std::string text = Cp949(k.text);
         const int n = static_cast<int>(text.size());
-        BitmapDC c(640, 480);
+        MemoryDC c(640, 480);
         c.Fill(kWhite);
         SIZE extent = {};
         ASSERT_TRUE(GetTextExtentPoint32A(c.dc(), text.data(), n, &extent));
@@ -111,7 +111,7 @@ TEST(GdiText, KoreanTextSitsOnTheSixteenPixelCellAtTheAscent) {
         EXPECT_EQ(other, 0) << k.name << ": glyphs are one-bit, without anti-aliasing";
 
         // Transparent: the same ink, nothing else.
-        BitmapDC t(640, 480);
+        MemoryDC t(640, 480);
         t.Fill(kWhite);
         SetTextAlign(t.dc(), k.align);
         SetBkMode(t.dc(), TRANSPARENT);
@@ -128,7 +128,7 @@ TEST(GdiText, KoreanTextSitsOnTheSixteenPixelCellAtTheAscent) {
 }
 
 TEST(GdiText, ExtentIsTheSumOfAdvances) {
-    BitmapDC c(8, 8);
+    MemoryDC c(8, 8);
     const std::string ab = Cp949("클리0A"), a = Cp949("클리"), b = Cp949("0A");
     SIZE sab, sa, sb;
     ASSERT_TRUE(GetTextExtentPoint32A(c.dc(), ab.data(), int(ab.size()), &sab));
@@ -143,7 +143,7 @@ TEST(GdiText, ExtentIsTheSumOfAdvances) {
 }
 
 TEST(GdiText, NegativeLengthsAndNullTextsFail) {
-    BitmapDC c(60, 20);
+    MemoryDC c(60, 20);
     c.Fill(kWhite);
     EXPECT_FALSE(TextOutA(c.dc(), 0, 0, "A", -1));
     EXPECT_FALSE(TextOutA(c.dc(), 0, 0, nullptr, 1));
@@ -153,7 +153,7 @@ TEST(GdiText, NegativeLengthsAndNullTextsFail) {
 }
 
 TEST(GdiText, WithoutAFontNothingIsDrawnAndOneWarningIsGiven) {
-    BitmapDC c(60, 20);
+    MemoryDC c(60, 20);
     c.Fill(kWhite);
     gdi::text::ForceNoFont(true);
     testing::internal::CaptureStderr();
@@ -187,7 +187,7 @@ TEST(GdiText, FontconfigUsedByOthersBeforeAndAfterTheFirstTextStaysUsable) {
     ASSERT_GT(before->nfont, 0);
 
     gdi::text::ForceNoFont(false);  // the next text looks the font up afresh
-    BitmapDC c(60, 20);
+    MemoryDC c(60, 20);
     c.Fill(kWhite);
     EXPECT_TRUE(TextOutA(c.dc(), 0, 0, "00", 2));
 

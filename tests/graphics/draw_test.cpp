@@ -6,6 +6,7 @@
 
 #include "graphicGDI.h"
 #include "pictures.h"
+#include "memory_dc.h"
 
 using qvtest::BmpFile;
 using qvtest::MemoryDC;

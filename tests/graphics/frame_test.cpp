@@ -1,9 +1,14 @@
 // frame_test.cpp -- the back-buffer frame: one stretched copy of the 640 x 480 logical screen per frame.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
+#include "frames.h"
 #include "graphic.h"
 #include "headless.h"
 #include "pictures.h"
+#include "memory_dc.h"
 #include "test_window.h"
 
 using qvtest::BmpFile;
@@ -11,16 +16,25 @@ using qvtest::PixelGrid;
 
 namespace {
 
+// The game's logical screen.
+const int kLogicalW = 640;
+const int kLogicalH = 480;
+
 COLORREF Pattern(int x, int y) { return RGB(x & 0xFF, y & 0xFF, ((x >> 8) << 4) | (y >> 8) | 0x80); }
 
 // Quadrants of plain colour, so that shrinking keeps every sampled colour whole.
 COLORREF Quadrant(int x, int y) {
     static const COLORREF colours[4] = {0x0000C0, 0x00C000, 0xC00000, 0x00C0C0};
-    return colours[(x >= 320 ? 1 : 0) + (y >= 240 ? 2 : 0)];
+    return colours[(x >= kLogicalW / 2 ? 1 : 0) + (y >= kLogicalH / 2 ? 2 : 0)];
 }
 
-// Headless frames are 0x00RRGGBB.
-uint32_t AsFramePixel(COLORREF c) { return (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c); }
+// "" when every pixel of the frame is what expect says, else the first that is not.
+std::string FirstOtherPixel(const HeadlessFrame& f, const std::function<COLORREF(int, int)>& expect) {
+    for (int y = 0; y < f.height; ++y)
+        for (int x = 0; x < f.width; ++x)
+            if (qvtest::FrameColour(f, x, y) != expect(x, y)) return std::to_string(x) + "," + std::to_string(y);
+    return "";
+}
 
 LRESULT CALLBACK TestWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     m_hwnd = hwnd;
@@ -40,7 +54,7 @@ protected:
         if (window_ != nullptr) DefWindowProcA(window_, WM_CLOSE, 0, 0);
     }
 
-    // One frame showing the whole picture file as the logical screen.
+    // One frame showing the whole picture file as the logical screen (the game draws it from a file).
     void DrawFrame(const PixelGrid& logical, bool readClientFirst) {
         BmpFile file(logical);
         Image screen(file.path());
@@ -51,46 +65,38 @@ protected:
     }
 
     static PixelGrid Logical(COLORREF (*paint)(int, int)) {
-        PixelGrid c(640, 480, 0);
-        for (int y = 0; y < 480; ++y)
-            for (int x = 0; x < 640; ++x) c.Set(x, y, paint(x, y));
+        PixelGrid c(kLogicalW, kLogicalH, 0);
+        for (int y = 0; y < kLogicalH; ++y)
+            for (int x = 0; x < kLogicalW; ++x) c.Set(x, y, paint(x, y));
         return c;
     }
 
     HWND window_ = nullptr;
 };
 
-TEST_F(FrameTest, ClientOfLogicalSizeShowsTheScreenOneToOne) {
-    Open(640, 480);
-    DrawFrame(Logical(Pattern), true);
-    const HeadlessFrame& f = headless::LastFrame();
-    ASSERT_EQ(f.width, 640);
-    ASSERT_EQ(f.height, 480);
-    for (int y = 0; y < 480; ++y)
-        for (int x = 0; x < 640; ++x) ASSERT_EQ(f.At(x, y), AsFramePixel(Pattern(x, y))) << x << "," << y;
-    EXPECT_EQ(crt.right, 640);
-    EXPECT_EQ(crt.bottom, 480);
-}
-
-TEST_F(FrameTest, DoubleSizeClientMakesEveryLogicalPixelATwoByTwoBlock) {
-    Open(1280, 960);
-    DrawFrame(Logical(Pattern), true);
-    const HeadlessFrame& f = headless::LastFrame();
-    ASSERT_EQ(f.width, 1280);
-    ASSERT_EQ(f.height, 960);
-    for (int y = 0; y < 960; y += 7)
-        for (int x = 0; x < 1280; x += 3) ASSERT_EQ(f.At(x, y), AsFramePixel(Pattern(x / 2, y / 2))) << x << "," << y;
-}
-
-TEST_F(FrameTest, SmallerClientStillShowsTheWholeLogicalScreen) {
-    Open(320, 240);
-    DrawFrame(Logical(Quadrant), true);
-    const HeadlessFrame& f = headless::LastFrame();
-    ASSERT_EQ(f.width, 320);
-    ASSERT_EQ(f.height, 240);
-    const int points[][2] = {{10, 10}, {300, 10}, {10, 230}, {300, 230}, {159, 119}, {160, 120}};
-    for (const auto& p : points) {
-        EXPECT_EQ(f.At(p[0], p[1]), AsFramePixel(Quadrant(p[0] * 2, p[1] * 2))) << p[0] << "," << p[1];
+// Every pixel of the client area shows the logical pixel under it, whatever the client's size.
+TEST_F(FrameTest, TheWholeLogicalScreenIsStretchedOverTheClientArea) {
+    const struct {
+        const char* name;
+        int clientW, clientH;
+        COLORREF (*paint)(int, int);
+    } cases[] = {
+        {"the logical size: one to one", kLogicalW, kLogicalH, Pattern},
+        {"double size: each logical pixel a two by two block", 2 * kLogicalW, 2 * kLogicalH, Pattern},
+        {"half size: still the whole screen", kLogicalW / 2, kLogicalH / 2, Quadrant},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open(c.clientW, c.clientH);
+        DrawFrame(Logical(c.paint), true);
+        EXPECT_EQ(crt.right, c.clientW);
+        EXPECT_EQ(crt.bottom, c.clientH);
+        const HeadlessFrame& f = headless::LastFrame();
+        ASSERT_EQ(f.width, c.clientW);
+        ASSERT_EQ(f.height, c.clientH);
+        EXPECT_EQ(FirstOtherPixel(
+                      f, [&](int x, int y) { return c.paint(x * kLogicalW / c.clientW, y * kLogicalH / c.clientH); }),
+                  "");
     }
 }
 
@@ -119,7 +125,7 @@ TEST_F(FrameTest, EitherOrderReadsTheClientRectangleAndFramesLeaveNoObjects) {
         EXPECT_EQ(crt.bottom, 600);
         screen.Draw_Image(memDC, Coord2{0, 0});
         EndFrame();
-        EXPECT_EQ(headless::LastFrame().At(799, 599), AsFramePixel(Quadrant(639, 479)));
+        EXPECT_EQ(qvtest::FrameColour(headless::LastFrame(), 799, 599), Quadrant(639, 479));
     }
     EXPECT_EQ(qvtest::GdiObjects(), before);
     EXPECT_EQ(memDC, nullptr);

@@ -8,7 +8,7 @@
 
 #include "graphic.h"
 #include "pictures.h"
-#include "stagecontent.h"
+#include "memory_dc.h"
 
 using qvtest::BmpFile;
 using qvtest::MemoryDC;
@@ -313,34 +313,6 @@ TEST(AnimationTest, AddMotionCopiesPairsAndCutsBeyondTheLimits) {
     ani->Add_Motion(odd, 4);  // a 33rd motion is not added
     EXPECT_EQ(ani->num_of_motion, 32);
     EXPECT_EQ(ani->MotionSprite(31, 0), 42);
-}
-
-TEST(AnimationTest, StageOneTablesGiveTheirFrameCounts) {
-    std::unique_ptr<Animation> player(CreatePlayerAnimation());
-    ASSERT_EQ(player->num_of_motion, 6);
-    const int playerFrames[] = {4, 3, 4, 4, 4, 1};
-    for (int m = 0; m < 6; ++m) EXPECT_EQ(player->MotionFrame(static_cast<unsigned char>(m)), playerFrames[m]) << m;
-    EXPECT_EQ(player->MotionSprite(1, 0), 10);
-    EXPECT_EQ(player->MotionSprite(4, 3), 35);
-    EXPECT_EQ(player->MotionSpritewait(4, 3), 0);
-    EXPECT_EQ(player->imgClip[36].pos.x, 128);
-    EXPECT_EQ(player->imgClip[36].pos.y, 128);
-
-    std::unique_ptr<Animation> goal(CreateGoalAnimation());
-    ASSERT_EQ(goal->num_of_motion, 5);
-    const int goalFrames[] = {2, 1, 1, 1, 1};
-    for (int m = 0; m < 5; ++m) EXPECT_EQ(goal->MotionFrame(static_cast<unsigned char>(m)), goalFrames[m]) << m;
-    EXPECT_EQ(goal->MotionSprite(4, 0), 7);
-    EXPECT_EQ(goal->imgClip[5].pos.x, 18);
-    EXPECT_EQ(goal->imgClip[5].pos.y, 32);
-
-    ImageAccess jump(player.get());
-    jump.Set_Motion(1, true);
-    const int shown[] = {10, 10, 10, 9, 9, 9, 8, 8, 8};
-    for (int s : shown) {
-        EXPECT_EQ(jump.Sprite(), s);
-        jump.Next(1);
-    }
 }
 
 }  // namespace

@@ -12,11 +12,13 @@
 #include <functional>
 #include <string>
 
+#include "case_name.h"
 #include "bmp_builder.h"
 #include "game_run.h"
 #include "headless_audio.h"
 #include "play.h"
 #include "pictures.h"
+#include "memory_dc.h"
 #include "frames.h"
 #include "stage1_route.h"
 #include "test.h"
@@ -235,7 +237,6 @@ TEST_P(HostileFolder, TheGameStartsPlaysReturnsToTheTitleAndCloses) {
     EXPECT_EQ(qvtest::GdiObjects(), gdiBefore_) << "live GDI objects after the run";
 }
 
-INSTANTIATE_TEST_SUITE_P(Cursor, HostileFolder, ::testing::ValuesIn(kFolders),
-                         [](const ::testing::TestParamInfo<Folder>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cursor, HostileFolder, ::testing::ValuesIn(kFolders), qvtest::CaseName());
 
 }  // namespace

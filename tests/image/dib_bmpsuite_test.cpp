@@ -1,4 +1,5 @@
 // dib_bmpsuite_test.cpp -- the public BMP Suite: good files match their reference pixels, odd and bad files are safe.
+#include "case_name.h"
 #include "image/dib.h"
 
 #include <gtest/gtest.h>
@@ -131,12 +132,7 @@ TEST_P(GoodFile, CorruptedBytesAreSafe) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(BmpSuite, GoodFile, testing::ValuesIn(kGood), [](const testing::TestParamInfo<GoodCase>& i) {
-    std::string n = i.param.name;
-    for (char& ch : n)
-        if (ch == '-') ch = '_';
-    return n;
-});
+INSTANTIATE_TEST_SUITE_P(BmpSuite, GoodFile, testing::ValuesIn(kGood), qvtest::CaseName());
 
 // ---- questionable and bad files ----
 
@@ -235,12 +231,8 @@ TEST_P(OddFile, LoadsOrIsRefusedAsDecided) {
     if (c.sameAs) ExpectMatches(img, Reference(c.sameAs), c.tolerance);
 }
 
-INSTANTIATE_TEST_SUITE_P(BmpSuite, OddFile, testing::ValuesIn(kOdd), [](const testing::TestParamInfo<OddCase>& i) {
-    std::string n = i.param.path;
-    for (char& ch : n)
-        if (ch == '-' || ch == '/') ch = '_';
-    return n;
-});
+INSTANTIATE_TEST_SUITE_P(BmpSuite, OddFile, testing::ValuesIn(kOdd),
+                         [](const testing::TestParamInfo<OddCase>& i) { return qvtest::Identifier(i.param.path); });
 
 // ---- decided behaviours the odd files show ----
 

@@ -1,4 +1,5 @@
 // dib_malformed_test.cpp -- hand-made broken and borderline BMP files, and the RLE rules, built field by field.
+#include "case_name.h"
 #include "bmp_builder.h"
 #include "image/dib.h"
 
@@ -269,8 +270,7 @@ TEST_P(Refused, ReturnsFalseAndLeavesOutputAlone) {
     EXPECT_EQ(img.pixels.size(), 3u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Dib, Refused, testing::ValuesIn(kRefused),
-                         [](const testing::TestParamInfo<BadCase>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Dib, Refused, testing::ValuesIn(kRefused), qvtest::CaseName());
 
 // ---- borderline but readable ----
 
@@ -501,8 +501,7 @@ TEST_P(Loaded, DecodesToExpectedPixels) {
     EXPECT_EQ(img.pixels, c.pixels);
 }
 
-INSTANTIATE_TEST_SUITE_P(Dib, Loaded, testing::ValuesIn(kLoaded),
-                         [](const testing::TestParamInfo<LoadCase>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Dib, Loaded, testing::ValuesIn(kLoaded), qvtest::CaseName());
 
 // The side and area limits are inclusive: the largest allowed picture decodes.
 TEST(DibLimits, LargestAllowedPictureDecodes) {

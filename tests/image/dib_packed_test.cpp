@@ -1,4 +1,5 @@
 // dib_packed_test.cpp -- headerless DIBs as bitmap resources store them: depths, row padding, table sizes.
+#include "case_name.h"
 #include "bmp_builder.h"
 #include "image/dib.h"
 
@@ -88,8 +89,7 @@ TEST_P(PackedDepth, DecodesEveryPixel) {
     EXPECT_FALSE(dib::DecodePacked(packed.data(), packed.size() - 4, &cut));
 }
 
-INSTANTIATE_TEST_SUITE_P(Dib, PackedDepth, testing::ValuesIn(kDepths),
-                         [](const testing::TestParamInfo<DepthCase>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Dib, PackedDepth, testing::ValuesIn(kDepths), qvtest::CaseName());
 
 Dib Pal8WithTable(uint32_t colorsUsed, size_t stored) {
     Dib d;

@@ -4,6 +4,9 @@
 #include <windows.h>
 
 #include <cstdlib>
+#include <cstring>
+#include <set>
+#include <string>
 
 #include "game.h"
 #include "headless.h"
@@ -62,19 +65,33 @@ TEST_F(InputTest, ATapBetweenTwoSamplesIsNotSeen) {
     EXPECT_FALSE(BT_CLICK(ESC));
 }
 
-TEST_F(InputTest, DefaultTableBindsTheSixButtons) {
-    Open(HeadlessScript());
+// A key held down as a player holds it presses its own button and no other; keys outside the six press none.
+TEST_F(InputTest, EachKeyPressesItsOwnButtonAlone) {
+    const int kNone = -1;
     const struct {
-        int index;
-        const char* name;
         int key;
-    } cases[] = {{BT_UP, "UP", VK_UP},          {BT_DOWN, "DOWN", VK_DOWN},     {BT_LEFT, "LEFT", VK_LEFT},
-                 {BT_RIGHT, "RIGHT", VK_RIGHT}, {BT_ENTER, "ENTER", VK_RETURN}, {BT_ESC, "ESC", VK_ESCAPE}};
+        int button;
+    } cases[] = {{VK_UP, BT_UP},        {VK_DOWN, BT_DOWN},  {VK_LEFT, BT_LEFT}, {VK_RIGHT, BT_RIGHT},
+                 {VK_RETURN, BT_ENTER}, {VK_ESCAPE, BT_ESC}, {VK_SPACE, kNone},  {'A', kNone}};
     for (const auto& c : cases) {
-        EXPECT_STREQ(button[c.index].name, c.name);
-        EXPECT_EQ(button[c.index].key[0], c.key);
-        EXPECT_FALSE(button[c.index].press);
+        SCOPED_TRACE("key " + std::to_string(c.key));
+        HeadlessScript s;
+        s.KeyDown(0, c.key);
+        Open(s);
+        Pump();
+        GetInput();
+        for (int b = 0; b < BUTTON_MAX; ++b) EXPECT_EQ(button[b].press, b == c.button ? TRUE : FALSE) << b;
     }
+}
+
+TEST_F(InputTest, EveryButtonHasANameOfItsOwn) {
+    Open(HeadlessScript());
+    std::set<std::string> names;
+    for (int b = 0; b < BUTTON_MAX; ++b) {
+        EXPECT_GT(std::strlen(button[b].name), 0u) << b;
+        names.insert(button[b].name);
+    }
+    EXPECT_EQ(names.size(), static_cast<size_t>(BUTTON_MAX));
 }
 
 // The latch as a state table: D is a button-down message, U a button-up, S a sample (one tick).

@@ -5,6 +5,7 @@
 
 #include "gameclass.h"
 #include "pictures.h"
+#include "memory_dc.h"
 
 using qvtest::BmpFile;
 using qvtest::MemoryDC;

@@ -5,6 +5,7 @@
 
 #include "object.h"
 #include "pictures.h"
+#include "memory_dc.h"
 
 using qvtest::BmpFile;
 using qvtest::MemoryDC;

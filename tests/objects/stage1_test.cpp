@@ -5,6 +5,7 @@
 
 #include "resource.h"
 #include "test_stage.h"
+#include "memory_dc.h"
 
 namespace {
 

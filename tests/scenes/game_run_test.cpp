@@ -18,6 +18,7 @@
 #include "title_objects.h"
 #include "res/resources.h"
 #include "winmm/wave.h"
+#include "memory_dc.h"
 
 using qvtest::Cp949;
 using scenetest::FrameColour;

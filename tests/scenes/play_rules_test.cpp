@@ -15,15 +15,34 @@
 #include "cp949.h"
 #include "scene_fixture.h"
 #include "test.h"
+#include "memory_dc.h"
 
 using qvtest::Cp949;
 
 namespace {
 
+// The scene table: the title first, then play.
+const int kTitleScene = FIRST_PROC;
+const int kPlayScene = 2;
+
 // A flat floor along y 300 of a white 1280 x 720 stage; the goal stands on it at x 600.
 const int kFloorY = 300;
 const Coord2 kGoalAt = {600, kFloorY - 32};
 const int kStandY = kFloorY - 32;
+
+// Where the character touches the goal from: its box over the goal's, from the left or the right.
+const int kLeftOfGoal = 590;
+const int kRightOfGoal = 600;
+const int kFarRightOfGoal = 610;
+
+// The clock's ticks at which a touch clears: 00:10.000 to 00:10.983. Any other touch fails.
+const int kClearFrom = 600;
+const int kClearTo = 659;
+const int kInsideClear = 620;  // a tick well inside that window
+const int kBeforeClear = 300;  // and one well before it
+// The end sequences' slow ticks: clearing runs nine, failing twelve.
+const int kClearingTicks = 9;
+const int kFailingTicks = 12;
 
 struct FlatStage {
     std::unique_ptr<qvtest::BmpFile> picture;
@@ -46,8 +65,8 @@ protected:
         is_focused = TRUE;
         gdiBefore_ = qvtest::GdiObjects();
         stageSelect = 1;
-        ProcChange(2);
-        ASSERT_EQ(procSelecter, 2);
+        ProcChange(kPlayScene);
+        ASSERT_EQ(procSelecter, kPlayScene);
         UseFlatStage();
     }
 
@@ -83,15 +102,15 @@ protected:
         PlayMain();
     }
 
-    // The character on the floor, its box over the goal's (x 590 is left of the goal, 600 and more right
-    // of it), and the clock one tick before `clock`: the next tick sees the touch at `clock`.
+    // The character on the floor at x, its box over the goal's, and the clock one tick before `clock`: the
+    // next tick sees the touch at `clock`.
     void TouchNextTickAt(int clock, int x) {
         gametime = clock - 1;
         gametick = clock - 1;
         player->spawn(Coord2{x, kStandY});
     }
 
-    bool OnTitle() const { return procSelecter == 1; }
+    bool OnTitle() const { return procSelecter == kTitleScene; }
     int GoalMotion() const { return goal->image->motion_num; }
 
 private:
@@ -105,12 +124,14 @@ TEST_F(PlayRules, TheGoalClearsOnlyInsideTheWindowAndReactsBySide) {
         bool clears;
         int goalMotion;
     } cases[] = {
-        {599, 590, false, 1}, {599, 600, false, 2}, {600, 590, true, 3},  {600, 600, true, 4},
-        {659, 610, true, 4},  {660, 590, false, 1}, {660, 610, false, 2}, {1, 600, false, 2},
+        {kClearFrom - 1, kLeftOfGoal, false, 1},   {kClearFrom - 1, kRightOfGoal, false, 2},
+        {kClearFrom, kLeftOfGoal, true, 3},        {kClearFrom, kRightOfGoal, true, 4},
+        {kClearTo, kFarRightOfGoal, true, 4},      {kClearTo + 1, kLeftOfGoal, false, 1},
+        {kClearTo + 1, kFarRightOfGoal, false, 2}, {1, kRightOfGoal, false, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("clock " + std::to_string(c.clock) + ", x " + std::to_string(c.x));
-        ProcChange(2);  // a fresh scene each time
+        ProcChange(kPlayScene);  // a fresh scene each time
         UseFlatStage();
         TouchNextTickAt(c.clock, c.x);
         Tick();
@@ -141,7 +162,7 @@ TEST_F(PlayRules, NoTouchNoEnd) {
 }
 
 TEST_F(PlayRules, DeathAndTouchInOneTickDeathWins) {
-    TouchNextTickAt(600, 600);
+    TouchNextTickAt(kClearFrom, kRightOfGoal);
     player->hp = 0;
     Tick();
     EXPECT_TRUE(fFail);
@@ -164,19 +185,19 @@ TEST_F(PlayRules, FallingOffTheStageFails) {
 }
 
 TEST_F(PlayRules, FailingRunsTwelveSlowTicksThenWaitsForEnter) {
-    TouchNextTickAt(300, 590);
-    const int endTick = 300;
+    TouchNextTickAt(kBeforeClear, kLeftOfGoal);
+    const int endTick = kBeforeClear;
     // The tick of the touch is the sequence's first: the camera drifts, the character 24 pixels from the left
     // edge and 8 further right on each tick, in slow motion.
-    for (int e = 1; e <= 12; ++e) {
+    for (int e = 1; e <= kFailingTicks; ++e) {
         SCOPED_TRACE("sequence tick " + std::to_string(e));
         Tick();
         ASSERT_FALSE(OnTitle()) << "the scene and its character are gone";
         ASSERT_TRUE(fFail);
         EXPECT_EQ(camera.x, player->pos.x - (e + 2) * 8);
         EXPECT_EQ(camera.y, player->pos.y - 240);
-        EXPECT_EQ(fPlaying, e < 12);
-        EXPECT_EQ(maxFPS, e < 12 ? 5 : 60);
+        EXPECT_EQ(fPlaying, e < kFailingTicks);
+        EXPECT_EQ(maxFPS, e < kFailingTicks ? 5 : 60);
     }
     EXPECT_EQ(endproctime, 0);
     EXPECT_EQ(gametime, 300) << "the clock stopped at the end";
@@ -202,8 +223,8 @@ TEST_F(PlayRules, FailingRunsTwelveSlowTicksThenWaitsForEnter) {
 }
 
 TEST_F(PlayRules, EnterHeldThroughTheFailureReturnsOnTheTwelfthTick) {
-    TouchNextTickAt(300, 590);
-    for (int e = 1; e < 12; ++e) {
+    TouchNextTickAt(kBeforeClear, kLeftOfGoal);
+    for (int e = 1; e < kFailingTicks; ++e) {
         Tick({BT_ENTER});
         ASSERT_TRUE(fFail);
         ASSERT_FALSE(OnTitle()) << "returned on sequence tick " << e;
@@ -221,52 +242,50 @@ TEST_F(PlayRules, EscapeHeldSinceBeforeTheSceneDoesNotLeaveUntilPressedAgain) {
     EXPECT_TRUE(OnTitle());
 }
 
-TEST_F(PlayRules, EscapeLeavesWhileLiveOrEndingButNotOnceFrozen) {
-    // Running.
-    Tick({BT_ESC});
-    EXPECT_TRUE(OnTitle());
-
-    // Failing.
-    ProcChange(2);
-    UseFlatStage();
-    TouchNextTickAt(10, 590);
-    Tick();
-    ASSERT_TRUE(fFail);
-    Tick();
-    Tick({BT_ESC});
-    EXPECT_TRUE(OnTitle());
-
-    // Clearing.
-    ProcChange(2);
-    UseFlatStage();
-    TouchNextTickAt(620, 600);
-    Tick();
-    ASSERT_TRUE(fResult);
-    Tick({BT_ESC});
-    EXPECT_TRUE(OnTitle());
-
-    // Cleared: held down from the sequence on, a press edge in the Cleared state does nothing either.
-    ProcChange(2);
-    UseFlatStage();
-    TouchNextTickAt(620, 600);
-    Tick();
-    for (int i = 0; i < 9; ++i) Tick();
-    ASSERT_FALSE(fPlaying);
-    Tick({BT_ESC});
-    Tick();
-    EXPECT_FALSE(OnTitle());
+// Escape leaves a run that is still going, also while it ends, but not once it is cleared: held down from the
+// sequence on, a press in the Cleared state does nothing either.
+TEST_F(PlayRules, EscapeLeavesWhileLiveOrEndingButNotOnceCleared) {
+    const int kNoTouch = -1;
+    const struct {
+        const char* state;
+        int touchClock;
+        int touchX;
+        int ticksBefore;  // from the touch on
+        bool playing, failed, cleared;
+        bool leaves;
+    } cases[] = {
+        {"running", kNoTouch, 0, 0, true, false, false, true},
+        {"failing", 10, kLeftOfGoal, 2, true, true, false, true},
+        {"clearing", kInsideClear, kRightOfGoal, 1, true, false, true, true},
+        {"cleared", kInsideClear, kRightOfGoal, 1 + kClearingTicks, false, false, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.state);
+        ProcChange(kPlayScene);
+        UseFlatStage();
+        if (c.touchClock != kNoTouch) TouchNextTickAt(c.touchClock, c.touchX);
+        for (int t = 0; t < c.ticksBefore; ++t) Tick();
+        ASSERT_EQ(fPlaying, c.playing);
+        ASSERT_EQ(fFail, c.failed);
+        ASSERT_EQ(fResult, c.cleared);
+        Tick({BT_ESC});
+        if (!OnTitle()) Tick();
+        EXPECT_EQ(OnTitle(), c.leaves);
+    }
 }
 
 TEST_F(PlayRules, ClearingRunsNineSlowTicksThenThePanelSlidesInAtTen) {
-    TouchNextTickAt(640, 600);
-    for (int e = 1; e <= 9; ++e) {
+    const int clearedAt = kClearFrom + 40;
+    TouchNextTickAt(clearedAt, kRightOfGoal);
+    for (int e = 1; e <= kClearingTicks; ++e) {
         SCOPED_TRACE("sequence tick " + std::to_string(e));
         Tick();
         ASSERT_TRUE(fResult);
         EXPECT_EQ(camera.x, player->pos.x - (e + 2) * 8);
-        EXPECT_EQ(fPlaying, e < 9);
-        EXPECT_EQ(maxFPS, e < 9 ? 5 : 10);
-        EXPECT_EQ(resultBG->pos.x, e < 9 ? 640 : 320) << "the first halving comes in the tick that ends the run";
+        EXPECT_EQ(fPlaying, e < kClearingTicks);
+        EXPECT_EQ(maxFPS, e < kClearingTicks ? 5 : 10);
+        EXPECT_EQ(resultBG->pos.x, e < kClearingTicks ? 640 : 320)
+            << "the first halving comes in the tick that ends the run";
     }
     const int slide[] = {160, 80, 40, 20, 10, 5, 2, 1, 0, 0};
     for (int x : slide) {
@@ -274,15 +293,15 @@ TEST_F(PlayRules, ClearingRunsNineSlowTicksThenThePanelSlidesInAtTen) {
         EXPECT_EQ(resultBG->pos.x, x);
         EXPECT_EQ(resultBG->box.left, x);
     }
-    EXPECT_EQ(gametime, 640);
-    EXPECT_EQ(result.time, 640);
+    EXPECT_EQ(gametime, clearedAt);
+    EXPECT_EQ(result.time, clearedAt);
     EXPECT_FALSE(OnTitle());
     Tick({BT_ENTER});
     EXPECT_TRUE(OnTitle());
 }
 
 TEST_F(PlayRules, EnterHeldThroughTheResultReturnsWhenThePanelArrives) {
-    TouchNextTickAt(600, 600);
+    TouchNextTickAt(kClearFrom, kRightOfGoal);
     int ticks = 0;
     int panelBefore = 640;
     while (!OnTitle() && ticks < 100) {
@@ -291,11 +310,12 @@ TEST_F(PlayRules, EnterHeldThroughTheResultReturnsWhenThePanelArrives) {
         ++ticks;
     }
     EXPECT_EQ(panelBefore, 1) << "returned in the tick that brought the panel to 0";
-    EXPECT_EQ(ticks, 9 + 9) << "nine slow ticks, the last one halving to 320, then nine more halvings to 0";
+    EXPECT_EQ(ticks, kClearingTicks + 9)
+        << "nine slow ticks, the last one halving to 320, then nine more halvings to 0";
 }
 
 TEST_F(PlayRules, DeathDuringClearingRestartsTheRunWithTheValuesOfTheDeath) {
-    TouchNextTickAt(610, 600);
+    TouchNextTickAt(kClearFrom + 10, kRightOfGoal);
     Tick();
     ASSERT_TRUE(fResult);
     const int clearTime = result.time;
@@ -312,8 +332,8 @@ TEST_F(PlayRules, DeathDuringClearingRestartsTheRunWithTheValuesOfTheDeath) {
     EXPECT_NE(result.speed, 0);
     EXPECT_EQ(maxFPS, 5);
     EXPECT_EQ(endproctime, 1) << "restarted, then the result sequence's step of the same tick";
-    EXPECT_EQ(gametime, 610) << "the clock stays at the clear time";
-    for (int e = 2; e < 9; ++e) Tick();
+    EXPECT_EQ(gametime, kClearFrom + 10) << "the clock stays at the clear time";
+    for (int e = 2; e < kClearingTicks; ++e) Tick();
     EXPECT_TRUE(fPlaying);
     Tick();
     EXPECT_FALSE(fPlaying);
@@ -380,11 +400,11 @@ TEST_F(PlayRules, TheCameraFollowsTheCharacterSixteenPixelsFromTheLeft) {
 }
 
 TEST_F(PlayRules, ReenteringStartsAfreshWithANewStage) {
-    TouchNextTickAt(620, 600);
+    TouchNextTickAt(kInsideClear, kRightOfGoal);
     for (int i = 0; i < 20; ++i) Tick();
     ASSERT_FALSE(fPlaying);
-    ProcChange(1);
-    ProcChange(2);
+    ProcChange(kTitleScene);
+    ProcChange(kPlayScene);
     EXPECT_TRUE(fPlaying);
     EXPECT_FALSE(fResult);
     EXPECT_FALSE(fFail);
@@ -404,7 +424,7 @@ TEST_F(PlayRules, ReenteringStartsAfreshWithANewStage) {
 TEST_F(PlayRules, AnyStageNumberGetsStageOne) {
     for (int stage : {0, 2, -1}) {
         stageSelect = stage;
-        ProcChange(2);
+        ProcChange(kPlayScene);
         ASSERT_NE(map, nullptr) << "stage " << stage;
         ASSERT_NE(player, nullptr);
         ASSERT_NE(goal, nullptr);

@@ -15,6 +15,7 @@
 #include "headless.h"
 #include "frames.h"
 #include "pictures.h"
+#include "memory_dc.h"
 #include "user32/qv_test_reset.h"
 
 namespace scenetest {

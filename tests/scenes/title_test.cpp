@@ -14,6 +14,7 @@
 #include "scene_fixture.h"
 #include "test.h"
 #include "title_objects.h"
+#include "memory_dc.h"
 
 namespace {
 

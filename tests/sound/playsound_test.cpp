@@ -1,6 +1,7 @@
 // playsound_test.cpp -- PlaySoundA and the game's Sound calls, heard through the headless recorder.
 #include <windows.h>
 
+#include "case_name.h"
 #include "backend.h"
 #include "winmm/default_sound.h"
 #include "headless.h"
@@ -169,40 +170,40 @@ TEST_F(PlaySoundTest, NoStopLeavesAPlayingSoundAlone) {
 
 // What cannot be found or read plays the default sound, or nothing with SND_NODEFAULT.
 struct Miss {
-    const char* label;
+    const char* name;
     bool resource;
-    std::string name;  // an id as "#n" for a resource, otherwise a path ("@" stands for the temporary folder)
+    std::string sound;  // an id as "#n" for a resource, otherwise a path ("@" stands for the temporary folder)
 };
 
 class PlaySoundMiss : public PlaySoundTest, public ::testing::WithParamInterface<Miss> {
 protected:
     // Makes the awkward files that some cases name, and returns the name to pass.
     std::string Prepare(const Miss& m) {
-        if (m.resource) return m.name;
+        if (m.resource) return m.sound;
         const std::string dir = ::testing::TempDir();
-        if (m.name == "@broken.wav") return WriteFile("broken.wav", Bytes(kBroken.begin(), kBroken.end()));
-        if (m.name == "@empty.wav") return WriteFile("empty.wav", {});
-        if (m.name == "@float.wav") {
+        if (m.sound == "@broken.wav") return WriteFile("broken.wav", Bytes(kBroken.begin(), kBroken.end()));
+        if (m.sound == "@empty.wav") return WriteFile("empty.wav", {});
+        if (m.sound == "@float.wav") {
             Fmt f;
             f.tag = 3;
             f.bits = 32;
             return WriteFile("float.wav", Riff(FmtChunk(f) + Chunk("data", Bytes(64, 0))));
         }
-        if (m.name == "@huge.wav") {
+        if (m.sound == "@huge.wav") {
             // A sparse file just over the bound, with a valid header: refused by its size, never read.
             const std::string path = WriteFile("huge.wav", kClick);
             EXPECT_EQ(truncate(path.c_str(), (off_t{64} << 20) + 1), 0);
             return path;
         }
-        if (m.name == "@fifo") {
+        if (m.sound == "@fifo") {
             const std::string path = dir + "qv_sound_fifo";
             std::remove(path.c_str());
             EXPECT_EQ(mkfifo(path.c_str(), 0600), 0);
             fifo_ = path;
             return path;
         }
-        if (m.name == "@") return dir;  // a folder
-        return m.name;
+        if (m.sound == "@") return dir;  // a folder
+        return m.sound;
     }
     void TearDown() override {
         if (!fifo_.empty()) std::remove(fifo_.c_str());
@@ -216,10 +217,10 @@ private:
 TEST_P(PlaySoundMiss, PlaysTheDefaultSound) {
     const Miss& m = GetParam();
     const std::string name = Prepare(m);
-    EXPECT_EQ(PlaySoundA(name.c_str(), NULL, m.resource ? kResource : kFile), TRUE) << m.label;
-    ASSERT_EQ(Played().size(), 1u) << m.label;
-    EXPECT_EQ(Played()[0].samples, BeepSamples()) << m.label;
-    EXPECT_EQ(Played()[0].rate, DefaultSound().rate) << m.label;
+    EXPECT_EQ(PlaySoundA(name.c_str(), NULL, m.resource ? kResource : kFile), TRUE) << m.name;
+    ASSERT_EQ(Played().size(), 1u) << m.name;
+    EXPECT_EQ(Played()[0].samples, BeepSamples()) << m.name;
+    EXPECT_EQ(Played()[0].rate, DefaultSound().rate) << m.name;
 }
 
 TEST_P(PlaySoundMiss, WithNoDefaultPlaysNothingAndLeavesTheCurrentSound) {
@@ -227,11 +228,11 @@ TEST_P(PlaySoundMiss, WithNoDefaultPlaysNothingAndLeavesTheCurrentSound) {
     const std::string name = Prepare(m);
     ASSERT_EQ(PlaySoundA(MAKEINTRESOURCEA(101), NULL, kResource), TRUE);
     Advance(10);
-    EXPECT_EQ(PlaySoundA(name.c_str(), NULL, (m.resource ? kResource : kFile) | SND_NODEFAULT), FALSE) << m.label;
-    ASSERT_EQ(Played().size(), 1u) << m.label;
+    EXPECT_EQ(PlaySoundA(name.c_str(), NULL, (m.resource ? kResource : kFile) | SND_NODEFAULT), FALSE) << m.name;
+    ASSERT_EQ(Played().size(), 1u) << m.name;
     Advance(200);
     EXPECT_EQ(PlaySoundA(NULL, NULL, 0), TRUE);
-    EXPECT_FALSE(Played()[0].cut) << m.label;
+    EXPECT_FALSE(Played()[0].cut) << m.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -242,11 +243,12 @@ INSTANTIATE_TEST_SUITE_P(
                       Miss{"no such file", false, "/nonexistent/qv/click.wav"}, Miss{"an empty path", false, ""},
                       Miss{"a folder", false, "@"}, Miss{"a malformed file", false, "@broken.wav"},
                       Miss{"an empty file", false, "@empty.wav"}, Miss{"a float wave", false, "@float.wav"},
-                      Miss{"a file over 64 MB", false, "@huge.wav"}, Miss{"a FIFO is not waited on", false, "@fifo"}));
+                      Miss{"a file over 64 MB", false, "@huge.wav"}, Miss{"a FIFO is not waited on", false, "@fifo"}),
+    qvtest::CaseName());
 
 // Requests outside the supported subset play nothing, say so with FALSE, and leave the current sound alone.
 struct Refused {
-    const char* label;
+    const char* name;
     DWORD flags;
     bool intName;  // MAKEINTRESOURCE(101) rather than the path of a good file
 };
@@ -259,11 +261,11 @@ TEST_P(PlaySoundRefused, PlaysNothing) {
     Advance(10);
     const std::string path = WriteFile("ok.wav", kClick);
     LPCSTR name = r.intName ? MAKEINTRESOURCEA(101) : path.c_str();
-    EXPECT_EQ(PlaySoundA(name, NULL, r.flags), FALSE) << r.label;
-    EXPECT_EQ(Played().size(), 1u) << r.label;
+    EXPECT_EQ(PlaySoundA(name, NULL, r.flags), FALSE) << r.name;
+    EXPECT_EQ(Played().size(), 1u) << r.name;
     Advance(200);
     EXPECT_EQ(PlaySoundA(NULL, NULL, 0), TRUE);
-    EXPECT_FALSE(Played()[0].cut) << r.label;
+    EXPECT_FALSE(Played()[0].cut) << r.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -276,7 +278,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Refused{"a resource and a file at once", SND_RESOURCE | SND_FILENAME | SND_ASYNC, true},
                       Refused{"an unknown flag", SND_FILENAME | SND_ASYNC | 0x2000, false},
                       Refused{"half of SND_RESOURCE", 0x40000 | SND_ASYNC, true},
-                      Refused{"an integer name as a file name", SND_FILENAME | SND_ASYNC, true}));
+                      Refused{"an integer name as a file name", SND_FILENAME | SND_ASYNC, true}),
+    qvtest::CaseName());
 
 // The game's two Sound calls: the resource by id, the file by path, each cutting off the one before.
 TEST_F(PlaySoundTest, GameSoundCallsPlayTheResourceAndTheFile) {

@@ -1,4 +1,5 @@
 // wave_test.cpp -- the wave reader against well-formed and malformed images built in code.
+#include "case_name.h"
 #include "winmm/default_sound.h"
 #include "winmm/wave.h"
 #include "wave_builder.h"
@@ -33,7 +34,7 @@ WaveStatus ReadExact(const Bytes& image, PcmSound* out) {
 }
 
 struct GoodCase {
-    const char* label;
+    const char* name;
     Bytes image;
     int channels;
     int rate;
@@ -124,17 +125,17 @@ class WaveGood : public ::testing::TestWithParam<GoodCase> {};
 TEST_P(WaveGood, Decodes) {
     const GoodCase& c = GetParam();
     PcmSound pcm;
-    ASSERT_EQ(ReadExact(c.image, &pcm), WaveStatus::Ok) << c.label;
-    EXPECT_EQ(pcm.channels, c.channels) << c.label;
-    EXPECT_EQ(pcm.rate, c.rate) << c.label;
-    EXPECT_EQ(pcm.samples, c.samples) << c.label;
-    EXPECT_EQ(pcm.Frames(), c.samples.size() / static_cast<size_t>(c.channels)) << c.label;
+    ASSERT_EQ(ReadExact(c.image, &pcm), WaveStatus::Ok) << c.name;
+    EXPECT_EQ(pcm.channels, c.channels) << c.name;
+    EXPECT_EQ(pcm.rate, c.rate) << c.name;
+    EXPECT_EQ(pcm.samples, c.samples) << c.name;
+    EXPECT_EQ(pcm.Frames(), c.samples.size() / static_cast<size_t>(c.channels)) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Wave, WaveGood, ::testing::ValuesIn(GoodCases()));
+INSTANTIATE_TEST_SUITE_P(Wave, WaveGood, ::testing::ValuesIn(GoodCases()), qvtest::CaseName());
 
 struct BadCase {
-    const char* label;
+    std::string name;
     Bytes image;
     WaveStatus expected;
 };
@@ -201,24 +202,24 @@ std::vector<BadCase> BadCases() {
     for (uint16_t tag : {0, 2, 3, 6, 7, 0x55, 0xFFFE}) {
         Fmt g = f;
         g.tag = tag;
-        cases.push_back({"a format other than PCM", withFmt(g), WaveStatus::NotPcm});
+        cases.push_back({"format tag " + std::to_string(tag) + ", not PCM", withFmt(g), WaveStatus::NotPcm});
     }
     for (uint16_t channels : {0, 3, 6, 8, 0xFFFF}) {
         Fmt g = f;
         g.channels = channels;
         g.blockAlign = channels * 2;
-        cases.push_back({"a channel count other than 1 or 2", withFmt(g), WaveStatus::Unsupported});
+        cases.push_back({std::to_string(channels) + " channels", withFmt(g), WaveStatus::Unsupported});
     }
     for (uint16_t bits : {0, 4, 12, 24, 32, 0xFFFF}) {
         Fmt g = f;
         g.bits = bits;
-        cases.push_back({"a sample size other than 8 or 16 bits", withFmt(g), WaveStatus::Unsupported});
+        cases.push_back({std::to_string(bits) + "-bit samples", withFmt(g), WaveStatus::Unsupported});
     }
     for (uint32_t rate : {0u, 999u, 384001u, 0xFFFFFFFFu}) {
         Fmt g = f;
         g.rate = rate;
         g.avgBytes = 0;
-        cases.push_back({"a rate outside 1000..384000", withFmt(g), WaveStatus::Unsupported});
+        cases.push_back({"a rate of " + std::to_string(rate) + " Hz", withFmt(g), WaveStatus::Unsupported});
     }
     return cases;
 }
@@ -230,12 +231,12 @@ TEST_P(WaveBad, IsRejectedAndLeavesNothing) {
     PcmSound pcm;
     pcm.samples = {1, 2, 3};
     pcm.channels = 1;
-    EXPECT_EQ(ReadExact(c.image, &pcm), c.expected) << c.label;
-    EXPECT_TRUE(pcm.samples.empty()) << c.label;
-    EXPECT_EQ(pcm.Frames(), 0u) << c.label;
+    EXPECT_EQ(ReadExact(c.image, &pcm), c.expected) << c.name;
+    EXPECT_TRUE(pcm.samples.empty()) << c.name;
+    EXPECT_EQ(pcm.Frames(), 0u) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Wave, WaveBad, ::testing::ValuesIn(BadCases()));
+INSTANTIATE_TEST_SUITE_P(Wave, WaveBad, ::testing::ValuesIn(BadCases()), qvtest::CaseName());
 
 // Every prefix of a good file is either rejected or a prefix of the same sound: never more, never garbage.
 TEST(WaveTruncation, EveryPrefixIsRejectedOrAShorterSound) {

@@ -1,4 +1,4 @@
-// pictures.h -- test pictures drawn in memory, written as BMP files, and colour surfaces to draw onto.
+// pictures.h -- test pictures drawn in memory and written as BMP files, for what the game loads from a file.
 #pragma once
 
 #include <windows.h>
@@ -68,35 +68,5 @@ public:
 private:
     std::string path_;
 };
-
-// A memory DC holding a colour bitmap of w x h filled with one colour: a destination to draw on and read back.
-class MemoryDC {
-public:
-    MemoryDC(int w, int h, COLORREF fill) {
-        BmpFile file(PixelGrid(w, h, fill));
-        bitmap_ = static_cast<HBITMAP>(LoadImageA(nullptr, file.path(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE));
-        dc_ = CreateCompatibleDC(nullptr);
-        old_ = SelectObject(dc_, bitmap_);
-    }
-    ~MemoryDC() {
-        SelectObject(dc_, old_);
-        DeleteObject(bitmap_);
-        DeleteDC(dc_);
-    }
-    MemoryDC(const MemoryDC&) = delete;
-    MemoryDC& operator=(const MemoryDC&) = delete;
-
-    HDC dc() const { return dc_; }
-    bool ok() const { return bitmap_ != nullptr && dc_ != nullptr; }
-    COLORREF At(int x, int y) const { return GetPixel(dc_, x, y); }
-
-private:
-    HBITMAP bitmap_ = nullptr;
-    HDC dc_ = nullptr;
-    HGDIOBJ old_ = nullptr;
-};
-
-// Live GDI objects of this process.
-inline DWORD GdiObjects() { return GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS); }
 
 }  // namespace qvtest

@@ -7,7 +7,9 @@
 
 #include <windows.h>
 
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 
 #include "headless.h"
 
@@ -24,10 +26,16 @@ constexpr int kRightUntil = kRouteTicks + 20;
 // window of ticks 600 to 659.
 constexpr int kClearWait = 231;
 
+// Moves each jump by some ticks: entry i moves jump i (later when positive).
+using JumpShifts = int[std::size(kJumps)];
+constexpr JumpShifts kAsFound = {};
+
 inline bool HoldsRight(int t) { return t >= 1 && t <= kRightUntil; }
-inline bool HoldsUp(int t) {
-    for (int j : kJumps)
+inline bool HoldsUp(int t, const JumpShifts& shift = kAsFound) {
+    for (size_t i = 0; i < std::size(kJumps); ++i) {
+        const int j = kJumps[i] + shift[i];
         if (t >= j && t < j + kJumpHold) return true;
+    }
     return false;
 }
 

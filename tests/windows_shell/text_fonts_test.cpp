@@ -5,13 +5,14 @@
 #include <windows.h>
 
 #include "cp949_text.h"
+#include "memory_dc.h"
 
 namespace {
 
+using qvtest::GdiObjects;
+
 // "펀치파워" in CP949.
 const char kPunchPower[] = "\xc6\xdd\xc4\xa1\xc6\xc4\xbf\xf6";
-
-DWORD GdiObjects() { return GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS); }
 
 TEST(Cp949Text, GdiObjectCountStaysFlatOverALongRun) {
     HDC screen = GetDC(nullptr);

@@ -22,6 +22,7 @@
 #include "headless.h"
 #include "headless_audio.h"
 #include "pictures.h"
+#include "memory_dc.h"
 
 #ifdef __SANITIZE_ADDRESS__
 #define QV_SOAK_ASAN 1

@@ -1,4 +1,4 @@
-// layer_test.cpp -- USER32 where only our side can be checked (docs/conformance.md): a class without a
+// subset_test.cpp -- USER32 where only our side can be checked (docs/conformance.md): a class without a
 // procedure is refused, a key's auto-repeat carries the previous-state bit, and the asynchronous key state
 // follows the keys.
 #include "message_record.h"
