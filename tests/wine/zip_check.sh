@@ -50,7 +50,7 @@ for decl in '<dpiAwareness xmlns="http://schemas.microsoft.com/SMI/2016/WindowsS
   '<supportedOS Id="{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"/>'; do
   grep -qaF "$decl" "$exe" || fail "the manifest lacks $decl"
 done
-for word in Controls test.bmp Windows; do
+for word in Controls controller --no-gamepad test.bmp Windows; do
   grep -q "$word" "$dir/README.txt" || fail "README.txt says nothing of $word"
 done
 
