@@ -51,7 +51,7 @@ for decl in '<dpiAwareness xmlns="http://schemas.microsoft.com/SMI/2016/WindowsS
   grep -qaF "$decl" "$exe" || fail "the manifest lacks $decl"
 done
 for word in Controls controller --no-gamepad test.bmp Windows; do
-  grep -q "$word" "$dir/README.txt" || fail "README.txt says nothing of $word"
+  grep -q -- "$word" "$dir/README.txt" || fail "README.txt says nothing of $word"
 done
 
 # client_rect: waits until the game's window WID is shown, then prints its client as "X Y W H", inside Wine's
