@@ -201,6 +201,15 @@ TEST_F(XInputPads, AnUnpluggedPadLetsGoAndIsFoundAgainWithinASecond) {
     g_slots[0].pad.wButtons = 0;
     PollAt(2032);
     EXPECT_TRUE(g_clicks.empty()) << "A was already down when the pad came back";
+    // Unplugged with A down, back with A up: the press before is forgotten.
+    g_slots[0].pad.wButtons = XINPUT_GAMEPAD_A;
+    PollAt(2048);
+    g_slots[0].connected = false;
+    PollAt(2064);
+    g_slots[0].connected = true;
+    g_slots[0].pad.wButtons = 0;
+    PollAt(3100);
+    EXPECT_TRUE(g_clicks.empty()) << "the release of an A pressed before the unplug";
 }
 
 TEST_F(XInputPads, TwoPadsHoldTheirKeysTogether) {

@@ -186,12 +186,11 @@ game=$WINE_PID
 WID=$(xvfb_wait_window) || { echo "no window appeared with --no-gamepad"; exit 1; }
 wine_wait_shown "$WID"
 sleep 2
-[ -f "$dir/fake_pad.started" ] && fail "--no-gamepad: the game read the pad"
+if [ -f "$dir/fake_pad.started" ]; then fail "--no-gamepad: the game read the pad"; else echo "--no-gamepad: the pad was not read"; fi
 "$xtool" close "$WID"
 for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
 status=0
 wait "$game" || status=$?
 [ "$status" = 0 ] || fail "--no-gamepad: exit status $status"
-echo "--no-gamepad: the pad was not read"
 echo "shots in $shots"
 [ "$failures" -eq 0 ]
