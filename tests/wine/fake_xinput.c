@@ -1,7 +1,8 @@
 /* fake_xinput.c -- a stand-in xinput1_4.dll for the Windows build's pad run under Wine: pad 0 replays
  * fake_pad.txt, read from the DLL's own folder, on the game's clock from its first XInputGetState on; the
  * other slots are empty. At that first call it writes the time (ms since 1970) to fake_pad.started beside
- * it, so that the test knows when the replay began. Lines: "MS unplugged" or "MS BUTTONS LX LY RX RY" (BUTTONS: "-" or names joined by
+ * it, so that the test knows when the replay began. Lines: "MS unplugged" or "MS BUTTONS LX LY RX RY" (BUTTONS: "-" or
+ * names joined by
  * "+": A B X Y START BACK UP DOWN LEFT RIGHT; sticks as XInput has them, up positive), each from MS on. */
 #include <windows.h>
 #include <xinput.h>
@@ -27,11 +28,16 @@ static WORD ButtonsOf(char* names) {
     static const struct {
         const char* name;
         WORD mask;
-    } kNames[] = {{"A", XINPUT_GAMEPAD_A},         {"B", XINPUT_GAMEPAD_B},
-                  {"X", XINPUT_GAMEPAD_X},         {"Y", XINPUT_GAMEPAD_Y},
-                  {"START", XINPUT_GAMEPAD_START}, {"BACK", XINPUT_GAMEPAD_BACK},
-                  {"UP", XINPUT_GAMEPAD_DPAD_UP},  {"DOWN", XINPUT_GAMEPAD_DPAD_DOWN},
-                  {"LEFT", XINPUT_GAMEPAD_DPAD_LEFT}, {"RIGHT", XINPUT_GAMEPAD_DPAD_RIGHT}};
+    } kNames[] = {{"A", XINPUT_GAMEPAD_A},
+                  {"B", XINPUT_GAMEPAD_B},
+                  {"X", XINPUT_GAMEPAD_X},
+                  {"Y", XINPUT_GAMEPAD_Y},
+                  {"START", XINPUT_GAMEPAD_START},
+                  {"BACK", XINPUT_GAMEPAD_BACK},
+                  {"UP", XINPUT_GAMEPAD_DPAD_UP},
+                  {"DOWN", XINPUT_GAMEPAD_DPAD_DOWN},
+                  {"LEFT", XINPUT_GAMEPAD_DPAD_LEFT},
+                  {"RIGHT", XINPUT_GAMEPAD_DPAD_RIGHT}};
     WORD mask = 0;
     for (char* name = strtok(names, "+"); name != NULL; name = strtok(NULL, "+"))
         for (size_t i = 0; i < sizeof(kNames) / sizeof(kNames[0]); ++i)
