@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "fullscreen.h"
 #include "shell_input.h"
+#include "shell_window.h"
 #include "xinput_load.h"
 #include "xinput_pads.h"
 
@@ -48,6 +50,21 @@ LRESULT CALLBACK Recorder(HWND h, UINT m, WPARAM w, LPARAM l) {
 const int kGameKeys[] = {VK_UP, VK_DOWN, VK_LEFT, VK_RIGHT, VK_RETURN, VK_ESCAPE};
 const char kKeyNames[] = "UDLREX";
 
+void Pump() {
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+}
+
+// The keys as the game reads them in a tick, through the shell, which reads the pads once per clock tick.
+std::string GameReads() {
+    Sleep(2);
+    std::string held;
+    for (int i = 0; i < 6; ++i)
+        if (ShellGetAsyncKeyState(kGameKeys[i]) & 0x8000) held += kKeyNames[i];
+    Pump();
+    return held;
+}
+
 class XInputPads : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -78,19 +95,6 @@ protected:
         // Where it was: the pointer crossing into a window makes Wine read the keys afresh from the X server, which
         // would let go of the keys that the later tests inject.
         SetCursorPos(pointerBefore_.x, pointerBefore_.y);
-    }
-    static void Pump() {
-        MSG msg;
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
-    }
-    // The keys as the game reads them in a tick, through the shell, which reads the pads once per clock tick.
-    static std::string GameReads() {
-        Sleep(2);
-        std::string held;
-        for (int i = 0; i < 6; ++i)
-            if (ShellGetAsyncKeyState(kGameKeys[i]) & 0x8000) held += kKeyNames[i];
-        Pump();
-        return held;
     }
     // One reading of the pads at `now` ms of a clock of the test's own, the posted messages dispatched.
     static void PollAt(DWORD now) {
@@ -279,6 +283,47 @@ TEST_F(XInputPads, AWindowInTheBackgroundGetsNothingFromThePads) {
     PollAt(32);
     EXPECT_TRUE(g_clicks.empty()) << "A let go in the background";
     DestroyWindow(other);
+}
+
+// The pads make no key messages, so Start beside the keyboard's Alt is Enter to the game and never the toggle.
+// (A popup: Alt let go alone would open a system menu's modal loop.)
+TEST(XInputPadsAndFullscreen, StartBesideAHeldAltIsEnterNeverTheToggle) {
+    WNDCLASSEXA wc = {};
+    wc.cbSize = sizeof(wc);
+    wc.lpfnWndProc = DefWindowProcA;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.lpszClassName = "QvPadFullscreenTest";
+    ASSERT_NE(ShellRegisterClassEx(&wc), 0);
+    HWND hwnd = ShellCreateWindowEx(0, wc.lpszClassName, "pads", WS_VISIBLE | WS_POPUP, 50, 40, 400, 300, nullptr,
+                                    nullptr, wc.hInstance, nullptr);
+    ASSERT_NE(hwnd, nullptr);
+    SetForegroundWindow(hwnd);
+    SetFocus(hwnd);
+    for (int i = 0; i < 30; ++i) {
+        Sleep(10);
+        Pump();
+    }
+    if (GetForegroundWindow() != hwnd) GTEST_SKIP() << "the window did not get the keyboard";
+    for (FakeSlot& slot : g_slots) slot = FakeSlot();
+    g_slots[0].connected = true;
+    XInputPadsStart(hwnd, FakeGetState);
+    INPUT alt = {};
+    alt.type = INPUT_KEYBOARD;
+    alt.ki.wVk = VK_MENU;
+    SendInput(1, &alt, sizeof(alt));
+    GameReads();
+    g_slots[0].pad.wButtons = XINPUT_GAMEPAD_START;
+    EXPECT_EQ(GameReads(), "E");
+    Sleep(50);
+    Pump();
+    EXPECT_FALSE(IsFullscreen());
+    g_slots[0].pad.wButtons = 0;
+    GameReads();
+    alt.ki.dwFlags = KEYEVENTF_KEYUP;
+    SendInput(1, &alt, sizeof(alt));
+    Pump();
+    XInputPadsStart(nullptr, nullptr);
+    DestroyWindow(hwnd);
 }
 
 // LoadLibraryW for the loader, with the DLLs each case has: a present one is this program (which exports an
