@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "pad_keys.h"
+
 namespace backend {
 
 // Opens the one window with a client area of width x height and a UTF-8 title.
@@ -60,22 +62,6 @@ enum class BackendEventType {
     PadAxis         // pad, button: a PadAxis, value: -32768 to 32767 (stick down and right are positive)
 };
 
-// A game controller's buttons and axes, by their place on the pad rather than by any label.
-enum PadButton {
-    kPadA,  // the bottom face button
-    kPadB,  // the right face button
-    kPadX,
-    kPadY,
-    kPadBack,
-    kPadStart,
-    kPadDpadUp,
-    kPadDpadDown,
-    kPadDpadLeft,
-    kPadDpadRight,
-    kPadButtonCount
-};
-enum PadAxis { kPadLeftX, kPadLeftY, kPadRightX, kPadRightY, kPadAxisCount };
-
 struct BackendEvent {
     BackendEventType type;
     int vk;
@@ -85,6 +71,14 @@ struct BackendEvent {
     int pad = 0;    // which pad: an id that stays the pad's while it is plugged in
     int value = 0;  // a pad axis's position
 };
+
+// A pad's event: plugged in or out, a button (a PadButton) or an axis (a PadAxis at `value`).
+inline BackendEvent MakePadEvent(BackendEventType type, int pad, int which = 0, int value = 0) {
+    BackendEvent ev{type, 0, which, 0, 0};
+    ev.pad = pad;
+    ev.value = value;
+    return ev;
+}
 
 namespace backend {
 

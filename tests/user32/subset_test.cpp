@@ -36,6 +36,12 @@ TEST(User32Layer, AutoRepeatSetsThePreviousStateBitAndTheKeyStateFollows) {
     ASSERT_EQ(down.size(), 2u) << Trace();
     EXPECT_EQ(static_cast<unsigned long>(down[0].lParam) >> 30 & 1, 0u) << down[0];
     EXPECT_EQ(static_cast<unsigned long>(down[1].lParam) >> 30 & 1, 1u) << down[1];
+    // A key let go that was held before the window had the keyboard: its key-up still comes, as the system's.
+    testwin::KeyUp(VK_LEFT);
+    Pump();
+    const std::vector<Seen> up = Only(WM_KEYUP);
+    ASSERT_EQ(up.size(), 2u) << Trace();
+    EXPECT_EQ(up[1].wParam, static_cast<WPARAM>(VK_LEFT)) << up[1];
     testwin::Close();
 }
 

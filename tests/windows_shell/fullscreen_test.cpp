@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include "fullscreen.h"
+#include "shell_input.h"
 #include "shell_window.h"
 
 namespace {

@@ -43,23 +43,9 @@ EDGE=0 # Wine's X window holds the 2-pixel client edge (WS_EX_CLIENTEDGE) around
 # Waits for the game's window to be shown (Wine creates it unmapped and places it when it shows).
 find_window() {
   WID=$(xvfb_wait_window) || { echo "no window appeared"; return 1; }
-  for _ in $(seq 100); do
-    xwininfo -id "$WID" 2>/dev/null | grep -q IsViewable && { sleep 0.5; return 0; }
-    sleep 0.1
-  done
-  echo "the window was never shown"
-  return 1
+  wine_wait_shown "$WID"
 }
-locate_client() {
-  local g
-  g=$(xwininfo -id "$WID" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4}
-        /Width:/{w=$2} /Height:/{h=$2} END{print x, y, w, h}')
-  read -r CX CY CW CH <<<"$g"
-  CX=$((CX + EDGE))
-  CY=$((CY + EDGE))
-  CW=$((CW - 2 * EDGE))
-  CH=$((CH - 2 * EDGE))
-}
+locate_client() { read -r CX CY CW CH < <(wine_client "$WID" "$EDGE"); }
 # Resizes the client to W x H and waits until the server shows it.
 client_size() {
   xdotool windowsize "$WID" $(($1 + 2 * EDGE)) $(($2 + 2 * EDGE))

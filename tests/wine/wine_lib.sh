@@ -5,6 +5,7 @@
 #   wine_start "$workdir"            # prefix in $workdir/prefix, display in $DISPLAY
 #   wine_run ko_KR.UTF-8 app.exe args...    # in the foreground, with its status
 #   wine_spawn ko_KR.UTF-8 app.exe args...  # in the background, process id in WINE_PID
+#   wine_wait_shown "$WID"; read -r x y w h < <(wine_client "$WID" 2)   # its window, once shown
 set -euo pipefail
 . "$(dirname "${BASH_SOURCE[0]}")/../xvfb/xvfb_lib.sh"
 
@@ -66,4 +67,22 @@ wine_spawn() {
   shift
   LC_ALL=$loc LANG=$loc wine "$@" &
   WINE_PID=$!
+}
+
+# Waits up to 10 s for the X window WID to be shown (Wine creates it unmapped and places it when it shows),
+# then half a second for it to settle.
+wine_wait_shown() {
+  for _ in $(seq 100); do
+    xwininfo -id "$1" 2>/dev/null | grep -q IsViewable && { sleep 0.5; return 0; }
+    sleep 0.1
+  done
+  echo "the window was never shown"
+  return 1
+}
+
+# wine_client WID EDGE: the client of the X window WID on the screen, as "X Y W H", inside an EDGE-pixel frame
+# (Wine's X window holds the game window's 2-pixel client edge, WS_EX_CLIENTEDGE).
+wine_client() {
+  xwininfo -id "$1" | awk -v e="$2" '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4}
+    /Width:/{w=$2} /Height:/{h=$2} END{print x + e, y + e, w - 2 * e, h - 2 * e}'
 }

@@ -50,20 +50,15 @@ for decl in '<dpiAwareness xmlns="http://schemas.microsoft.com/SMI/2016/WindowsS
   '<supportedOS Id="{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"/>'; do
   grep -qaF "$decl" "$exe" || fail "the manifest lacks $decl"
 done
-for word in Controls test.bmp Windows; do
-  grep -q "$word" "$dir/README.txt" || fail "README.txt says nothing of $word"
+for word in Controls controller --no-gamepad test.bmp Windows; do
+  grep -q -- "$word" "$dir/README.txt" || fail "README.txt says nothing of $word"
 done
 
 # client_rect: waits until the game's window WID is shown, then prints its client as "X Y W H", inside Wine's
 # 2-pixel client edge.
 client_rect() {
-  for _ in $(seq 100); do
-    xwininfo -id "$WID" 2>/dev/null | grep -q IsViewable && break
-    sleep 0.1
-  done
-  sleep 0.5
-  xwininfo -id "$WID" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4}
-    /Width:/{w=$2} /Height:/{h=$2} END{print x + 2, y + 2, w - 4, h - 4}'
+  wine_wait_shown "$WID" >&2 || return 1
+  wine_client "$WID" 2
 }
 
 # ---- played from the unpacked folder ----

@@ -86,10 +86,7 @@ void Emit(BackendEventType type, int vk = 0, int button = 0, int w = 0, int h = 
 }
 
 void EmitPad(BackendEventType type, int pad, int button = 0, int value = 0) {
-    BackendEvent ev{type, 0, button, 0, 0};
-    ev.pad = pad;
-    ev.value = value;
-    R().events.push_back(ev);
+    R().events.push_back(MakePadEvent(type, pad, button, value));
 }
 
 void FirePad(const HeadlessScript::Step& s) {

@@ -47,13 +47,6 @@ int AxisOf(Uint8 a) {
     }
 }
 
-BackendEvent PadEventOf(BackendEventType type, SDL_JoystickID pad, int button = 0, int value = 0) {
-    BackendEvent ev{type, 0, button, 0, 0};
-    ev.pad = static_cast<int>(pad);
-    ev.value = value;
-    return ev;
-}
-
 }  // namespace
 
 void backend::StartPads() { P().wanted = true; }
@@ -78,7 +71,7 @@ bool sdl2::PadEvent(const SDL_Event& e, BackendEvent* out) {
                 return false;
             }
             p.open[id] = c;
-            *out = PadEventOf(BackendEventType::PadAdded, id);
+            *out = MakePadEvent(BackendEventType::PadAdded, id);
             return true;
         }
         case SDL_CONTROLLERDEVICEREMOVED: {
@@ -86,14 +79,14 @@ bool sdl2::PadEvent(const SDL_Event& e, BackendEvent* out) {
             if (it == p.open.end()) return false;
             SDL_GameControllerClose(it->second);
             p.open.erase(it);
-            *out = PadEventOf(BackendEventType::PadRemoved, e.cdevice.which);
+            *out = MakePadEvent(BackendEventType::PadRemoved, e.cdevice.which);
             return true;
         }
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP: {
             const int b = ButtonOf(e.cbutton.button);
             if (b < 0 || p.open.count(e.cbutton.which) == 0) return false;
-            *out = PadEventOf(
+            *out = MakePadEvent(
                 e.type == SDL_CONTROLLERBUTTONDOWN ? BackendEventType::PadButtonDown : BackendEventType::PadButtonUp,
                 e.cbutton.which, b);
             return true;
@@ -101,7 +94,7 @@ bool sdl2::PadEvent(const SDL_Event& e, BackendEvent* out) {
         case SDL_CONTROLLERAXISMOTION: {
             const int a = AxisOf(e.caxis.axis);
             if (a < 0 || p.open.count(e.caxis.which) == 0) return false;
-            *out = PadEventOf(BackendEventType::PadAxis, e.caxis.which, a, e.caxis.value);
+            *out = MakePadEvent(BackendEventType::PadAxis, e.caxis.which, a, e.caxis.value);
             return true;
         }
         default: return false;

@@ -10,7 +10,7 @@ namespace {
 
 bool AnyPadHolds(int vk) {
     for (const auto& kv : St().pads)
-        if (PadHolds(kv.second, vk)) return true;
+        if (pad::Holds(kv.second, vk)) return true;
     return false;
 }
 
@@ -27,16 +27,17 @@ void KeyboardKey(HWND hwnd, int vk, bool down) {
     State& s = St();
     s.keyboardDown[vk] = down ? 1 : 0;
     const bool wasDown = s.keyDown[vk] != 0;
-    if (down) {
-        s.keyDown[vk] = 1;
-        if (!wasDown) Changed(vk);
-        if (hwnd) PostInput(hwnd, WM_KEYDOWN, static_cast<WPARAM>(vk), KeystrokeLParam(vk, wasDown, false));
+    if (!down) {
+        // Up unless a pad still holds it. A key-up of a key never seen down (held before the window opened) is
+        // posted all the same, as the system posts it.
+        SyncKey(hwnd, vk);
+        if (!wasDown && hwnd) PostInput(hwnd, WM_KEYUP, static_cast<WPARAM>(vk), KeystrokeLParam(vk, true, true));
         return;
     }
-    if (AnyPadHolds(vk)) return;  // still down: a pad holds it
-    s.keyDown[vk] = 0;
-    if (wasDown) Changed(vk);
-    if (hwnd) PostInput(hwnd, WM_KEYUP, static_cast<WPARAM>(vk), KeystrokeLParam(vk, true, true));
+    // Every key-down is posted, a held key's repeats too, as the system posts them.
+    s.keyDown[vk] = 1;
+    if (!wasDown) Changed(vk);
+    if (hwnd) PostInput(hwnd, WM_KEYDOWN, static_cast<WPARAM>(vk), KeystrokeLParam(vk, wasDown, false));
 }
 
 void SyncKey(HWND hwnd, int vk) {

@@ -9,7 +9,7 @@ namespace user32 {
 namespace {
 
 void SyncPadKeys(HWND hwnd) {
-    for (int vk : kPadKeys) SyncKey(hwnd, vk);
+    for (int vk : pad::kKeys) SyncKey(hwnd, vk);
 }
 
 }  // namespace
@@ -27,15 +27,10 @@ void PadInput(HWND hwnd, const BackendEvent& ev) {
         SyncPadKeys(hwnd);
         return;
     }
-    PadState& pad = it->second;
-    const bool aWasDown = pad.button[kPadA];
-    UpdatePad(&pad, ev);
-    const bool aDown = pad.button[kPadA];
-    if (aDown && !aWasDown) pad.clickArmed = true;
+    // A scene change by Enter or Escape during the hold has disarmed the click (see Changed).
+    const bool click = UpdatePad(&it->second, ev);
     SyncPadKeys(hwnd);
-    // A scene change by Enter or Escape during the hold disarms the click (see Changed).
-    if (!aDown && aWasDown && pad.clickArmed) {
-        pad.clickArmed = false;
+    if (click) {
         PostButton(hwnd, 0, true);
         PostButton(hwnd, 0, false);
     }

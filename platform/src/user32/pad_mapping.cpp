@@ -1,47 +1,18 @@
-// pad_mapping.cpp -- the mapping a player needs no manual for: the d-pad and the left stick are the arrows,
-// A jumps, Start and B are Enter, Back is Escape. Back rather than B ends a run, since B sits next to A; A is not
-// Enter as well, since a held Enter leaves the result screen.
+// pad_mapping.cpp -- a backend's pad events applied to the shared pad mapping.
 #include "pad_mapping.h"
+
+static_assert(pad::kKeyUp == VK_UP && pad::kKeyDown == VK_DOWN && pad::kKeyLeft == VK_LEFT &&
+                  pad::kKeyRight == VK_RIGHT && pad::kKeyEnter == VK_RETURN && pad::kKeyEscape == VK_ESCAPE,
+              "the pad's keys are the system's virtual keys");
 
 namespace user32 {
 
-namespace {
-
-// A key of the stick, pressed past `press` along the axis and released once back under `release`.
-bool StickKey(bool held, int value, int press, int release) { return held ? value >= release : value >= press; }
-
-}  // namespace
-
-void UpdatePad(PadState* pad, const BackendEvent& ev) {
+bool UpdatePad(PadState* pad, const BackendEvent& ev) {
     switch (ev.type) {
         case BackendEventType::PadButtonDown:
         case BackendEventType::PadButtonUp:
-            if (ev.button >= 0 && ev.button < kPadButtonCount)
-                pad->button[ev.button] = ev.type == BackendEventType::PadButtonDown;
-            break;
-        case BackendEventType::PadAxis:
-            if (ev.button < 0 || ev.button >= kPadAxisCount) break;
-            pad->axis[ev.button] = ev.value;
-            if (ev.button == kPadLeftX) {
-                pad->stickLeft = StickKey(pad->stickLeft, -ev.value, kStickPress, kStickRelease);
-                pad->stickRight = StickKey(pad->stickRight, ev.value, kStickPress, kStickRelease);
-            } else if (ev.button == kPadLeftY) {
-                pad->stickDown = StickKey(pad->stickDown, ev.value, kStickPress, kStickRelease);
-            }
-            break;
-        default: break;
-    }
-}
-
-bool PadHolds(const PadState& pad, int vk) {
-    const bool* b = pad.button;
-    switch (vk) {
-        case VK_UP: return b[kPadDpadUp] || b[kPadA];
-        case VK_DOWN: return b[kPadDpadDown] || pad.stickDown;
-        case VK_LEFT: return b[kPadDpadLeft] || pad.stickLeft;
-        case VK_RIGHT: return b[kPadDpadRight] || pad.stickRight;
-        case VK_RETURN: return b[kPadStart] || b[kPadB];
-        case VK_ESCAPE: return b[kPadBack];
+            return pad::SetButton(pad, ev.button, ev.type == BackendEventType::PadButtonDown);
+        case BackendEventType::PadAxis: pad::SetAxis(pad, ev.button, ev.value); return false;
         default: return false;
     }
 }

@@ -35,7 +35,7 @@ struct State {
     unsigned char keyDown[256] = {};       // what the program sees: the keyboard's and the pads' keys together
     unsigned char keyboardDown[256] = {};  // the keyboard's alone
     std::map<int, PadState> pads;          // the pads plugged in, by the backend's id
-    PadPointer pointer;
+    pad::Pointer pointer;
     LayerOptions options;
     bool fullscreen = false;  // the window is in borderless fullscreen now
     bool f11Held = false;     // the fullscreen keys, kept from the program while held
@@ -51,12 +51,7 @@ HWND LiveWindow();
 // Destroys a window: WM_DESTROY is sent first, then the backend window closes and its posted messages go.
 void DestroyWindowInternal(HWND hwnd);
 // The client area as the program sees it: the window's, or in fullscreen the centred 4:3 area of the screen.
-struct ClientArea {
-    int originX = 0;  // screen position of its top-left corner
-    int originY = 0;
-    int width = 0;
-    int height = 0;
-};
+using ClientArea = pad::Area;
 ClientArea CurrentClientArea();
 // Enters or leaves borderless fullscreen; nothing when the backend cannot.
 void SetFullscreen(bool on);

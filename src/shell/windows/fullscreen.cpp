@@ -130,6 +130,18 @@ BOOL ShellScreenToClient(HWND hwnd, LPPOINT point) {
     return TRUE;
 }
 
+RECT ShellClientOnScreen(HWND hwnd) {
+    RECT r = {};
+    if (Ours(hwnd))
+        r = AreaOf(hwnd);
+    else
+        GetClientRect(hwnd, &r);
+    POINT origin = {0, 0};
+    ClientToScreen(hwnd, &origin);
+    OffsetRect(&r, origin.x, origin.y);
+    return r;
+}
+
 HDC ShellBeginPaint(HWND hwnd, LPPAINTSTRUCT paint) {
     if (!Ours(hwnd)) return BeginPaint(hwnd, paint);
     // The game invalidates what it takes for the client, the area's size from the corner: the frame must be
@@ -139,7 +151,7 @@ HDC ShellBeginPaint(HWND hwnd, LPPAINTSTRUCT paint) {
     if (dc == nullptr) return dc;
     RECT client = {};
     GetClientRect(hwnd, &client);
-    const RECT a = FullscreenArea(client.right, client.bottom);
+    const RECT a = AreaOf(hwnd);
     const HBRUSH black = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
     const RECT bars[] = {{0, 0, client.right, a.top},
                          {0, a.bottom, client.right, client.bottom},
@@ -153,7 +165,7 @@ HDC ShellBeginPaint(HWND hwnd, LPPAINTSTRUCT paint) {
     return dc;
 }
 
-SHORT ShellGetAsyncKeyState(int vk) {
+SHORT FullscreenKeyState(int vk) {
     const SHORT state = GetAsyncKeyState(vk);
     if (vk == VK_F11) return 0;
     if (vk == VK_RETURN && g_enterKept) {

@@ -22,5 +22,8 @@ RECT FullscreenArea(int width, int height);
 BOOL ShellGetClientRect(HWND hwnd, LPRECT rect);
 BOOL ShellScreenToClient(HWND hwnd, LPPOINT point);
 HDC ShellBeginPaint(HWND hwnd, LPPAINTSTRUCT paint);
-// Reads Enter as up while the Enter of an Alt+Enter toggle is held, and F11 always: the game never sees them.
-SHORT ShellGetAsyncKeyState(int vk);
+// What the game takes for its client (the 4:3 area while fullscreen), on the screen.
+RECT ShellClientOnScreen(HWND hwnd);
+// The keyboard's state of the key as the game sees it: Enter is up while the Enter of an Alt+Enter toggle is
+// held, and F11 always, so the game never sees them.
+SHORT FullscreenKeyState(int vk);

@@ -1,11 +1,13 @@
 // hooks.h -- Windows build only, included ahead of every game source: the calls that the Windows shell does
-// its own way go to it (shell_window.h, cp949_text.h, fullscreen.h). The game's sources are unchanged.
+// its own way go to it (shell_window.h, cp949_text.h, fullscreen.h, shell_input.h). The game's sources are
+// unchanged.
 #pragma once
 
 #include <windows.h>
 
 #include "cp949_text.h"
 #include "fullscreen.h"
+#include "shell_input.h"
 #include "shell_window.h"
 
 #define RegisterClassExA ShellRegisterClassEx
@@ -15,3 +17,4 @@
 #define ScreenToClient ShellScreenToClient
 #define BeginPaint ShellBeginPaint
 #define GetAsyncKeyState ShellGetAsyncKeyState
+#define GetCursorPos ShellGetCursorPos

@@ -1,12 +1,14 @@
 // shell_window.cpp -- the class and window of the Windows build, and the procedure in front of the game's.
 #include "shell_window.h"
 
+#include <cstdlib>
 #include <map>
 #include <string>
 
 #include "cp949_text.h"
 #include "fullscreen.h"
 #include "resource.h"
+#include "xinput_pads.h"
 
 namespace {
 
@@ -60,6 +62,13 @@ int SystemDpi() {
 
 int Scaled(int size, int dpi) { return size == CW_USEDEFAULT ? size : MulDiv(size, dpi, 96); }
 
+// --no-gamepad turns the pads off, as on Linux: for a pad that another program reads meanwhile.
+bool PadsWanted() {
+    for (int i = 1; i < __argc; ++i)
+        if (__argv[i] != nullptr && lstrcmpA(__argv[i], "--no-gamepad") == 0) return false;
+    return true;
+}
+
 }  // namespace
 
 ATOM ShellRegisterClassEx(const WNDCLASSEXA* wc) {
@@ -95,6 +104,9 @@ HWND ShellCreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR title, DWORD st
                                style, x, y, width, height, parent, menu, instance, param);
         g_creatingTitle = nullptr;
     }
-    if (hwnd != nullptr && parent == nullptr) FullscreenAttach(hwnd);
+    if (hwnd != nullptr && parent == nullptr) {
+        FullscreenAttach(hwnd);
+        XInputPadsStart(hwnd, PadsWanted() ? LoadXInputGetState() : nullptr);
+    }
     return hwnd;
 }

@@ -10,6 +10,7 @@
 ATOM ShellRegisterClassEx(const WNDCLASSEXA* wc);
 
 // CreateWindowExA, with the title read as CP949 and given to the window at its creation, and a given size
-// scaled from 96 DPI to the system's.
+// scaled from 96 DPI to the system's. The top-level window gets the fullscreen keys and the pads (XInput,
+// unless the command line has --no-gamepad).
 HWND ShellCreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR title, DWORD style, int x, int y, int width,
                          int height, HWND parent, HMENU menu, HINSTANCE instance, LPVOID param);

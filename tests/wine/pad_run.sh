@@ -1,0 +1,196 @@
+#!/usr/bin/env bash
+# pad_run.sh EXE XTOOL WORK -- the Windows build played on a pad alone under Wine: a stand-in xinput1_4.dll,
+# built here with MinGW and placed beside a copy of the executable, replays a scripted pad on the game's clock.
+# The left stick brings the shell's pointer onto the start button (the system's pointer is outside the window)
+# and A starts play, after a resize that leaves the pointer where it was; the d-pad and A run the
+# stage 1 route, which must touch the goal well inside the clear window (the clock, read as the keyboard run
+# reads it); Start on the result panel goes back to the title, and A held through that and let go there starts
+# nothing; A starts again and Back returns to the title. The system's pointer never moves. Then --no-gamepad:
+# the game never asks the DLL.
+set -euo pipefail
+winexe=$(realpath "$1")
+xtool=$(realpath "$2")
+out=$(realpath -m "$3")
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/wine_lib.sh"
+wine_need_locale en_US.UTF-8
+rm -rf "$out"
+dir=$out/game
+mkdir -p "$dir" "$out/shots"
+shots=$out/shots
+cp "$winexe" "$dir/quorvane.exe"
+[ -f "$(dirname "$winexe")/test.bmp" ] && cp "$(dirname "$winexe")/test.bmp" "$dir/"
+x86_64-w64-mingw32-gcc -shared -O2 -o "$dir/xinput1_4.dll" "$here/fake_xinput.c" -lwinmm -static-libgcc
+# The DLL beside the executable, not Wine's own.
+export WINEDLLOVERRIDES="$WINEDLLOVERRIDES;xinput1_4=n;winemenubuilder.exe=d"
+wine_start "$out"
+
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+# ---- the pad's script, in ms from the game's first reading of the pads (its first tick; then one every 16 ms) ----
+full=32767
+# The stick brings the pointer to the top left corner, wherever it starts (the centre, as the real pointer is
+# outside): 1.6 s diagonally, where 1.42 s are enough. Then right for 620 ms, a client width a second, to x 62 %,
+# and down for 549 ms, at the same pixels a second (the client is 648 x 492), to y 72 %: (397, 347) of 640 x 480,
+# the start button's middle.
+kPointed=3000
+# Then the client is made 640 x 480, so that the clock is drawn 1:1 for its reading; the pointer keeps its spot.
+# A is let go between the title's ticks 259 and 260; the click is latched by tick 261, which starts play: play
+# tick n is read at 16 (261 + n) ms. A key held from play tick a to tick b goes down 8 ms before a and up 8 ms
+# after b, as in the headless runs.
+kClickUp=$((16 * 260 - 8))
+tick() { echo $((16 * (261 + $1))); }
+# The route (tests/support/stage1_route.h): stand 231 ticks, then Right for 419 ticks and four jumps of 16 ticks.
+kWait=231
+kRoute=399
+route_events() {
+  local j
+  echo "$(($(tick $((kWait + 1))) - 8)) +RIGHT"
+  echo "$(($(tick $((kWait + 419))) + 8)) -RIGHT"
+  for j in 35 208 266 301; do
+    echo "$(($(tick $((kWait + j))) - 8)) +A"
+    echo "$(($(tick $((kWait + j + 15))) + 8)) -A"
+  done
+}
+kTouch=$(tick $((kWait + kRoute)))
+# The result panel is in after nine slow ticks of 200 ms and its slide.
+kResult=$((kTouch + 3500))
+kStart=$((kResult + 500))       # Start, with A held from before it until after the title is back
+kAUp=$((kStart + 1200))
+kAgain=$((kAUp + 800))          # A pressed and let go on the title: play
+kRight=$((kAgain + 800))        # Right on the d-pad, then Back
+kBack=$((kRight + 600))
+kEnd=$((kBack + 1500))
+# Every change as "MS +BUTTON", "MS -BUTTON" or "MS stick LX LY", folded into the DLL's lines of whole states.
+pad_events() {
+  echo "200 stick -$full $full"
+  echo "1800 stick $full 0"
+  echo "2420 stick 0 -$full"
+  echo "2969 stick 0 0"
+  echo "$((kClickUp - 160)) +A"
+  echo "$kClickUp -A"
+  route_events
+  echo "$((kStart - 300)) +A"
+  echo "$kStart +START"
+  echo "$((kStart + 160)) -START"
+  echo "$kAUp -A"
+  echo "$kAgain +A"
+  echo "$((kAgain + 160)) -A"
+  echo "$kRight +RIGHT"
+  echo "$kBack +BACK"
+  echo "$((kBack + 160)) -BACK"
+  echo "$((kBack + 200)) -RIGHT"
+}
+fold_events() {
+  awk 'BEGIN { lx = 0; ly = 0 }
+    { if ($2 == "stick") { lx = $3; ly = $4 } else { held[substr($2, 2)] = substr($2, 1, 1) == "+" }
+      b = ""; for (k in held) if (held[k]) b = b (b == "" ? "" : "+") k
+      print $1, (b == "" ? "-" : b), lx, ly, 0, 0 }'
+}
+pad_events | sort -n -s -k1,1 | fold_events >"$dir/fake_pad.txt"
+
+# ---- the run ----
+# The system's pointer away from the window, where no click of its own could start the game.
+xdotool mousemove 1000 740
+cd "$dir"
+wine_spawn en_US.UTF-8 "$dir/quorvane.exe"
+game=$WINE_PID
+WID=$(xvfb_wait_window) || { echo "no window appeared"; exit 1; }
+wine_wait_shown "$WID"
+read -r cx cy cw ch < <(wine_client "$WID" 2)
+echo "client: $cw x $ch at ($cx, $cy)"
+[ "${cw}x${ch}" = 648x492 ] || fail "client $cw x $ch, not Wine's 648 x 492 that the pointer's script is for"
+for _ in $(seq 100); do [ -s "$dir/fake_pad.started" ] && break; sleep 0.05; done
+[ -s "$dir/fake_pad.started" ] || { echo "FAIL: the game never read the pad"; exit 1; }
+T0=$(tr -d "\r\n" <"$dir/fake_pad.started")
+echo "  the game first read the pad $(($(date +%s%N) / 1000000 - T0)) ms ago"
+until_ms() {
+  local now
+  now=$(($(date +%s%N) / 1000000 - T0))
+  [ "$now" -lt "$1" ] && sleep "$(printf '%d.%03d' $((($1 - now) / 1000)) $((($1 - now) % 1000)))"
+  return 0
+}
+shot() { import -window root -crop "${cw}x${ch}+${cx}+${cy}" +repage "$shots/$1.png"; }
+# The start button: 195 x 94 at (300, 300) of 640 x 480, on the client.
+button="$((195 * cw / 640))x$((94 * ch / 480))+$((300 * cw / 640))+$((300 * ch / 480))"
+# Pixels of the start button's place that differ from the title's shot.
+from_title() {
+  convert "$shots/title.png" "$shots/$1.png" -compose difference -composite -crop "$button" +repage \
+    -threshold 1% -format '%[fx:round(mean*w*h)]' info:
+}
+expect_title() {
+  local n
+  n=$(from_title "$1")
+  echo "  $1: $n pixels of the button's place differ from the title"
+  [ "$n" -lt 500 ] || fail "$1: not the title"
+}
+expect_play() {
+  local n
+  n=$(from_title "$1")
+  echo "  $1: $n pixels of the button's place differ from the title"
+  [ "$n" -gt 4000 ] || fail "$1: still the title"
+}
+real_pointer() { xdotool getmouselocation | awk '{print $1, $2}'; }
+pointer_before=$(real_pointer)
+
+until_ms "$kPointed"
+xdotool windowsize "$WID" 644 484
+for _ in $(seq 50); do
+  read -r cx cy cw ch < <(wine_client "$WID" 2)
+  [ "${cw}x${ch}" = 640x480 ] && break
+  sleep 0.05
+done
+[ "${cw}x${ch}" = 640x480 ] || fail "the client did not become 640 x 480 (is $cw x $ch)"
+button="$((195 * cw / 640))x$((94 * ch / 480))+$((300 * cw / 640))+$((300 * ch / 480))"
+until_ms $((kClickUp - 400))
+shot title
+# The clock at the top left, sampled every 10 ms from play's start until 2.5 s after the planned touch.
+until_ms $(($(tick 0) + 200))
+"$xtool" ink $((cx + 4)) $((cy + 5)) 90 11 10 $((kTouch + 2500 - $(tick 0) - 200)) >"$out/clock.txt" &
+clock=$!
+shot play
+expect_play play
+wait "$clock"
+read -r tickAt reading held seconds < <(awk -f "$here/clear_tick.awk" "$out/clock.txt")
+if [ "$tickAt" = unreadable: ]; then
+  fail "the clock could not be read: $reading $held $seconds"
+else
+  echo "  the goal was touched at tick $tickAt: the clock stopped at $reading (held $held ms, $seconds s learned)"
+  [ "$tickAt" -ge 612 ] && [ "$tickAt" -le 647 ] || fail "the goal was touched at tick $tickAt, outside 612 to 647"
+fi
+until_ms "$kResult"
+shot result
+until_ms $((kAUp + 600))
+shot title-after-result
+expect_title title-after-result
+until_ms $((kAgain + 500))
+shot play-again
+expect_play play-again
+until_ms $((kBack + 800))
+shot title-after-back
+expect_title title-after-back
+[ "$(real_pointer)" = "$pointer_before" ] || fail "the system's pointer moved: $pointer_before, now $(real_pointer)"
+until_ms "$kEnd"
+"$xtool" close "$WID"
+for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
+status=0
+wait "$game" || status=$?
+echo "  exit status after the close request: $status"
+[ "$status" = 0 ] || fail "exit status $status"
+
+# ---- --no-gamepad: the pad is never read ----
+rm -f "$dir/fake_pad.started"
+wine_spawn en_US.UTF-8 "$dir/quorvane.exe" --no-gamepad
+game=$WINE_PID
+WID=$(xvfb_wait_window) || { echo "no window appeared with --no-gamepad"; exit 1; }
+wine_wait_shown "$WID"
+sleep 2
+if [ -f "$dir/fake_pad.started" ]; then fail "--no-gamepad: the game read the pad"; else echo "--no-gamepad: the pad was not read"; fi
+"$xtool" close "$WID"
+for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
+status=0
+wait "$game" || status=$?
+[ "$status" = 0 ] || fail "--no-gamepad: exit status $status"
+echo "shots in $shots"
+[ "$failures" -eq 0 ]
