@@ -109,7 +109,9 @@ const LayoutRow kTable[] = {
      [](int from, int to) {
          for (int x = from; x <= to; ++x) {
              EXPECT_NEAR(Top(x), 478 + (x - 800) * 196.0 / 400, kAbout) << "column " << x;
-             if (x > from) EXPECT_GE(Top(x), Top(x - 1)) << "column " << x;
+             if (x > from) {
+                 EXPECT_GE(Top(x), Top(x - 1)) << "column " << x;
+             }
          }
          EXPECT_EQ(Top(to), 674);
      }},
@@ -144,7 +146,9 @@ const LayoutRow kTable[] = {
          for (int x = from; x <= to; ++x) {
              if (InGoalHollow(x)) continue;
              EXPECT_NEAR(Top(x), 649 - 3.0 * (x - from) / (to - from), kAbout) << "column " << x;
-             if (x > from && !InGoalHollow(x - 1)) EXPECT_LE(Top(x), Top(x - 1)) << "rising, column " << x;
+             if (x > from && !InGoalHollow(x - 1)) {
+                 EXPECT_LE(Top(x), Top(x - 1)) << "rising, column " << x;
+             }
          }
      }},
     {"Columns3063To3124_TunnelPortalOverThePathToTheEndWall", 3063, 3124,

@@ -235,7 +235,9 @@ TEST_F(PadTest, ThePointerKeepsItsSpotThroughAResizeAndTheRealMouseTakesItBack) 
     Do(HeadlessScript().PadButton(T(), 1, kPadA, 0));
     ASSERT_EQ(Count(WM_LBUTTONDOWN), 1);
     for (const MSG& m : Seen())
-        if (m.message == WM_LBUTTONDOWN) EXPECT_EQ(LOWORD(m.lParam), p.x);
+        if (m.message == WM_LBUTTONDOWN) {
+            EXPECT_EQ(LOWORD(m.lParam), p.x);
+        }
     Do(HeadlessScript().MouseMove(T(), 30, 40));
     p = Cursor();
     EXPECT_EQ(p.x, 30);

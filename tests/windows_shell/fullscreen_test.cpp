@@ -35,7 +35,7 @@ LRESULT CALLBACK GameProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 }
 
 bool CoversMonitor(HWND hwnd) {
-    MONITORINFO info = {sizeof(info)};
+    MONITORINFO info = {sizeof(info), {}, {}, 0};
     GetMonitorInfoW(MonitorFromWindow(hwnd, MONITOR_DEFAULTTONEAREST), &info);
     RECT r;
     GetWindowRect(hwnd, &r);

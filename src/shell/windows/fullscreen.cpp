@@ -10,14 +10,14 @@ bool g_fullscreen = false;
 // The windowed state to go back to.
 LONG_PTR g_style = 0;
 LONG_PTR g_exStyle = 0;
-WINDOWPLACEMENT g_placement = {sizeof(WINDOWPLACEMENT)};
+WINDOWPLACEMENT g_placement = {sizeof(WINDOWPLACEMENT), 0, 0, {}, {}, {}};
 // The Enter of an Alt+Enter that toggled, until it is let go.
 bool g_enterKept = false;
 
 bool Ours(HWND hwnd) { return g_fullscreen && hwnd != nullptr && hwnd == g_window; }
 
 RECT MonitorRect(HWND hwnd) {
-    MONITORINFO info = {sizeof(MONITORINFO)};
+    MONITORINFO info = {sizeof(MONITORINFO), {}, {}, 0};
     GetMonitorInfoW(MonitorFromWindow(hwnd, MONITOR_DEFAULTTONEAREST), &info);
     return info.rcMonitor;
 }
