@@ -22,6 +22,7 @@ command -v weston >/dev/null || { echo "SKIP: weston is not installed (scripts/s
 out_w=$((800 * scale))
 out_h=$((600 * scale))
 xvfb_start "$((out_w + 100))x$((out_h + 100))"
+mkdir -p "$shots"
 export XDG_RUNTIME_DIR=$XVFB_TMP/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 weston --backend=x11-backend.so --use-pixman --width=800 --height=600 --scale="$scale" --socket=qv-wayland \
