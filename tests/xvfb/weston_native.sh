@@ -158,13 +158,17 @@ edge right 630 282 670 282 600 270
 edge bottom 320 465 320 500 300 440
 
 # Alt+Enter: the 4:3 picture fills the 4:3 output, so the button is stretched by the output's height / 480.
-xdotool key alt+Return
-sleep 1.5
-import -window root "$shots/fullscreen.png"
-read -r fw fh fx fy < <(button "$shots/fullscreen.png")
-echo "fullscreen: start button fill ${fw}x${fh} at $fx,$fy"
 want=$((193 * out_h / 480))
-[ "$fw" -ge $((want - 3)) ] && [ "$fw" -le $((want + 3)) ] ||
+fills() {
+  local w
+  read -r w _ < <(button "$1")
+  [ -n "$w" ] && [ "$w" -ge $((want - 3)) ] && [ "$w" -le $((want + 3)) ]
+}
+xdotool key alt+Return
+shot_until fullscreen fills || true
+read -r fw fh fx fy < <(button "$shots/fullscreen.png") || true
+echo "fullscreen: start button fill ${fw:-none}x${fh:-none} at ${fx:-},${fy:-}"
+fills "$shots/fullscreen.png" ||
   { echo "fullscreen does not fill the ${out_w}x${out_h} output (a fill of about $want wide expected)"; exit 1; }
 
 # A click on the start button starts play: its fill goes. The fullscreen surface lies on the output's corner.
