@@ -27,7 +27,10 @@ xvfb_start() {
   local fdfile
   XVFB_TMP=$(mktemp -d)
   fdfile=$XVFB_TMP/display
-  Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp 3>"$fdfile" 2>"$XVFB_TMP/xvfb.log" &
+  # -noreset: by default the server starts over each time its last client leaves (the checks below, a short
+  # xdotool call), and refuses a client that connects meanwhile (1 in 10 of quick reconnections here), such as
+  # the game; it would also put the pointer back in the middle of the screen.
+  Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp -noreset 3>"$fdfile" 2>"$XVFB_TMP/xvfb.log" &
   XVFB_PID=$!
   xvfb_stop_on_exit "$XVFB_PID"
   trap xvfb_cleanup EXIT
