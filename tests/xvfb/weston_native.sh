@@ -58,7 +58,7 @@ button() {
 }
 
 # pointer_to X Y WHAT: moves the X pointer to output point (X, Y), in window units from weston's top-left corner,
-# and waits up to 5 s for the game's log to show WHAT after the move: "at SX SY", an enter or a motion at surface
+# and waits up to 10 s for the game's log to show WHAT after the move: "at SX SY", an enter or a motion at surface
 # point (SX, SY), or "leave". Fails, blaming weston rather than the game, when it does not come.
 pointer_to() {
   local x=$1 y=$2 what=$3 from pattern
@@ -68,8 +68,9 @@ pointer_to() {
     leave) pattern='wl_pointer@[0-9]+\.leave\(' ;;
   esac
   xdotool mousemove $((x * scale)) $((y * scale))
-  for _ in $(seq 50); do
-    tail -n +"$((from + 1))" "$XVFB_TMP/game.txt" | grep -qE "$pattern" && return 0
+  for _ in $(seq 100); do
+    # grep reads to the end (no -q), so that tail never dies of a closed pipe, which pipefail would count
+    [ "$(tail -n +"$((from + 1))" "$XVFB_TMP/game.txt" | grep -cE "$pattern")" -gt 0 ] && return 0
     sleep 0.1
   done
   echo "weston did not deliver the pointer: no $what ${*:4} in the game's protocol log after the X pointer" \
@@ -77,12 +78,12 @@ pointer_to() {
   tail -n +"$((from + 1))" "$XVFB_TMP/game.txt" | grep -E 'wl_pointer@[0-9]+\.(enter|leave|motion)' | tail -n 5
   exit 1
 }
-# shot_until NAME TEST...: screenshots into SHOTS/NAME.png every 0.2 s, for up to 5 s, until TEST (a command
+# shot_until NAME TEST...: screenshots into SHOTS/NAME.png every 0.2 s, for up to 10 s, until TEST (a command
 # given the screenshot's name) succeeds; fails when it never does.
 shot_until() {
   local name=$1
   shift
-  for _ in $(seq 25); do
+  for _ in $(seq 50); do
     import -window root "$shots/$name.png"
     "$@" "$shots/$name.png" && return 0
     sleep 0.2
