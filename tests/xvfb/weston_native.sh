@@ -3,9 +3,10 @@
 # Xvfb (xdotool reaches the clients and screenshots see the output), at output scale SCALE, with libdecor's
 # cairo plugin drawing the title bar: the game survives its first frames and shows the title, its picture is
 # drawn at the output's pixels (every SCALE x SCALE block of the start button's edge is one colour: nothing the
-# compositor filtered), and Alt+Enter fills the output. Without a plugin the window has no title bar, and the game
-# says so once. The pointer is left out: weston's X11 backend on this Xvfb at times stops taking the X pointer's
-# moves (its own cursor stays in the corner), so a check of the mouse picture or a click would fail by chance.
+# compositor filtered), the mouse picture leaves with the pointer across the window's right and bottom edges,
+# Alt+Enter fills the output, and a click on the start button starts play. Without a plugin the window has no
+# title bar, and the game says so once. Each pointer check first finds, in the game's protocol log, that weston
+# delivered the pointer where the test put it.
 set -euo pipefail
 exe=$1
 XTOOL=$2
@@ -34,7 +35,11 @@ done
 [ -S "$XDG_RUNTIME_DIR/qv-wayland" ] || { echo "weston did not start; its output:"; cat "$XVFB_TMP/weston.log"; exit 1; }
 sleep 1  # its desktop shell draws the panel and the background
 
-cd "$(dirname "$exe")"
+# The title's mouse picture, test.bmp from the working folder, is a green square here: a colour that neither the
+# title nor weston's cursor (drawn on the same spot) has.
+mkdir "$XVFB_TMP/run"
+cd "$XVFB_TMP/run"
+convert -size 16x16 xc:'#00FF00' -type TrueColor BMP3:test.bmp
 # start_game FILE [VAR=VALUE...]: the game as a Wayland client, its stderr (with the protocol's log) in FILE.
 start_game() {
   local err=$1
@@ -52,6 +57,40 @@ button() {
     tr -d '+'
 }
 
+# pointer_to X Y WHAT: moves the X pointer to output point (X, Y), in window units from weston's top-left corner,
+# and waits up to 10 s for the game's log to show WHAT after the move: "at SX SY", an enter or a motion at surface
+# point (SX, SY), or "leave". Fails, blaming weston rather than the game, when it does not come.
+pointer_to() {
+  local x=$1 y=$2 what=$3 from pattern
+  from=$(wc -l <"$XVFB_TMP/game.txt")
+  case "$what" in
+    at) pattern="wl_pointer@[0-9]+\.(enter\([0-9]+, wl_surface@[0-9]+|motion\([0-9]+), $4\.0+, $5\.0+\)" ;;
+    leave) pattern='wl_pointer@[0-9]+\.leave\(' ;;
+  esac
+  xdotool mousemove $((x * scale)) $((y * scale))
+  for _ in $(seq 100); do
+    # grep reads to the end (no -q), so that tail never dies of a closed pipe, which pipefail would count
+    [ "$(tail -n +"$((from + 1))" "$XVFB_TMP/game.txt" | grep -cE "$pattern")" -gt 0 ] && return 0
+    sleep 0.1
+  done
+  echo "weston did not deliver the pointer: no $what ${*:4} in the game's protocol log after the X pointer" \
+    "moved to $((x * scale)),$((y * scale)); its pointer events since:"
+  tail -n +"$((from + 1))" "$XVFB_TMP/game.txt" | grep -E 'wl_pointer@[0-9]+\.(enter|leave|motion)' | tail -n 5
+  exit 1
+}
+# shot_until NAME TEST...: screenshots into SHOTS/NAME.png every 0.2 s, for up to 10 s, until TEST (a command
+# given the screenshot's name) succeeds; fails when it never does.
+shot_until() {
+  local name=$1
+  shift
+  for _ in $(seq 50); do
+    import -window root "$shots/$name.png"
+    "$@" "$shots/$name.png" && return 0
+    sleep 0.2
+  done
+  return 1
+}
+
 start_game "$XVFB_TMP/game.txt"
 game=$GAME_PID
 sleep 4
@@ -62,8 +101,9 @@ echo "start button fill ${bw}x${bh} at $bx,$by"
 # The fill is the button's 195 x 94 less its one-pixel border, at SCALE output pixels to a picture pixel.
 [ "$bw" -eq $((193 * scale)) ] && [ "$bh" -eq $((92 * scale)) ] ||
   { echo "the title's start button is not on the screen at scale $scale"; exit 1; }
-# The title bar (the cairo plugin's, dark) stands above the client area, which starts 300 picture rows higher;
-# it is sampled near its left end, clear of the title text.
+# The client area starts 300 picture pixels left of and above the button (301 before its fill). The title bar
+# (the cairo plugin's, dark) stands above it; it is sampled near its left end, clear of the title text.
+client_x=$((bx - 301 * scale))
 client_y=$((by - 301 * scale))
 bar=$(convert "$shots/title.png" -crop "1x1+$((bx - 290 * scale))+$((client_y - 10 * scale))" -depth 8 txt:- |
   grep -o '#[0-9A-F]\{6\}' | head -n1)
@@ -84,15 +124,61 @@ blurred=$(compare -metric AE "$XVFB_TMP/edge.png" "$XVFB_TMP/edge-blocks.png" nu
 echo "button edge: $blurred pixels differ from their block's colour"
 [ "$blurred" = 0 ] || { echo "the picture is filtered by the compositor, not drawn at the output's pixels"; exit 1; }
 
+# The title's mouse picture follows the pointer, and leaves with it across the window's right edge and across
+# its bottom edge, although Wayland tells no client where the pointer went.
+# Points are in window units: the client area's top-left corner is (cx, cy) on the output.
+cx=$((client_x / scale))
+cy=$((client_y / scale))
+# Weston's X11 backend places its pointer only when the X pointer enters its window (EnterNotify), and after
+# that moves it by the difference between motion events. Xvfb starts the X pointer in the middle of its screen,
+# inside weston's window, where the only enter is the one that comes with the window's mapping, which weston
+# takes in some runs and not in others; without it weston's pointer stays in its corner. So the X pointer goes
+# off weston's window first, and comes back in across its edge.
+xdotool mousemove $((out_w + 50)) $((out_h + 50))
+# green X Y FILE: how many pixels of the mouse picture the screenshot has in the 40 x 40 strip at client point
+# (X, Y).
+green() {
+  convert "$3" -crop "$((40 * scale))x$((40 * scale))+$((client_x + $1 * scale))+$((client_y + $2 * scale))" \
+    +repage -fill black +opaque '#00FF00' -fill white -opaque '#00FF00' -format '%[fx:int(w*h*mean)]\n' info:
+}
+shows() { [ "$(green "$@")" -gt 0 ]; }
+gone() { [ "$(green "$@")" = 0 ]; }
+# edge NAME INSIDE-X INSIDE-Y OUTSIDE-X OUTSIDE-Y STRIP-X STRIP-Y: the pointer comes to a point by the edge, where
+# the picture shows in the 40 x 40 strip there, then crosses to a point past the edge, and the strip clears.
+edge() {
+  local name=$1 ix=$2 iy=$3 ox=$4 oy=$5 sx=$6 sy=$7
+  pointer_to $((cx + ix)) $((cy + iy)) at "$ix" "$iy"
+  shot_until "pointer-in-$name" shows "$sx" "$sy" ||
+    { echo "the mouse picture does not follow the pointer to the $name edge"; exit 1; }
+  pointer_to $((cx + ox)) $((cy + oy)) leave
+  shot_until "pointer-out-$name" gone "$sx" "$sy" ||
+    { echo "the mouse picture stayed where the pointer left across the $name edge"; exit 1; }
+  echo "$name edge: the mouse picture came with the pointer and left with it"
+}
+edge right 630 282 670 282 600 270
+edge bottom 320 465 320 500 300 440
+
 # Alt+Enter: the 4:3 picture fills the 4:3 output, so the button is stretched by the output's height / 480.
-xdotool key alt+Return
-sleep 1.5
-import -window root "$shots/fullscreen.png"
-read -r fw fh fx fy < <(button "$shots/fullscreen.png")
-echo "fullscreen: start button fill ${fw}x${fh} at $fx,$fy"
 want=$((193 * out_h / 480))
-[ "$fw" -ge $((want - 3)) ] && [ "$fw" -le $((want + 3)) ] ||
+fills() {
+  local w
+  read -r w _ < <(button "$1")
+  [ -n "$w" ] && [ "$w" -ge $((want - 3)) ] && [ "$w" -le $((want + 3)) ]
+}
+xdotool key alt+Return
+shot_until fullscreen fills || true
+read -r fw fh fx fy < <(button "$shots/fullscreen.png") || true
+echo "fullscreen: start button fill ${fw:-none}x${fh:-none} at ${fx:-},${fy:-}"
+fills "$shots/fullscreen.png" ||
   { echo "fullscreen does not fill the ${out_w}x${out_h} output (a fill of about $want wide expected)"; exit 1; }
+
+# A click on the start button starts play: its fill goes. The fullscreen surface lies on the output's corner.
+ux=$(((fx + fw / 2) / scale))
+uy=$(((fy + fh / 2) / scale))
+pointer_to "$ux" "$uy" at "$ux" "$uy"
+xdotool click 1
+started() { [ -z "$(button "$1" | awk '$1 > 20')" ]; }
+shot_until play started || { echo "the click on the start button did not start play"; exit 1; }
 
 kill "$game"
 wait "$game" 2>/dev/null || true
@@ -105,4 +191,5 @@ wait "$GAME_PID" 2>/dev/null || true
 said "$XVFB_TMP/bare.txt" | grep libdecor || true
 [ "$(said "$XVFB_TMP/bare.txt" | grep -c 'libdecor-0-plugin-1-cairo.*SDL_VIDEODRIVER=x11')" = 1 ] ||
   { echo "no single warning of the missing title bar"; exit 1; }
-echo "native Wayland at scale $scale: title, app id, sharp picture, fullscreen; the missing plugin is told"
+echo "native Wayland at scale $scale: title, app id, sharp picture, mouse picture, fullscreen, click; the missing" \
+  "plugin is told"

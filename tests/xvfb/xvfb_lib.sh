@@ -24,23 +24,20 @@ xvfb_cleanup() {
 
 # xvfb_start [WIDTHxHEIGHT]: the screen size, 1024x768 unless given; then the window manager of QV_WM.
 xvfb_start() {
-  local fdfile attempt
+  local fdfile
   XVFB_TMP=$(mktemp -d)
-  trap xvfb_cleanup EXIT
   fdfile=$XVFB_TMP/display
-  # Another X server starting at the same moment can take the display this one picked, and this one then
-  # ends ("server already running"): it is started once more, and picks the next free display.
-  for attempt in 1 2 3; do
-    Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp 3>"$fdfile" 2>"$XVFB_TMP/xvfb.log" &
-    XVFB_PID=$!
-    xvfb_stop_on_exit "$XVFB_PID"
-    # A loaded machine can take seconds to bring the server up.
-    for _ in $(seq 300); do
-      [ -s "$fdfile" ] && break
-      kill -0 "$XVFB_PID" 2>/dev/null || break
-      sleep 0.1
-    done
+  # -noreset: by default the server starts over each time its last client leaves (the checks below, a short
+  # xdotool call), and refuses a client that connects meanwhile (1 in 10 of quick reconnections here), such as
+  # the game; it would also put the pointer back in the middle of the screen.
+  Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp -noreset 3>"$fdfile" 2>"$XVFB_TMP/xvfb.log" &
+  XVFB_PID=$!
+  xvfb_stop_on_exit "$XVFB_PID"
+  trap xvfb_cleanup EXIT
+  # A loaded machine can take seconds to bring the server up.
+  for _ in $(seq 300); do
     [ -s "$fdfile" ] && break
+    sleep 0.1
   done
   [ -s "$fdfile" ] || { echo "Xvfb did not start; its output:"; cat "$XVFB_TMP/xvfb.log"; return 1; }
   export DISPLAY=":$(head -n1 "$fdfile")"

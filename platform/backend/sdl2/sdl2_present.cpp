@@ -69,10 +69,9 @@ void CopyToSurface() {
     // A frame drawn into a surface that has since been replaced (the window changed size) or that fullscreen
     // now places elsewhere is dropped: the next one follows within a pass.
     if (lent && (s->pixels != v.lentPixels || v.fullscreen)) return;
-    SDL_Rect dest = FrameDestination(s->w, s->h);
+    const SDL_Rect dest = FrameDestination(s->w, s->h);
     // The bars stay as they were drawn: black once for each surface and frame shape.
-    const bool fresh = s != v.surface || s->w != v.surfaceW || s->h != v.surfaceH || dest.x != v.destX ||
-                       dest.y != v.destY || dest.w != v.destW || dest.h != v.destH;
+    const bool fresh = s != v.surface || s->w != v.surfaceW || s->h != v.surfaceH || !SDL_RectEquals(&dest, &v.dest);
     if (fresh && !lent) SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 0, 0, 0));
     SDL_Rect clip{0, 0, s->w, s->h};
     SDL_Rect shown;
@@ -103,10 +102,7 @@ void CopyToSurface() {
     v.surface = s;
     v.surfaceW = s->w;
     v.surfaceH = s->h;
-    v.destX = dest.x;
-    v.destY = dest.y;
-    v.destW = dest.w;
-    v.destH = dest.h;
+    v.dest = dest;
     ++v.framesShown;
 }
 

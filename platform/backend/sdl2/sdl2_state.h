@@ -33,10 +33,7 @@ struct Video {
     SDL_Surface* surface = nullptr;
     int surfaceW = 0;
     int surfaceH = 0;
-    int destX = 0;
-    int destY = 0;
-    int destW = 0;
-    int destH = 0;
+    SDL_Rect dest{0, 0, 0, 0};
     bool minimised = false;
     // What became of the frames handed over: copied out of the caller's pixels (into the texture), and shown.
     uint64_t framesCopied = 0;

@@ -77,6 +77,23 @@ void WarnIfUndecorated() {
     std::fflush(stderr);
 }
 
+// Wayland tells no client where the pointer is outside its windows: SDL keeps the place in the w x h window
+// where it left. It is put beyond the edge nearest to that place, the one it crossed, so that what follows the
+// cursor leaves with it, as on X11.
+void BeyondNearestEdge(int w, int h, int* x, int* y) {
+    const int toLeft = *x, toRight = w - 1 - *x, toTop = *y, toBottom = h - 1 - *y;
+    const int nearest = std::min(std::min(toLeft, toRight), std::min(toTop, toBottom));
+    if (nearest == toLeft) {
+        *x = -w;
+    } else if (nearest == toRight) {
+        *x = 2 * w;
+    } else if (nearest == toTop) {
+        *y = -h;
+    } else {
+        *y = 2 * h;
+    }
+}
+
 void EnsureTimer() {
     if (!(SDL_WasInit(SDL_INIT_TIMER) & SDL_INIT_TIMER)) SDL_InitSubSystem(SDL_INIT_TIMER);
 }
@@ -172,41 +189,23 @@ void backend::GetCursorScreen(int* x, int* y) {
         return;
     }
     // Over our window the motion events are exact; the global state can lag behind them (X servers without
-    // raw input events), so it serves only while the cursor is elsewhere.
-    if (SDL_GetMouseFocus() == v.window) {
-        int ox = 0, oy = 0;
-        SDL_GetWindowPosition(v.window, &ox, &oy);
-        SDL_GetMouseState(x, y);
-        *x += ox;
-        *y += oy;
-        sdl2::ToPixels(x, y);
+    // raw input events), so it serves only while the cursor is elsewhere, and Wayland has none.
+    const bool over = SDL_GetMouseFocus() == v.window;
+    if (!over && !OnWayland()) {
+        SDL_GetGlobalMouseState(x, y);
         return;
     }
-    if (OnWayland()) {
-        // Wayland tells no client where the pointer is outside its windows: SDL keeps the place where it left.
-        // It is put beyond the edge it crossed, so that what follows the cursor leaves with it, as on X11.
+    SDL_GetMouseState(x, y);
+    if (!over) {
         int w = 0, h = 0;
         SDL_GetWindowSize(v.window, &w, &h);
-        SDL_GetMouseState(x, y);
-        const int toLeft = *x, toRight = w - 1 - *x, toTop = *y, toBottom = h - 1 - *y;
-        const int nearest = std::min(std::min(toLeft, toRight), std::min(toTop, toBottom));
-        if (nearest == toLeft) {
-            *x = -w;
-        } else if (nearest == toRight) {
-            *x = 2 * w;
-        } else if (nearest == toTop) {
-            *y = -h;
-        } else {
-            *y = 2 * h;
-        }
-        int ox = 0, oy = 0;
-        SDL_GetWindowPosition(v.window, &ox, &oy);
-        *x += ox;
-        *y += oy;
-        sdl2::ToPixels(x, y);
-        return;
+        BeyondNearestEdge(w, h, x, y);
     }
-    SDL_GetGlobalMouseState(x, y);
+    int ox = 0, oy = 0;
+    SDL_GetWindowPosition(v.window, &ox, &oy);
+    *x += ox;
+    *y += oy;
+    sdl2::ToPixels(x, y);
 }
 
 namespace sdl2 {
