@@ -44,6 +44,9 @@ EDGE=0 # Wine's X window holds the 2-pixel client edge (WS_EX_CLIENTEDGE) around
 find_window() {
   WID=$(xvfb_wait_window) || { echo "no window appeared"; return 1; }
   wine_wait_shown "$WID"
+  # No window manager gives the new window the keyboard: the one it follows, now closed, left the focus on
+  # nothing, and the server keeps that from one game to the next.
+  xdotool windowfocus --sync "$WID"
 }
 locate_client() { read -r CX CY CW CH < <(wine_client "$WID" "$EDGE"); }
 # Resizes the client to W x H and waits until the server shows it.
