@@ -18,5 +18,5 @@ for row in "${rows[@]}"; do
     missing=1
   fi
 done
-echo "${#rows[@]} rows of the README's figure table printed with a figure"
-exit "$missing"
+[ "$missing" -eq 0 ] || exit 1
+echo "all ${#rows[@]} rows of the README's figure table printed with a figure"

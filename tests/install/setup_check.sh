@@ -57,18 +57,21 @@ run play yes "" play
 [ "$(cat "$work/play.status")" -eq 0 ] || fail "scripts/setup play failed"
 grep -q '^DEBIAN_FRONTEND=noninteractive apt-get update' "$work/play.record" || fail "apt-get update not noninteractive"
 install=$(grep ' apt-get install ' "$work/play.record") || fail "nothing installed"
-grep -q '^DEBIAN_FRONTEND=noninteractive ' <<<"$install" || fail "apt-get install does not run noninteractive"
-for p in libsdl2-dev libfreetype-dev fonts-nanum; do grep -qw -- "$p" <<<"$install" || fail "play lacks $p"; done
+# Without a terminal's questions: neither debconf's (the front end) nor apt's own (-y).
+grep -q '^DEBIAN_FRONTEND=noninteractive apt-get install -y ' <<<"$install" ||
+  fail "apt-get install does not run noninteractive: $install"
+words=$(tr ' ' '\n' <<<"$install")
+for p in libsdl2-dev libfreetype-dev fonts-nanum; do grep -qx -- "$p" <<<"$words" || fail "play lacks $p"; done
 for p in wine wine64 g++-mingw-w64-x86-64 clang lintian imagemagick googletest libgtest-dev libbenchmark-dev \
   weston xvfb locales; do
-  grep -qw -- " $p" <<<"$install" && fail "the play set asks for $p"
+  ! grep -qx -- "$p" <<<"$words" || fail "the play set asks for $p"
 done
 ! grep -q localedef "$work/play.record" || fail "the play set generates locales"
-grep -q Unpacking "$work/play.out" "$work/play.err" && fail "apt's output is shown"
+! grep -q Unpacking "$work/play.out" "$work/play.err" || fail "apt's output is shown"
 [ -z "$(ls -A "$work/tmp")" ] || fail "the log is left after a run that went well: $(ls "$work/tmp")"
 
 run test yes "" test
-grep -qw wine "$work/test.record" || fail "the test set does not install wine"
+tr ' ' '\n' <"$work/test.record" | grep -qx wine || fail "the test set does not install wine"
 grep -q 'localedef -i ko_KR' "$work/test.record" || fail "the test set does not generate ko_KR.UTF-8"
 
 run apt-fails yes 1 play
