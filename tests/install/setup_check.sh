@@ -24,12 +24,15 @@ STAND_IN
 printf '#!/bin/sh\necho "localedef $*" >>"$RECORD"\n' >"$work/bin/localedef"
 # sudo keeps PATH (its secure_path) and drops the rest of the environment.
 printf '#!/bin/sh\nexec env -i PATH="$PATH" RECORD="$RECORD" APT_FAILS="$APT_FAILS" "$@"\n' >"$work/sudo"
-chmod +x "$work"/bin/* "$work/sudo"
-chmod -R a+rwX "$work"
+chmod +x "$work"/bin/{dpkg-query,locale,apt-get,localedef} "$work/sudo"
 
-# As an ordinary user: when run as root, as nobody.
+# As an ordinary user: when run as root, as nobody, who must then be able to write in the work folder (its own
+# files only: the links lead to the system's tools).
 as_user=()
-[ "$(id -u)" -eq 0 ] && as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+if [ "$(id -u)" -eq 0 ]; then
+  as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+  find "$work" ! -type l -exec chmod a+rwX {} +
+fi
 
 fail() { echo "FAIL: $*"; exit 1; }
 # run NAME SUDO(yes|no) APT_FAILS(""|1) SET: the script's status, stdout and stderr in $work/NAME.{status,out,err}.
@@ -38,7 +41,7 @@ run() {
   rm -f "$work/bin/sudo" "$work/record"
   [ "$sudo" = yes ] && ln -s "$work/sudo" "$work/bin/sudo"
   touch "$work/record"
-  chmod a+rw "$work/record"
+  [ ${#as_user[@]} -eq 0 ] || chmod a+rw "$work/record"
   "${as_user[@]}" "$work/bin/env" -i PATH="$work/bin" TMPDIR="$work/tmp" RECORD="$work/record" APT_FAILS="$fails" \
     "$work/bin/bash" "$work/setup" "$set" >"$work/$name.out" 2>"$work/$name.err" || status=$?
   echo "$status" >"$work/$name.status"
