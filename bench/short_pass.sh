@@ -1,30 +1,22 @@
 #!/usr/bin/env bash
-# short_pass.sh -- the suite's pass over the figure table: each figure runs once and must print its row with a
-# time. No target is judged (the machine is shared); scripts/bench measures them.
-#   short_pass.sh QV_FIGURES            the headless figures
-#   short_pass.sh --window QV_WINDOW    the real window's row, on a private Xvfb
+# short_pass.sh BUILD -- scripts/bench as the README offers it, briefly, on the programs of BUILD: every headless
+# figure once, the real window's row, and a second for each CPU figure. Each row of the README's figure table
+# must come out with a figure in it; no target is judged (the machine is shared).
 set -euo pipefail
-here=$(dirname "$0")
-if [ "$1" = --window ]; then
-  . "$here/../tests/xvfb/xvfb_lib.sh"
-  xvfb_start
-  out=$(SDL_AUDIODRIVER=dummy "$2")
-  rows=("frames drawn per frame shown, real window")
-else
-  out=$("$1" --short)
-  rows=("play frame (\`PlayDraw\`), 640 × 480 client" "play frame (\`PlayDraw\`), 1280 × 960 client"
-        "\`TransparentBlt\` of a 32 × 32 sprite" "\`BitBlt\` 640 × 480 out of 3200 × 720"
-        "\`StretchBlt\` 640 × 480 → 1280 × 960" "\`GetPixel\` on the 1-bit mask, per call"
-        "\`InitPlay\`, first in a fresh process" "\`InitPlay\`, again" "\`PlayMain\` tick at rest"
-        "\`PlayMain\` tick at speed 140" "\`PlayMain\` tick at speed 200")
-fi
+root=$(cd "$(dirname "$0")/.." && pwd)
+out=$(QV_BENCH_BIN=$1 QV_BENCH_SHORT=1 QV_CPU_SECONDS=1 "$root/scripts/bench")
 printf '%s\n' "$out"
+# The table's row names: its first column, below the head that starts "| figure |", up to the blank line after it.
+mapfile -t rows < <(awk '/^\| figure \| time \|/ { table = 1; next } table && !/^\|/ { exit }
+  table && !/^\|---/ { split($0, cell, " \\| "); sub(/^\| /, "", cell[1]); print cell[1] }' "$root/README.md")
+[ ${#rows[@]} -gt 0 ] || { echo "no figure table found in README.md"; exit 1; }
 missing=0
 for row in "${rows[@]}"; do
   # The row, then a time or a count in its second column.
-  if ! grep -F -- "| $row" <<<"$out" | grep -Eq '^\| [^|]+ \| [0-9.]+ (ns|µs|ms|drawn)'; then
+  if ! grep -F -- "| $row |" <<<"$out" | grep -Eq '^\| [^|]+ \| [0-9.]+ (ns|µs|ms|drawn|% of a core)'; then
     echo "no row with a figure for: $row"
     missing=1
   fi
 done
-exit "$missing"
+[ "$missing" -eq 0 ] || exit 1
+echo "all ${#rows[@]} rows of the README's figure table printed with a figure"

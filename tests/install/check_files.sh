@@ -11,7 +11,8 @@ entry=${entries[0]}
 id=$(basename "$entry" .desktop)
 desktop-file-validate "$entry" || fail "desktop-file-validate rejects $entry"
 grep -qx "StartupWMClass=$id" "$entry" || fail "StartupWMClass= is not the entry's id $id, which the window carries"
-appstreamcli validate --no-net --pedantic "$base/share/metainfo/$id.metainfo.xml" ||
+# In a UTF-8 locale: in the POSIX one its check mark comes out as "?".
+LC_ALL=C.UTF-8 appstreamcli validate --no-net --pedantic "$base/share/metainfo/$id.metainfo.xml" ||
   fail "appstreamcli rejects the metainfo"
 grep -qx "Path=$2/share/quorvane" "$entry" || fail "Path= is not the data folder $2/share/quorvane"
 grep -q "^Exec=$2/[a-z]*/quorvane" "$entry" || fail "Exec= does not name the installed executable"

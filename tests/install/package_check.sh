@@ -7,7 +7,12 @@ work=$(realpath -m "$2")
 here=$(cd "$(dirname "$0")" && pwd)
 rm -rf "$work"
 mkdir -p "$work"
-lintian --fail-on error,warning --info "$deb"
+# As root (a container, CI) lintian's warning about it says nothing about the package. Its scratch files go in
+# the work folder: it leaves some of them behind.
+allow_root=()
+[ "$(id -u)" -eq 0 ] && allow_root=(--allow-root)
+mkdir -p "$work/tmp"
+TMPDIR=$work/tmp lintian "${allow_root[@]}" --fail-on error,warning --info "$deb"
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 for p in fonts-nanum libsdl2-2.0-0 libfreetype6 libfontconfig1 libc6; do

@@ -10,10 +10,16 @@ set -euo pipefail
 . "$(dirname "${BASH_SOURCE[0]}")/../xvfb/xvfb_lib.sh"
 
 # Wine's own logging stays off, and Mono and Gecko are not offered: the executables need neither. The test
-# machines have no sound card: without audio drivers, sounds fail quietly instead of ALSA's complaints.
+# machines have no sound card: without audio drivers, sounds fail quietly instead of ALSA's complaints. The menu
+# builder stays off too: it would make menu folders in the user's home.
 export WINEDEBUG=${WINEDEBUG:--all}
-export WINEDLLOVERRIDES="mscoree,mshtml=;winealsa.drv,winepulse.drv="
+export WINEDLLOVERRIDES="mscoree,mshtml=;winealsa.drv,winepulse.drv=;winemenubuilder.exe=d"
 export WINEARCH=win64
+
+# The wineserver keeps its socket folder under TMPDIR and names it in the prefix, so every command of a prefix
+# gets the same TMPDIR, a folder inside the prefix: it goes when the prefix is removed, and nothing stays in /tmp.
+wine() { mkdir -p "$WINEPREFIX/tmp" && TMPDIR=$WINEPREFIX/tmp command wine "$@"; }
+wineserver() { mkdir -p "$WINEPREFIX/tmp" && TMPDIR=$WINEPREFIX/tmp command wineserver "$@"; }
 
 wine_cleanup() {
   if [ -n "${WINEPREFIX:-}" ]; then
@@ -33,7 +39,7 @@ wine_need_locale() {
 # wine_start DIR [WIDTHxHEIGHT]: creates a fresh prefix under DIR (removed again on exit) and starts Xvfb (with
 # QV_WM's window manager, xvfb_lib.sh), 1024x768 unless given. Prints how long the prefix took.
 wine_start() {
-  command -v wine >/dev/null || { echo "wine is not installed (run scripts/setup)"; return 1; }
+  type -P wine >/dev/null || { echo "wine is not installed (run scripts/setup)"; return 1; }
   mkdir -p "$1"
   export WINEPREFIX
   WINEPREFIX=$(cd "$1" && pwd)/prefix

@@ -8,8 +8,7 @@
 
 #include "gdi/handles.h"
 #include "image/dib.h"
-
-#include <unistd.h>
+#include "scratch_dir.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -32,13 +31,7 @@ void Check(bool ok, const char* what) {
 }
 
 const std::string& FilePath() {
-    static const std::string path = [] {
-        char name[] = "/tmp/fuzz_bmp_load_XXXXXX";
-        const int fd = mkstemp(name);
-        Check(fd >= 0, "no scratch file");
-        close(fd);
-        return std::string(name);
-    }();
+    static const std::string path = fuzz::ScratchDir() + "/input.bmp";
     return path;
 }
 

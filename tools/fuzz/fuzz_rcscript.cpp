@@ -1,9 +1,9 @@
 // fuzz_rcscript.cpp -- libFuzzer entry: the resource-script parser on any text, held to what rcscript.h
 // promises: a list of resources it can build, or a ScriptError, and nothing else.
 #include "rcscript.h"
+#include "scratch_dir.h"
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cctype>
 #include <cstddef>
@@ -63,9 +63,7 @@ void CheckScript(const rc2table::Script& s) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     // A folder of its own with a header and two data files for the scripts to include and name.
-    char tmpl[] = "/tmp/qv-fuzz-rc-XXXXXX";
-    if (mkdtemp(tmpl) == nullptr) std::abort();
-    g_dir = tmpl;
+    g_dir = fuzz::ScratchDir();
     Write("ids.h", "#ifndef IDS_H\n#define IDS_H\n#define IDB_PIC 5\n#define IDW_CLICK (100 + 1)\n#endif\n");
     std::string bmp = "BM" + std::string(12, '\0') + std::string(40, '\1') + "\x10\x20\x30";
     bmp += '\0';

@@ -37,14 +37,17 @@ esac
 # The fuzzer adds what it finds to its corpus; work on a copy so the committed seeds stay as they are.
 work=$(mktemp -d)
 log=$(mktemp)
-trap 'rm -rf "$work" "$log"' EXIT
+# The target's own scratch files and those of libFuzzer's fork mode go in a folder removed with the rest,
+# whatever state a worker stopped in.
+scratch=$(mktemp -d)
+trap 'rm -rf "$work" "$log" "$scratch"' EXIT
 cp "$here/corpus/$target/"* "$work/"
 artifacts="$build/fuzz-artifacts"
 mkdir -p "$artifacts"
 
 status=0
 start=$(date +%s)
-"$fuzzer" "$work" "${options[@]}" \
+TMPDIR=$scratch "$fuzzer" "$work" "${options[@]}" \
   -max_total_time="$seconds" \
   -rss_limit_mb=2048 \
   -timeout=20 \

@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# setup_check.sh WORK -- scripts/setup as a user who is not root sees it, on a PATH of stand-ins: apt-get,
+# localedef and sudo record what they are asked (the sudo stand-in resets the environment as sudo does), and
+# dpkg-query and locale report nothing installed. Checked: the play set asks for none of the tests' packages;
+# apt runs noninteractive through sudo; without sudo one line says what to do and the status is an error; apt's
+# output stays in the log, which is named with its end when apt fails, and removed when all went well.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+work=$(realpath -m "$1")
+rm -rf "$work"
+mkdir -p "$work/bin" "$work/tmp"
+cp "$here/../../scripts/setup" "$work/setup"
+
+# The real tools the script uses, and the stand-ins.
+for tool in bash env id grep tail rm mktemp cat; do ln -s "$(type -P "$tool")" "$work/bin/$tool"; done
+printf '#!/bin/sh\nexit 1\n' >"$work/bin/dpkg-query"
+printf '#!/bin/sh\necho C\necho POSIX\n' >"$work/bin/locale"
+cat >"$work/bin/apt-get" <<'STAND_IN'
+#!/bin/sh
+echo "DEBIAN_FRONTEND=${DEBIAN_FRONTEND:-unset} apt-get $*" >>"$RECORD"
+echo "Unpacking something (1.0) ..."
+[ -z "$APT_FAILS" ] || { echo "E: Unable to locate package"; exit 100; }
+STAND_IN
+printf '#!/bin/sh\necho "localedef $*" >>"$RECORD"\n' >"$work/bin/localedef"
+# sudo keeps PATH (its secure_path) and drops the rest of the environment.
+printf '#!/bin/sh\nexec env -i PATH="$PATH" RECORD="$RECORD" APT_FAILS="$APT_FAILS" "$@"\n' >"$work/sudo"
+chmod +x "$work"/bin/{dpkg-query,locale,apt-get,localedef} "$work/sudo"
+
+# As an ordinary user: when run as root, as nobody, who must then be able to write in the work folder (its own
+# files only: the links lead to the system's tools).
+as_user=()
+if [ "$(id -u)" -eq 0 ]; then
+  as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+  find "$work" ! -type l -exec chmod a+rwX {} +
+fi
+
+fail() { echo "FAIL: $*"; exit 1; }
+# run NAME SUDO(yes|no) APT_FAILS(""|1) SET: the script's status, stdout and stderr in $work/NAME.{status,out,err}.
+run() {
+  local name=$1 sudo=$2 fails=$3 set=$4 status=0
+  rm -f "$work/bin/sudo" "$work/record"
+  [ "$sudo" = yes ] && ln -s "$work/sudo" "$work/bin/sudo"
+  touch "$work/record"
+  [ ${#as_user[@]} -eq 0 ] || chmod a+rw "$work/record"
+  "${as_user[@]}" "$work/bin/env" -i PATH="$work/bin" TMPDIR="$work/tmp" RECORD="$work/record" APT_FAILS="$fails" \
+    "$work/bin/bash" "$work/setup" "$set" >"$work/$name.out" 2>"$work/$name.err" || status=$?
+  echo "$status" >"$work/$name.status"
+  cp "$work/record" "$work/$name.record"
+  echo "== $name: status $status"
+  cat "$work/$name.out" "$work/$name.err"
+}
+
+run no-sudo no "" play
+[ "$(cat "$work/no-sudo.status")" -ne 0 ] || fail "without root and sudo the script succeeded"
+[ "$(wc -l <"$work/no-sudo.err")" -eq 1 ] || fail "without root and sudo it should say one line"
+grep -q 'as root.*sudo' "$work/no-sudo.err" || fail "the line does not say to run as root or with sudo"
+[ ! -s "$work/no-sudo.record" ] || fail "apt-get was called without root"
+
+run play yes "" play
+[ "$(cat "$work/play.status")" -eq 0 ] || fail "scripts/setup play failed"
+grep -q '^DEBIAN_FRONTEND=noninteractive apt-get update' "$work/play.record" || fail "apt-get update not noninteractive"
+install=$(grep ' apt-get install ' "$work/play.record") || fail "nothing installed"
+# Without a terminal's questions: neither debconf's (the front end) nor apt's own (-y).
+grep -q '^DEBIAN_FRONTEND=noninteractive apt-get install -y ' <<<"$install" ||
+  fail "apt-get install does not run noninteractive: $install"
+words=$(tr ' ' '\n' <<<"$install")
+for p in libsdl2-dev libfreetype-dev fonts-nanum; do grep -qx -- "$p" <<<"$words" || fail "play lacks $p"; done
+for p in wine wine64 g++-mingw-w64-x86-64 clang lintian imagemagick googletest libgtest-dev libbenchmark-dev \
+  weston xvfb locales; do
+  ! grep -qx -- "$p" <<<"$words" || fail "the play set asks for $p"
+done
+! grep -q localedef "$work/play.record" || fail "the play set generates locales"
+! grep -q Unpacking "$work/play.out" "$work/play.err" || fail "apt's output is shown"
+[ -z "$(ls -A "$work/tmp")" ] || fail "the log is left after a run that went well: $(ls "$work/tmp")"
+
+run test yes "" test
+tr ' ' '\n' <"$work/test.record" | grep -qx wine || fail "the test set does not install wine"
+grep -q 'localedef -i ko_KR' "$work/test.record" || fail "the test set does not generate ko_KR.UTF-8"
+
+run apt-fails yes 1 play
+[ "$(cat "$work/apt-fails.status")" -ne 0 ] || fail "a failing apt-get went unnoticed"
+log=$(ls "$work"/tmp/quorvane-setup-*.log) || fail "no log kept after a failure"
+grep -qF "$log" "$work/apt-fails.err" || fail "the failure does not name its log $log"
+grep -q 'E: Unable to locate package' "$work/apt-fails.err" || fail "the failure does not show the log's end"
+echo "scripts/setup: the play set without the tests' packages, apt noninteractive through sudo, one line without it"
