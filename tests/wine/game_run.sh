@@ -187,14 +187,6 @@ play_through() {
   shot "$name-escaped"
 }
 
-# Ends the game with a close request; its exit status is left in STATUS.
-close_and_wait() {
-  "$xtool" close "$WID"
-  for _ in $(seq 100); do kill -0 "$1" 2>/dev/null || break; sleep 0.1; done
-  STATUS=0
-  wait "$1" || STATUS=$?
-}
-
 # ---- comparing shots ----
 # A shot's pixels (as PPM on stdout) with the given rectangles ("x0,y0 x1,y1" pairs) painted black.
 masked() {
@@ -282,7 +274,7 @@ locate_client
 # The same client as Wine's first one, so that both stretch the title alike.
 client_size 648 492
 play_through native 4
-close_and_wait "$game"
+wine_close "$WID" "$game"
 [ "$STATUS" = 0 ] || fail "the native build ended with status $STATUS"
 
 # ---- the Windows build under Wine ----
@@ -302,7 +294,7 @@ for loc in en_US.UTF-8 ko_KR.UTF-8; do
   echo "  client of the 660 x 523 window: ${CW} x ${CH}"
   [ "${CW}x${CH}" = 648x492 ] || fail "$loc: client ${CW} x ${CH}, not Wine's 648 x 492"
   play_through "$name" 1
-  close_and_wait "$game"
+  wine_close "$WID" "$game"
   echo "  exit status after the close request: $STATUS ($((SECONDS - t0)) s)"
   [ "$STATUS" = 0 ] || fail "$loc: exit status $STATUS"
 

@@ -172,12 +172,9 @@ shot title-after-back
 expect_title title-after-back
 [ "$(real_pointer)" = "$pointer_before" ] || fail "the system's pointer moved: $pointer_before, now $(real_pointer)"
 until_ms "$kEnd"
-"$xtool" close "$WID"
-for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
-status=0
-wait "$game" || status=$?
-echo "  exit status after the close request: $status"
-[ "$status" = 0 ] || fail "exit status $status"
+wine_close "$WID" "$game"
+echo "  exit status after the close request: $STATUS"
+[ "$STATUS" = 0 ] || fail "exit status $STATUS"
 
 # ---- --no-gamepad: the pad is never read ----
 rm -f "$dir/fake_pad.started"
@@ -187,10 +184,7 @@ WID=$(xvfb_wait_window) || { echo "no window appeared with --no-gamepad"; exit 1
 wine_wait_shown "$WID"
 sleep 2
 if [ -f "$dir/fake_pad.started" ]; then fail "--no-gamepad: the game read the pad"; else echo "--no-gamepad: the pad was not read"; fi
-"$xtool" close "$WID"
-for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
-status=0
-wait "$game" || status=$?
-[ "$status" = 0 ] || fail "--no-gamepad: exit status $status"
+wine_close "$WID" "$game"
+[ "$STATUS" = 0 ] || fail "--no-gamepad: exit status $STATUS"
 echo "shots in $shots"
 [ "$failures" -eq 0 ]

@@ -92,3 +92,12 @@ wine_client() {
   xwininfo -id "$1" | awk -v e="$2" '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4}
     /Width:/{w=$2} /Height:/{h=$2} END{print x + e, y + e, w - 2 * e, h - 2 * e}'
 }
+
+# wine_close WID PID: asks the window WID to close, as its title bar's close button does, and waits up to 10 s
+# for the game PID to end; its exit status is left in STATUS. xtool names qv_xtool.
+wine_close() {
+  "$xtool" close "$1"
+  for _ in $(seq 100); do kill -0 "$2" 2>/dev/null || break; sleep 0.1; done
+  STATUS=0
+  wait "$2" || STATUS=$?
+}

@@ -127,12 +127,9 @@ xdotool keydown alt sleep 0.05 keydown Return sleep 0.2 keyup Return sleep 0.05 
 window_size "$wsize" || fail "Alt+Enter did not give the window back"
 echo "Alt+Enter gave the $wsize window back"
 
-"$xtool" close "$WID"
-for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
-status=0
-wait "$game" || status=$?
-echo "exit status after the close request: $status"
-[ "$status" = 0 ] || fail "exit status $status"
+wine_close "$WID" "$game"
+echo "exit status after the close request: $STATUS"
+[ "$STATUS" = 0 ] || fail "exit status $STATUS"
 
 # ---- on a display scaled to 150 % ----
 # The window is made 1.5 times its 96-DPI size, so the game's picture is stretched to the display's own pixels
@@ -150,9 +147,6 @@ import -window root -crop "${cw}x${ch}+${cx}+${cy}" +repage "$shots/title-144dpi
 button=$(count title-144dpi "$((195 * cw / 640))x$((94 * ch / 480))+$((300 * cw / 640))+$((300 * ch / 480))" '#FFFFFF')
 echo "start button at 144 DPI: $button non-white pixels"
 [ "$button" -gt $((10000 * 2)) ] || fail "the title does not fill the client at 144 DPI"
-"$xtool" close "$WID"
-for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
-status=0
-wait "$game" || status=$?
-[ "$status" = 0 ] || fail "exit status $status at 144 DPI"
+wine_close "$WID" "$game"
+[ "$STATUS" = 0 ] || fail "exit status $STATUS at 144 DPI"
 echo "the zip's executable runs from its own folder, at 96 and at 144 DPI"
