@@ -1,15 +1,16 @@
 #!/bin/sh
 # asset-previews.sh -- makes the PNG previews shown in docs/assets.md from a build's generated assets.
 #
-#   tools/asset-previews.sh <build folder>
+#   tools/asset-previews.sh <build folder> [<output folder>]
 #
+# The output folder is docs/img unless given (the suite writes them elsewhere and compares them with docs/img).
 # Needs ImageMagick's `convert`. The build must have run the asset generator (any target that links the game,
 # or `cmake --build <build folder> --target qv_assets`).
 set -eu
 
-build=${1:?usage: tools/asset-previews.sh <build folder>}
+build=${1:?usage: tools/asset-previews.sh <build folder> [<output folder>]}
 gen="$build/assets/gen"
-out="$(cd "$(dirname "$0")/.." && pwd)/docs/img"
+out=${2:-"$(cd "$(dirname "$0")/.." && pwd)/docs/img"}
 [ -f "$gen/assets.stamp" ] || { echo "no generated assets in $gen" >&2; exit 1; }
 mkdir -p "$out"
 
