@@ -35,6 +35,16 @@ protected:
         while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
     }
     void Send(UINT m) { WindowProc(m_hwnd, m, 0, 0); }
+    // The cursor at (x, y) of a width x height client, as the game reads it in the next tick.
+    void ReadCursorAt(int width, int height, int x, int y) {
+        HeadlessScript s;
+        s.clientWidth = width;
+        s.clientHeight = height;
+        s.MouseMove(0, x, y);
+        Open(s);
+        Pump();
+        GetMouseInput();
+    }
 };
 
 TEST_F(InputTest, KeyHeldForManyTicksGivesAPressInEachAndOneClick) {
@@ -158,13 +168,7 @@ TEST_F(InputTest, CursorIsScaledToTheLogicalScreen) {
         {1000, 700, 999, 699, 639, 479},  {333, 111, 332, 110, 638, 475},
     };
     for (const auto& c : cases) {
-        HeadlessScript s;
-        s.clientWidth = c.w;
-        s.clientHeight = c.h;
-        s.MouseMove(0, c.x, c.y);
-        Open(s);
-        Pump();
-        GetMouseInput();
+        ReadCursorAt(c.w, c.h, c.x, c.y);
         EXPECT_EQ(mouse.x, c.lx) << c.w << "x" << c.h << " at " << c.x;
         EXPECT_EQ(mouse.y, c.ly) << c.w << "x" << c.h << " at " << c.y;
         EXPECT_EQ(windowsize.x, c.w);
@@ -187,13 +191,7 @@ TEST_F(InputTest, SinglePrecisionScalingReadsSomeWholeQuotientsOneLow) {
         {705, 615, 564, 615, 511, 479},      // exactly 512 and 480
     };
     for (const auto& c : cases) {
-        HeadlessScript s;
-        s.clientWidth = c.w;
-        s.clientHeight = c.h;
-        s.MouseMove(0, c.x, c.y);
-        Open(s);
-        Pump();
-        GetMouseInput();
+        ReadCursorAt(c.w, c.h, c.x, c.y);
         const int exactX = c.x * 640 / c.w, exactY = c.y * 480 / c.h;
         EXPECT_EQ(mouse.x, c.lx) << c.w << "x" << c.h << " at x " << c.x << " (exactly " << exactX << ")";
         EXPECT_EQ(mouse.y, c.ly) << c.w << "x" << c.h << " at y " << c.y << " (exactly " << exactY << ")";

@@ -5,7 +5,9 @@
 
 #include "fullscreen.h"
 #include "shell_input.h"
+#include "shell_test_window.h"
 #include "shell_window.h"
+#include "test_window.h"
 
 namespace {
 
@@ -51,14 +53,8 @@ void Press(HWND hwnd, UINT vk, bool alt) {
 }
 
 TEST(Fullscreen, AltEnterAndF11ToggleAndNeverReachTheGame) {
-    WNDCLASSEXA wc = {};
-    wc.cbSize = sizeof(wc);
-    wc.lpfnWndProc = GameProc;
-    wc.hInstance = GetModuleHandleA(nullptr);
-    wc.lpszClassName = "FullscreenTest";
-    ASSERT_NE(ShellRegisterClassEx(&wc), 0);
-    HWND hwnd = ShellCreateWindowEx(WS_EX_CLIENTEDGE, "FullscreenTest", "fullscreen", WS_VISIBLE | WS_OVERLAPPEDWINDOW,
-                                    50, 40, 660, 523, nullptr, nullptr, wc.hInstance, nullptr);
+    HWND hwnd = shelltest::OpenShellWindow("FullscreenTest", GameProc, WS_EX_CLIENTEDGE,
+                                           WS_VISIBLE | WS_OVERLAPPEDWINDOW, 50, 40, 660, 523);
     ASSERT_NE(hwnd, nullptr);
     RECT windowed;
     GetWindowRect(hwnd, &windowed);
@@ -105,60 +101,31 @@ TEST(Fullscreen, AltEnterAndF11ToggleAndNeverReachTheGame) {
 }
 
 // Real key presses, through the system's input queue: the game reads its buttons with GetAsyncKeyState.
-void Key(WORD vk, bool up) {
-    INPUT in = {};
-    in.type = INPUT_KEYBOARD;
-    in.ki.wVk = vk;
-    in.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
-    SendInput(1, &in, sizeof(in));
-}
-
-void Pump(int ms) {
-    const DWORD end = GetTickCount() + static_cast<DWORD>(ms);
-    while (static_cast<int>(end - GetTickCount()) > 0) {
-        MSG msg;
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&msg);
-            DispatchMessageA(&msg);
-        }
-        Sleep(5);
-    }
-}
-
 TEST(Fullscreen, EnterOfAltEnterReadsAsUpToTheGameUntilLetGo) {
-    WNDCLASSEXA wc = {};
-    wc.cbSize = sizeof(wc);
-    wc.lpfnWndProc = GameProc;
-    wc.hInstance = GetModuleHandleA(nullptr);
-    wc.lpszClassName = "FullscreenKeysTest";
-    ASSERT_NE(ShellRegisterClassEx(&wc), 0);
-    HWND hwnd = ShellCreateWindowEx(0, "FullscreenKeysTest", "keys", WS_VISIBLE | WS_OVERLAPPEDWINDOW, 50, 40, 660, 523,
-                                    nullptr, nullptr, wc.hInstance, nullptr);
+    HWND hwnd = shelltest::OpenShellWindow("FullscreenKeysTest", GameProc, 0, WS_VISIBLE | WS_OVERLAPPEDWINDOW, 50, 40,
+                                           660, 523);
     ASSERT_NE(hwnd, nullptr);
-    SetForegroundWindow(hwnd);
-    SetFocus(hwnd);
-    Pump(300);
-    if (GetForegroundWindow() != hwnd) GTEST_SKIP() << "the window did not get the keyboard";
-    Key(VK_MENU, false);
-    Key(VK_RETURN, false);
-    Pump(200);
+    if (!shelltest::TakeKeyboard(hwnd)) GTEST_SKIP() << "the window did not get the keyboard";
+    testwin::KeyDown(VK_MENU);
+    testwin::KeyDown(VK_RETURN);
+    shelltest::PumpFor(200);
     EXPECT_TRUE(IsFullscreen());
     EXPECT_NE(GetAsyncKeyState(VK_RETURN) & 0x8000, 0) << "the system has Enter down";
     EXPECT_EQ(ShellGetAsyncKeyState(VK_RETURN), 0) << "the game sees the toggle's Enter";
-    Key(VK_RETURN, true);
-    Key(VK_MENU, true);
-    Pump(200);
+    testwin::KeyUp(VK_RETURN);
+    testwin::KeyUp(VK_MENU);
+    shelltest::PumpFor(200);
     // A later Enter is the game's again.
-    Key(VK_RETURN, false);
-    Pump(100);
+    testwin::KeyDown(VK_RETURN);
+    shelltest::PumpFor(100);
     EXPECT_NE(ShellGetAsyncKeyState(VK_RETURN) & 0x8000, 0) << "a plain Enter is kept from the game";
-    Key(VK_RETURN, true);
-    Key(VK_F11, false);
-    Pump(100);
+    testwin::KeyUp(VK_RETURN);
+    testwin::KeyDown(VK_F11);
+    shelltest::PumpFor(100);
     EXPECT_FALSE(IsFullscreen());
     EXPECT_EQ(ShellGetAsyncKeyState(VK_F11), 0);
-    Key(VK_F11, true);
-    Pump(100);
+    testwin::KeyUp(VK_F11);
+    shelltest::PumpFor(100);
     DestroyWindow(hwnd);
 }
 

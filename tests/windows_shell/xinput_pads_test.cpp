@@ -9,7 +9,8 @@
 
 #include "fullscreen.h"
 #include "shell_input.h"
-#include "shell_window.h"
+#include "shell_test_window.h"
+#include "test_window.h"
 #include "xinput_load.h"
 #include "xinput_pads.h"
 
@@ -288,29 +289,14 @@ TEST_F(XInputPads, AWindowInTheBackgroundGetsNothingFromThePads) {
 // The pads make no key messages, so Start beside the keyboard's Alt is Enter to the game and never the toggle.
 // (A popup: Alt let go alone would open a system menu's modal loop.)
 TEST(XInputPadsAndFullscreen, StartBesideAHeldAltIsEnterNeverTheToggle) {
-    WNDCLASSEXA wc = {};
-    wc.cbSize = sizeof(wc);
-    wc.lpfnWndProc = DefWindowProcA;
-    wc.hInstance = GetModuleHandleA(nullptr);
-    wc.lpszClassName = "QvPadFullscreenTest";
-    ASSERT_NE(ShellRegisterClassEx(&wc), 0);
-    HWND hwnd = ShellCreateWindowEx(0, wc.lpszClassName, "pads", WS_VISIBLE | WS_POPUP, 50, 40, 400, 300, nullptr,
-                                    nullptr, wc.hInstance, nullptr);
+    HWND hwnd =
+        shelltest::OpenShellWindow("QvPadFullscreenTest", DefWindowProcA, 0, WS_VISIBLE | WS_POPUP, 50, 40, 400, 300);
     ASSERT_NE(hwnd, nullptr);
-    SetForegroundWindow(hwnd);
-    SetFocus(hwnd);
-    for (int i = 0; i < 30; ++i) {
-        Sleep(10);
-        Pump();
-    }
-    if (GetForegroundWindow() != hwnd) GTEST_SKIP() << "the window did not get the keyboard";
+    if (!shelltest::TakeKeyboard(hwnd)) GTEST_SKIP() << "the window did not get the keyboard";
     for (FakeSlot& slot : g_slots) slot = FakeSlot();
     g_slots[0].connected = true;
     XInputPadsStart(hwnd, FakeGetState);
-    INPUT alt = {};
-    alt.type = INPUT_KEYBOARD;
-    alt.ki.wVk = VK_MENU;
-    SendInput(1, &alt, sizeof(alt));
+    testwin::KeyDown(VK_MENU);
     GameReads();
     g_slots[0].pad.wButtons = XINPUT_GAMEPAD_START;
     EXPECT_EQ(GameReads(), "E");
@@ -319,8 +305,7 @@ TEST(XInputPadsAndFullscreen, StartBesideAHeldAltIsEnterNeverTheToggle) {
     EXPECT_FALSE(IsFullscreen());
     g_slots[0].pad.wButtons = 0;
     GameReads();
-    alt.ki.dwFlags = KEYEVENTF_KEYUP;
-    SendInput(1, &alt, sizeof(alt));
+    testwin::KeyUp(VK_MENU);
     Pump();
     XInputPadsStart(nullptr, nullptr);
     DestroyWindow(hwnd);
