@@ -1,6 +1,7 @@
 // pad_test.cpp -- game controllers as the keys and the pointer a Win32 program reads: the stick's thresholds,
 // the deadzone, the pointer's speed, clamping and resizing, the OR with the keyboard, unplugging, two pads, the
-// real mouse taking the pointer back, and A's click on release.
+// real mouse taking the pointer back (a window moving under a still one does not), a pad plugged in late, and
+// A's click on release.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -242,6 +243,36 @@ TEST_F(PadTest, ThePointerKeepsItsSpotThroughAResizeAndTheRealMouseTakesItBack) 
     p = Cursor();
     EXPECT_EQ(p.x, 30);
     EXPECT_EQ(p.y, 40);
+}
+
+// The window moving under a still mouse changes where the real pointer is on the screen: that is no hand on the
+// mouse, and the pad keeps its pointer, at its spot in the new client area (fullscreen's 960 x 720 at x 160).
+TEST_F(PadTest, ThePointerStaysThePadsWhenTheWindowMovesUnderAStillMouse) {
+    constexpr int kVkF11 = 0x7A;
+    Open(false, {100, 200});
+    Do(HeadlessScript().PadAxis(T(), 1, kPadLeftX, 32767));
+    Run(249);
+    Do(HeadlessScript().PadAxis(T(), 1, kPadLeftX, 0));
+    ASSERT_NEAR(Cursor().x, 260, 2);
+    Do(HeadlessScript().Key(T(), kVkF11, 150));
+    Run(200);
+    ASSERT_TRUE(headless::Fullscreen());
+    const POINT p = Cursor();
+    EXPECT_NEAR(p.x, 390, 4);
+    EXPECT_NEAR(p.y, 300, 4);
+}
+
+// A pad plugged in after a long while without one starts its pointer afresh: the time before it moves nothing.
+TEST_F(PadTest, APadPluggedInLaterMovesThePointerOnlyForTheTimeSinceItCame) {
+    Open(false, {100, 200});
+    Do(HeadlessScript().PadUnplug(T(), 1));
+    Run(5000);
+    Do(HeadlessScript().PadPlug(T(), 2).PadAxis(T(), 2, kPadLeftX, 32767));
+    Run(49);
+    Do(HeadlessScript().PadAxis(T(), 2, kPadLeftX, 0));
+    const POINT p = Cursor();
+    EXPECT_NEAR(p.x, 132, 3);
+    EXPECT_NEAR(p.y, 200, 2);
 }
 
 }  // namespace

@@ -89,21 +89,9 @@ void EmitPad(BackendEventType type, int pad, int button = 0, int value = 0) {
     R().events.push_back(MakePadEvent(type, pad, button, value));
 }
 
-void FirePad(const HeadlessScript::Step& s) {
-    Run& r = R();
-    using K = HeadlessScript::Kind;
-    if (s.kind == K::PadPlug) {
-        if (r.padsPlugged.insert(s.a).second && r.padsStarted) EmitPad(BackendEventType::PadAdded, s.a);
-        return;
-    }
-    if (s.kind == K::PadUnplug) {
-        if (r.padsPlugged.erase(s.a) != 0 && r.padsStarted) EmitPad(BackendEventType::PadRemoved, s.a);
-        return;
-    }
-    if (!r.padsStarted || r.padsPlugged.count(s.a) == 0) return;
-    if (s.kind == K::PadButtonDown) EmitPad(BackendEventType::PadButtonDown, s.a, s.b);
-    if (s.kind == K::PadButtonUp) EmitPad(BackendEventType::PadButtonUp, s.a, s.b);
-    if (s.kind == K::PadAxis) EmitPad(BackendEventType::PadAxis, s.a, s.b, s.c);
+// A plugged-in pad's button or axis (b, at c), once the layer has started pads.
+void EmitFromPad(BackendEventType type, const HeadlessScript::Step& s) {
+    if (R().padsStarted && R().padsPlugged.count(s.a) != 0) EmitPad(type, s.a, s.b, s.c);
 }
 
 void Fire(const HeadlessScript::Step& s) {
@@ -129,10 +117,14 @@ void Fire(const HeadlessScript::Step& s) {
         case K::Stall: r.now += static_cast<uint32_t>(s.a); break;
         case K::Capture: r.captureWanted.emplace_back(s.t, s.name); break;
         case K::PadPlug:
+            if (r.padsPlugged.insert(s.a).second && r.padsStarted) EmitPad(BackendEventType::PadAdded, s.a);
+            break;
         case K::PadUnplug:
-        case K::PadButtonDown:
-        case K::PadButtonUp:
-        case K::PadAxis: FirePad(s); break;
+            if (r.padsPlugged.erase(s.a) != 0 && r.padsStarted) EmitPad(BackendEventType::PadRemoved, s.a);
+            break;
+        case K::PadButtonDown: EmitFromPad(BackendEventType::PadButtonDown, s); break;
+        case K::PadButtonUp: EmitFromPad(BackendEventType::PadButtonUp, s); break;
+        case K::PadAxis: EmitFromPad(BackendEventType::PadAxis, s); break;
     }
 }
 

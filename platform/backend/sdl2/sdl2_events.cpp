@@ -138,8 +138,7 @@ void backend::Rest() {
         const uint64_t now = sdl2::NowUs();
         if (now >= v.nextFrameUs) {
             // This frame is the next pass's to draw; one left over from before the rest would be a frame late.
-            v.framePending = false;
-            v.framePixels = nullptr;
+            v.DropFrame();
             v.restedForUs = v.nextFrameUs;
             return;
         }

@@ -139,8 +139,7 @@ void PresentIfDue() {
     } else {
         CopyToRenderer();
     }
-    v.framePending = false;
-    v.framePixels = nullptr;
+    v.DropFrame();
     sdl2::FrameSlotTaken(now);
 }
 
@@ -199,8 +198,7 @@ void ClosePresenter() {
     v.renderer = nullptr;
     v.surface = nullptr;
     v.lentPixels = nullptr;
-    v.framePending = false;
-    v.framePixels = nullptr;
+    v.DropFrame();
 }
 
 void PresentPending() { PresentIfDue(); }
@@ -235,6 +233,5 @@ uint32_t* backend::FrameStore(int width, int height) {
 void backend::FrameChanging() {
     auto& v = V();
     PresentIfDue();
-    v.framePending = false;
-    v.framePixels = nullptr;
+    v.DropFrame();
 }

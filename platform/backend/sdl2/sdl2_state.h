@@ -23,6 +23,11 @@ struct Video {
     int frameW = 0;
     int frameH = 0;
     bool framePending = false;
+    // No frame waits any more: shown, or dropped because its pixels are about to change.
+    void DropFrame() {
+        framePending = false;
+        framePixels = nullptr;
+    }
     uint32_t* lentPixels = nullptr;  // the window surface's pixels, lent for the frame being drawn (FrameStore)
     // The display's frame grid, in microseconds of NowUs: the next frame may be shown from nextFrameUs on.
     uint64_t framePeriodUs = 16667;

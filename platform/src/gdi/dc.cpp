@@ -6,8 +6,7 @@
 namespace gdi {
 
 void ReleaseSelections(Dc* dc) {
-    if (dc->bitmap != nullptr && !dc->bitmap->stock) dc->bitmap->selectedIn = nullptr;
-    dc->bitmap = nullptr;
+    SwapBitmap(dc, nullptr);
     SwapSelection(dc->pen, static_cast<Pen*>(nullptr));
     SwapSelection(dc->brush, static_cast<Brush*>(nullptr));
     SwapSelection(dc->font, static_cast<Font*>(nullptr));
@@ -15,7 +14,7 @@ void ReleaseSelections(Dc* dc) {
 
 void ResetDc(Dc* dc, bool memory) {
     ReleaseSelections(dc);
-    if (memory) dc->bitmap = StockBitmap();
+    if (memory) SwapBitmap(dc, StockBitmap());
     SwapSelection(dc->pen, StockPen(BLACK_PEN));
     SwapSelection(dc->brush, StockBrush(WHITE_BRUSH));
     SwapSelection(dc->font, StockFont(SYSTEM_FONT));

@@ -22,4 +22,12 @@ void SwapSelection(T*& slot, T* next) {
     if (next != nullptr) ++next->selections;
 }
 
+// Puts a bitmap (or none) into a DC, keeping the one DC each bitmap sits in; stock bitmaps sit in many at once
+// and track none.
+inline void SwapBitmap(Dc* dc, Bitmap* next) {
+    if (dc->bitmap != nullptr && !dc->bitmap->stock) dc->bitmap->selectedIn = nullptr;
+    dc->bitmap = next;
+    if (next != nullptr && !next->stock) next->selectedIn = dc;
+}
+
 }  // namespace gdi

@@ -45,9 +45,7 @@ HGDIOBJ WINAPI SelectObject(HDC hdc, HGDIOBJ handle) {
             if (next == dc->bitmap) return handle;
             if (!next->stock && next->selectedIn != nullptr) return nullptr;  // one DC at a time
             Bitmap* old = dc->bitmap;
-            if (!old->stock) old->selectedIn = nullptr;
-            dc->bitmap = next;
-            if (!next->stock) next->selectedIn = dc;
+            SwapBitmap(dc, next);
             return old->handle;
         }
         case Kind::Pen: return SelectInto(dc->pen, static_cast<Pen*>(object));

@@ -4,9 +4,24 @@
 #include "key_state.h"
 #include "user32_state.h"
 
+static_assert(pad::kKeyUp == VK_UP && pad::kKeyDown == VK_DOWN && pad::kKeyLeft == VK_LEFT &&
+                  pad::kKeyRight == VK_RIGHT && pad::kKeyEnter == VK_RETURN && pad::kKeyEscape == VK_ESCAPE,
+              "the pad's keys are the system's virtual keys");
+
 namespace user32 {
 
 namespace {
+
+// Applies a button or axis event to the pad's state. True when it was A let go with its click armed.
+bool UpdatePad(pad::State* pad, const BackendEvent& ev) {
+    switch (ev.type) {
+        case BackendEventType::PadButtonDown:
+        case BackendEventType::PadButtonUp:
+            return pad::SetButton(pad, ev.button, ev.type == BackendEventType::PadButtonDown);
+        case BackendEventType::PadAxis: pad::SetAxis(pad, ev.button, ev.value); return false;
+        default: return false;
+    }
+}
 
 void SyncPadKeys(HWND hwnd) {
     for (int vk : pad::kKeys) SyncKey(hwnd, vk);
@@ -17,7 +32,7 @@ void SyncPadKeys(HWND hwnd) {
 void PadInput(HWND hwnd, const BackendEvent& ev) {
     auto& pads = St().pads;
     if (ev.type == BackendEventType::PadAdded) {
-        pads[ev.pad] = PadState();
+        pads[ev.pad] = pad::State();
         return;
     }
     auto it = pads.find(ev.pad);

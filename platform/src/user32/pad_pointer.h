@@ -2,7 +2,6 @@
 #pragma once
 
 #include "pad_cursor.h"
-#include "pad_mapping.h"
 
 #include <map>
 
@@ -10,7 +9,7 @@ namespace user32 {
 
 // One step, once per pump after the pads' events: real mouse motion takes the pointer back; otherwise the
 // sticks of all pads move it for the backend's time since the previous step.
-void StepPadPointer(pad::Pointer* p, const std::map<int, PadState>& pads);
+void StepPadPointer(pad::Pointer* p, const std::map<int, pad::State>& pads);
 // The pointer the program sees, in screen coordinates: the pad's while it drives it, else the real one.
 void CursorScreen(int* x, int* y);
 

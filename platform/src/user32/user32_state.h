@@ -34,7 +34,7 @@ struct State {
     int quitCode = 0;
     unsigned char keyDown[256] = {};       // what the program sees: the keyboard's and the pads' keys together
     unsigned char keyboardDown[256] = {};  // the keyboard's alone
-    std::map<int, PadState> pads;          // the pads plugged in, by the backend's id
+    std::map<int, pad::State> pads;        // the pads plugged in, by the backend's id
     pad::Pointer pointer;
     LayerOptions options;
     bool fullscreen = false;  // the window is in borderless fullscreen now
