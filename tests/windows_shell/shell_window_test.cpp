@@ -4,7 +4,9 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
+#include "resource.h"
 #include "shell_window.h"
 
 namespace {
@@ -104,6 +106,42 @@ TEST(ShellWindow, GenericIconBecomesTheProgramsAndOwnIconsStay) {
         }
         DestroyWindow(hwnd);
     }
+}
+
+// The icon's AND mask, which a system that ignores alpha draws through, hides exactly the transparent pixels:
+// inverted, the icon would be its square of a background with the picture cut out of it.
+TEST(ShellWindow, TheProgramIconsMaskIsSetExactlyWhereItsPixelsAreTransparent) {
+    const int size = 32;
+    const HICON icon = static_cast<HICON>(
+        LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDI_QUORVANE), IMAGE_ICON, size, size, LR_DEFAULTCOLOR));
+    ASSERT_NE(icon, nullptr);
+    ICONINFO info = {};
+    ASSERT_TRUE(GetIconInfo(icon, &info));
+    ASSERT_NE(info.hbmColor, nullptr);
+    HDC dc = CreateCompatibleDC(nullptr);
+    BITMAPINFO bi = {};
+    bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
+    bi.bmiHeader.biWidth = size;
+    bi.bmiHeader.biHeight = -size;  // top row first
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 32;
+    bi.bmiHeader.biCompression = BI_RGB;
+    std::vector<DWORD> colour(size * size), mask(size * size);
+    ASSERT_EQ(GetDIBits(dc, info.hbmColor, 0, size, colour.data(), &bi, DIB_RGB_COLORS), size);
+    ASSERT_EQ(GetDIBits(dc, info.hbmMask, 0, size, mask.data(), &bi, DIB_RGB_COLORS), size);
+    int transparent = 0, opaque = 0;
+    for (int i = 0; i < size * size; ++i) {
+        const bool clear = (colour[i] >> 24) == 0;
+        const bool masked = (mask[i] & 0xffffff) != 0;
+        EXPECT_EQ(masked, clear) << "pixel " << i % size << ", " << i / size;
+        (clear ? transparent : opaque) += 1;
+    }
+    EXPECT_GT(transparent, 0) << "the corners are transparent";
+    EXPECT_GT(opaque, 0);
+    DeleteDC(dc);
+    DeleteObject(info.hbmColor);
+    DeleteObject(info.hbmMask);
+    DestroyIcon(icon);
 }
 
 }  // namespace

@@ -44,6 +44,8 @@ const wchar_t* HangulFace(HDC dc, LONG height, LONG weight) {
 // One Hangul font per cell height and weight, made on first use and kept until the program ends: the game
 // draws its texts every frame in one or two sizes, and making a font costs more than drawing the text.
 std::map<std::pair<LONG, LONG>, HFONT> g_fonts;
+// Every font made here, kept or not: a font made again for a size already kept shows here, not in g_fonts.
+size_t g_fontsMade = 0;
 
 HFONT HangulFont(HDC dc, const TEXTMETRICW& metrics) {
     const std::pair<LONG, LONG> key(metrics.tmHeight, metrics.tmWeight);
@@ -51,6 +53,7 @@ HFONT HangulFont(HDC dc, const TEXTMETRICW& metrics) {
     if (it != g_fonts.end()) return it->second;
     HFONT font = CreateHangulFontNamed(key.first, key.second, HangulFace(dc, key.first, key.second));
     if (font == nullptr) return nullptr;
+    ++g_fontsMade;
     g_fonts.emplace(key, font);
     return font;
 }
@@ -66,7 +69,7 @@ bool Cp949ToWide(LPCSTR text, int length, std::wstring* wide) {
     return MultiByteToWideChar(kGameCodePage, 0, text, length, &(*wide)[0], count) == count;
 }
 
-size_t Cp949FontsMade() { return g_fonts.size(); }
+size_t Cp949FontsMade() { return g_fontsMade; }
 
 BOOL Cp949TextOut(HDC dc, int x, int y, LPCSTR text, int length) {
     // Invalid arguments fail as the system call fails them, and without a CP949 table it reads the text as before.

@@ -1,7 +1,7 @@
 // fullscreen.cpp -- the borderless fullscreen window, its 4:3 area and the toggle keys.
 #include "fullscreen.h"
 
-#include <cstdint>
+#include "fullscreen_area.h"
 
 namespace {
 
@@ -99,18 +99,8 @@ bool FullscreenRefit(HWND hwnd) {
 }
 
 RECT FullscreenArea(int width, int height) {
-    RECT a = {0, 0, 0, 0};
-    if (width <= 0 || height <= 0) return a;
-    int w = width, h = height;
-    if (int64_t{width} * 3 > int64_t{height} * 4)
-        w = static_cast<int>(int64_t{height} * 4 / 3);  // wider than 4:3: bars left and right
-    else
-        h = static_cast<int>(int64_t{width} * 3 / 4);  // 4:3 or taller: bars above and below
-    a.left = (width - w) / 2;
-    a.top = (height - h) / 2;
-    a.right = a.left + w;
-    a.bottom = a.top + h;
-    return a;
+    const user32::AreaRect a = user32::FullscreenArea(width, height);
+    return RECT{a.x, a.y, a.x + a.width, a.y + a.height};
 }
 
 BOOL ShellGetClientRect(HWND hwnd, LPRECT rect) {

@@ -15,7 +15,8 @@ bool FullscreenTakeKey(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 bool FullscreenRefit(HWND hwnd);
 bool IsFullscreen();
 
-// The largest 4:3 rectangle on a width x height client, centred; whole pixels, never larger than the client.
+// The largest 4:3 rectangle on a width x height client, centred; whole pixels, never larger than the client. The
+// Linux layer's user32::FullscreenArea, as a RECT, so that both builds letterbox alike.
 RECT FullscreenArea(int width, int height);
 
 // The calls the game makes, as seen through the 4:3 area while fullscreen; as the system's otherwise.
