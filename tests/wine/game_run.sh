@@ -16,6 +16,7 @@ xtool=$(realpath "$3")
 out=$(realpath -m "$4")
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/wine_lib.sh"
+. "$here/route_lib.sh"
 wine_need_locale en_US.UTF-8
 wine_need_locale ko_KR.UTF-8
 rm -rf "$out"
@@ -80,27 +81,25 @@ shots() {
 }
 
 # ---- the play-through, the same for both builds ----
-# Times of the stage 1 route (tests/support/stage1_route.h), in play ticks of 16 ms from the tick that starts
-# the stage (the click's): stand for kWait ticks, then hold Right for 419 ticks with four jumps, the first one
-# off the top floor's edge, each with Up held for 16 ticks (256 ms). On the headless backend the goal is touched
+# Times of the stage 1 route (route_lib.sh), in play ticks of 16 ms from the tick that starts the stage (the
+# click's): stand for kWait ticks, then hold Right for kRightUntil ticks with four jumps, the first one off the
+# top floor's edge, each with Up held for kJumpHold ticks (256 ms). On the headless backend the goal is touched
 # kRoute ticks after the route starts. Real-time keys land a tick or two off: with any jump three ticks early or
 # late the route still clears, touching the goal at most ten ticks later (tests/assets/playability_test.cpp);
 # here the touch came 4 to 6 ticks late, so kWait is 4 ticks shorter than the headless runs' 231: the goal is
 # touched near tick 630 (00:10.500), mid-way through the clear window 600 to 659.
 kWait=227
-kRoute=399
-kJumpHold=16
 route_chain() {
   local t=0 at chain=""
   # event list: time in ms after the click, then what
   local events
   events=$(
-    for j in 35 208 266 301; do
+    for j in "${kJumps[@]}"; do
       echo "$((8 + 16 * (kWait + j) - 8)) keydown Up"
       echo "$((8 + 16 * (kWait + j + kJumpHold - 1) + 8)) keyup Up"
     done
     echo "$((8 + 16 * (kWait + 1) - 8)) keydown Right"
-    echo "$((8 + 16 * (kWait + 419) + 8)) keyup Right"
+    echo "$((8 + 16 * (kWait + kRightUntil) + 8)) keyup Right"
   )
   while read -r at what; do
     chain+=" sleep $(printf '%d.%03d' $(((at - t) / 1000)) $(((at - t) % 1000))) $what"
@@ -109,31 +108,6 @@ route_chain() {
   echo "$chain"
 }
 
-# The goal must be touched well inside the clear window (ticks 600 to 659, the clock 00:10.000 to 00:10.983):
-# the tick is read from the clock, which stops at the touch, sampled during the route (clear_tick.awk).
-kClearEarliest=612
-kClearLatest=647
-expect_clear_tick() {
-  local tick reading held seconds
-  read -r tick reading held seconds < <(awk -f "$here/clear_tick.awk" "$out/$1-clock.txt")
-  if [ "$tick" = unreadable: ]; then
-    fail "$1: the clock could not be read: $reading $held $seconds"
-    return 0
-  fi
-  echo "  the goal was touched at tick $tick: the clock stopped at $reading (held $held ms; digits learned from" \
-    "$seconds seconds of the route)"
-  [ "$tick" -ge "$kClearEarliest" ] && [ "$tick" -le "$kClearLatest" ] ||
-    fail "$1: the goal was touched at tick $tick ($reading), outside $kClearEarliest to $kClearLatest"
-}
-
-# Sleeps until MS milliseconds after the click.
-T0=0
-until_ms() {
-  local now
-  now=$(($(date +%s%N) / 1000000 - T0))
-  [ "$now" -lt "$1" ] && sleep "$(printf '%d.%03d' $((($1 - now) / 1000)) $((($1 - now) % 1000)))"
-  return 0
-}
 
 # play_through NAME FRAMES: plays from the title and writes NAME-*.png; the client has its first size (CW x CH).
 # The reference run (FRAMES 4) keeps every frame of the animations it sees, the others one shot per state.

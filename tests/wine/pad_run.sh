@@ -13,6 +13,7 @@ xtool=$(realpath "$2")
 out=$(realpath -m "$3")
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/wine_lib.sh"
+. "$here/route_lib.sh"
 wine_need_locale en_US.UTF-8
 rm -rf "$out"
 dir=$out/game
@@ -41,16 +42,15 @@ kPointed=3000
 # after b, as in the headless runs.
 kClickUp=$((16 * 260 - 8))
 tick() { echo $((16 * (261 + $1))); }
-# The route (tests/support/stage1_route.h): stand 231 ticks, then Right for 419 ticks and four jumps of 16 ticks.
+# The route (route_lib.sh): stand 231 ticks, then Right for kRightUntil ticks and four jumps of kJumpHold ticks.
 kWait=231
-kRoute=399
 route_events() {
   local j
   echo "$(($(tick $((kWait + 1))) - 8)) +RIGHT"
-  echo "$(($(tick $((kWait + 419))) + 8)) -RIGHT"
-  for j in 35 208 266 301; do
+  echo "$(($(tick $((kWait + kRightUntil))) + 8)) -RIGHT"
+  for j in "${kJumps[@]}"; do
     echo "$(($(tick $((kWait + j))) - 8)) +A"
-    echo "$(($(tick $((kWait + j + 15))) + 8)) -A"
+    echo "$(($(tick $((kWait + j + kJumpHold - 1))) + 8)) -A"
   done
 }
 kTouch=$(tick $((kWait + kRoute)))
@@ -105,12 +105,6 @@ for _ in $(seq 100); do [ -s "$dir/fake_pad.started" ] && break; sleep 0.05; don
 [ -s "$dir/fake_pad.started" ] || { echo "FAIL: the game never read the pad"; exit 1; }
 T0=$(tr -d "\r\n" <"$dir/fake_pad.started")
 echo "  the game first read the pad $(($(date +%s%N) / 1000000 - T0)) ms ago"
-until_ms() {
-  local now
-  now=$(($(date +%s%N) / 1000000 - T0))
-  [ "$now" -lt "$1" ] && sleep "$(printf '%d.%03d' $((($1 - now) / 1000)) $((($1 - now) % 1000)))"
-  return 0
-}
 shot() { import -window root -crop "${cw}x${ch}+${cx}+${cy}" +repage "$shots/$1.png"; }
 # The start button: 195 x 94 at (300, 300) of 640 x 480, on the client.
 button="$((195 * cw / 640))x$((94 * ch / 480))+$((300 * cw / 640))+$((300 * ch / 480))"
@@ -147,18 +141,12 @@ until_ms $((kClickUp - 400))
 shot title
 # The clock at the top left, sampled every 10 ms from play's start until 2.5 s after the planned touch.
 until_ms $(($(tick 0) + 200))
-"$xtool" ink $((cx + 4)) $((cy + 5)) 90 11 10 $((kTouch + 2500 - $(tick 0) - 200)) >"$out/clock.txt" &
+"$xtool" ink $((cx + 4)) $((cy + 5)) 90 11 10 $((kTouch + 2500 - $(tick 0) - 200)) >"$out/route-clock.txt" &
 clock=$!
 shot play
 expect_play play
 wait "$clock"
-read -r tickAt reading held seconds < <(awk -f "$here/clear_tick.awk" "$out/clock.txt")
-if [ "$tickAt" = unreadable: ]; then
-  fail "the clock could not be read: $reading $held $seconds"
-else
-  echo "  the goal was touched at tick $tickAt: the clock stopped at $reading (held $held ms, $seconds s learned)"
-  [ "$tickAt" -ge 612 ] && [ "$tickAt" -le 647 ] || fail "the goal was touched at tick $tickAt, outside 612 to 647"
-fi
+expect_clear_tick route
 until_ms "$kResult"
 shot result
 until_ms $((kAUp + 600))

@@ -2,8 +2,8 @@
 # run.sh -- runs one fuzz target on a scratch copy of its seed corpus, bounded in time (and optionally in
 # executions); prints what it did, non-zero on a crash or, with a run count, on stopping short of it.
 # Usage: tools/fuzz/run.sh BUILD_DIR TARGET SECONDS [RUNS [WORKERS]]
-#   TARGET is bmp, bmp_load, wave, cp949, rcscript or cmdline (the program fuzz_TARGET); RUNS stops after that many executions
-#   and WORKERS runs that many fuzzing processes side by side (libFuzzer's fork mode) towards them.
+#   TARGET is one of targets.sh (the program fuzz_TARGET); RUNS stops after that many executions and WORKERS
+#   runs that many fuzzing processes side by side (libFuzzer's fork mode) towards them.
 # BUILD_DIR is configured with: CC=clang CXX=clang++ cmake -DQV_FUZZ=ON -DQV_TESTS=OFF -DQV_BENCH=OFF ...
 # A crashing input is kept as BUILD_DIR/fuzz-artifacts/TARGET-crash-*; replay it with: fuzz_TARGET FILE
 set -euo pipefail

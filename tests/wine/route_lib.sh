@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# route_lib.sh -- what the Wine runs that play stage 1 in real time share, sourced by game_run.sh and pad_run.sh:
+# the route's ticks, the clear window its touch must fall in, and the clock they are timed and checked by.
+# Needs fail (the test's own) and out (its work folder).
+
+# The route in its own ticks (tests/support/stage1_route.h), 1 being its first: Right held from tick 1 to
+# kRightUntil, Up held for kJumpHold ticks from each jump on; the goal is touched kRoute ticks after it starts.
+kJumps=(35 208 266 301)
+kJumpHold=16
+kRoute=399
+kRightUntil=$((kRoute + 20))
+
+# The goal must be touched well inside the clear window (ticks 600 to 659, the clock 00:10.000 to 00:10.983):
+# the tick is read from the clock, which stops at the touch, sampled during the route (clear_tick.awk).
+kClearEarliest=612
+kClearLatest=647
+
+# until_ms MS: sleeps until MS milliseconds after T0 (milliseconds since the epoch).
+T0=0
+until_ms() {
+  local now
+  now=$(($(date +%s%N) / 1000000 - T0))
+  [ "$now" -lt "$1" ] && sleep "$(printf '%d.%03d' $((($1 - now) / 1000)) $((($1 - now) % 1000)))"
+  return 0
+}
+
+# expect_clear_tick NAME: the clock sampled into $out/NAME-clock.txt shows the goal touched inside the window.
+expect_clear_tick() {
+  local tick reading held seconds
+  read -r tick reading held seconds < <(awk -f "$(dirname "${BASH_SOURCE[0]}")/clear_tick.awk" "$out/$1-clock.txt")
+  if [ "$tick" = unreadable: ]; then
+    fail "$1: the clock could not be read: $reading $held $seconds"
+    return 0
+  fi
+  echo "  the goal was touched at tick $tick: the clock stopped at $reading (held $held ms; digits learned from" \
+    "$seconds seconds of the route)"
+  [ "$tick" -ge "$kClearEarliest" ] && [ "$tick" -le "$kClearLatest" ] ||
+    fail "$1: the goal was touched at tick $tick ($reading), outside $kClearEarliest to $kClearLatest"
+}
