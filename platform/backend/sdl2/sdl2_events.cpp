@@ -5,9 +5,16 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <deque>
 
 namespace {
+
+// The longest sleep of a rest while a joystick is present (see backend::Rest).
+constexpr int kJoystickRestStepMs = 4;
+
+// Whether SDL would poll its joysticks in a wait: the subsystem is up and a device is there.
+bool JoysticksPresent() { return SDL_WasInit(SDL_INIT_JOYSTICK) != 0 && SDL_NumJoysticks() > 0; }
 
 std::deque<BackendEvent>& Events() {
     static std::deque<BackendEvent> events;
@@ -145,7 +152,14 @@ void backend::Rest() {
         // Motion wakes this too, but it is no message: the cursor is read at the next tick.
         SDL_Event e;
         const int ms = static_cast<int>((v.nextFrameUs - now + 999) / 1000);
-        if (SDL_WaitEventTimeout(&e, ms)) Translate(e);
+        if (JoysticksPresent()) {
+            // SDL's wait turns into a poll every millisecond while a joystick is there; short sleeps of our own
+            // wake a quarter as often and still hand input over well within a tick.
+            SDL_Delay(static_cast<Uint32>(std::min(ms, kJoystickRestStepMs)));
+            if (SDL_PollEvent(&e)) Translate(e);
+        } else if (SDL_WaitEventTimeout(&e, ms)) {
+            Translate(e);
+        }
     }
 }
 
