@@ -12,7 +12,7 @@ mkdir -p "$work/bin" "$work/tmp"
 cp "$here/../../scripts/setup" "$work/setup"
 
 # The real tools the script uses, and the stand-ins.
-for tool in bash env id grep tail rm mktemp cat; do ln -s "$(type -P "$tool")" "$work/bin/$tool"; done
+for tool in bash env id grep tail rm mktemp cat true; do ln -s "$(type -P "$tool")" "$work/bin/$tool"; done
 printf '#!/bin/sh\nexit 1\n' >"$work/bin/dpkg-query"
 printf '#!/bin/sh\necho C\necho POSIX\n' >"$work/bin/locale"
 cat >"$work/bin/apt-get" <<'STAND_IN'
@@ -22,9 +22,21 @@ echo "Unpacking something (1.0) ..."
 [ -z "$APT_FAILS" ] || { echo "E: Unable to locate package"; exit 100; }
 STAND_IN
 printf '#!/bin/sh\necho "localedef $*" >>"$RECORD"\n' >"$work/bin/localedef"
-# sudo keeps PATH (its secure_path) and drops the rest of the environment.
-printf '#!/bin/sh\nexec env -i PATH="$PATH" RECORD="$RECORD" APT_FAILS="$APT_FAILS" "$@"\n' >"$work/sudo"
-chmod +x "$work"/bin/{dpkg-query,locale,apt-get,localedef} "$work/sudo"
+# sudo keeps PATH (its secure_path) and drops the rest of the environment. With SUDO_ASKS set it wants a
+# password: -n (never ask) fails, and a prompt is recorded.
+cat >"$work/sudo" <<'STAND_IN'
+#!/bin/sh
+if [ "$1" = -n ]; then
+  shift
+  [ -z "$SUDO_ASKS" ] || { echo "sudo: a password is required" >&2; exit 1; }
+fi
+[ -z "$SUDO_ASKS" ] || echo "sudo prompted for a password" >>"$RECORD"
+exec env -i PATH="$PATH" RECORD="$RECORD" APT_FAILS="$APT_FAILS" "$@"
+STAND_IN
+# id -nG answers the groups the case gives; the rest is the real id.
+rm "$work/bin/id"
+printf '#!/bin/sh\n[ "$1" = -nG ] && { echo "$USER_GROUPS"; exit 0; }\nexec %s "$@"\n' "$(type -P id)" >"$work/bin/id"
+chmod +x "$work"/bin/{dpkg-query,locale,apt-get,localedef,id} "$work/sudo"
 
 # As an ordinary user: when run as root, as nobody, who must then be able to write in the work folder (its own
 # files only: the links lead to the system's tools).
@@ -36,6 +48,7 @@ fi
 
 fail() { echo "FAIL: $*"; exit 1; }
 # run NAME SUDO(yes|no) APT_FAILS(""|1) SET: the script's status, stdout and stderr in $work/NAME.{status,out,err}.
+# SUDO_ASKS and USER_GROUPS, when set, are the stand-ins' (a sudo that wants a password, the user's groups).
 run() {
   local name=$1 sudo=$2 fails=$3 set=$4 status=0
   rm -f "$work/bin/sudo" "$work/record"
@@ -43,7 +56,7 @@ run() {
   touch "$work/record"
   [ ${#as_user[@]} -eq 0 ] || chmod a+rw "$work/record"
   "${as_user[@]}" "$work/bin/env" -i PATH="$work/bin" TMPDIR="$work/tmp" RECORD="$work/record" APT_FAILS="$fails" \
-    "$work/bin/bash" "$work/setup" "$set" >"$work/$name.out" 2>"$work/$name.err" || status=$?
+    SUDO_ASKS="${SUDO_ASKS:-}" USER_GROUPS="${USER_GROUPS:-nogroup}" "$work/bin/bash" "$work/setup" "$set" >"$work/$name.out" 2>"$work/$name.err" || status=$?
   echo "$status" >"$work/$name.status"
   cp "$work/record" "$work/$name.record"
   echo "== $name: status $status"
@@ -53,8 +66,21 @@ run() {
 run no-sudo no "" play
 [ "$(cat "$work/no-sudo.status")" -ne 0 ] || fail "without root and sudo the script succeeded"
 [ "$(wc -l <"$work/no-sudo.err")" -eq 1 ] || fail "without root and sudo it should say one line"
-grep -q 'as root.*sudo' "$work/no-sudo.err" || fail "the line does not say to run as root or with sudo"
+grep -q 'as root, run: apt-get install' "$work/no-sudo.err" || fail "the line does not give the command to run as root"
 [ ! -s "$work/no-sudo.record" ] || fail "apt-get was called without root"
+
+# A sudo that wants a password: a member of the sudo group is told before the prompt; anyone else gets the
+# line an administrator can run, and no prompt.
+SUDO_ASKS=1 USER_GROUPS="nogroup sudo" run asks yes "" play
+[ "$(cat "$work/asks.status")" -eq 0 ] || fail "with sudo that asks for a password, setup failed"
+grep -q password "$work/asks.out" || fail "the user is not told that sudo will ask for a password"
+grep -q 'sudo prompted' "$work/asks.record" || fail "sudo was not asked"
+SUDO_ASKS=1 run no-rights yes "" test
+[ "$(cat "$work/no-rights.status")" -ne 0 ] || fail "a user without sudo rights got a success"
+[ "$(wc -l <"$work/no-rights.err")" -eq 1 ] || fail "a user without sudo rights should be told in one line"
+grep -q 'apt-get install -y --no-install-recommends .*libsdl2-dev.*wine.* && localedef -i en_US' \
+  "$work/no-rights.err" || fail "the line does not give the administrator's apt and locale commands"
+[ ! -s "$work/no-rights.record" ] || fail "sudo was asked for a user without sudo rights: $(cat "$work/no-rights.record")"
 
 run play yes "" play
 [ "$(cat "$work/play.status")" -eq 0 ] || fail "scripts/setup play failed"
