@@ -10,6 +10,10 @@ include(cmake/Version.cmake)
 set(_dist ${PROJECT_SOURCE_DIR}/dist)
 set(_out ${CMAKE_BINARY_DIR}/dist)
 set(QV_DATA_SUBDIR ${CMAKE_INSTALL_DATADIR}/quorvane)
+# The folders the install makes are 0755 whatever the umask of whoever installs or packages (0002 gave the
+# package group-writable folders).
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+                                               WORLD_READ WORLD_EXECUTE)
 
 configure_file(${_dist}/quorvane.metainfo.xml.in ${_out}/${QV_APP_ID}.metainfo.xml @ONLY)
 configure_file(${_dist}/quorvane.6 ${_out}/quorvane.6 @ONLY)

@@ -208,10 +208,10 @@ const std::vector<GroundLine>& StageGround() {
     return ground;
 }
 
-const GroundLine& GroundByName(const std::string& name) {
+const GroundLine& GroundByName(std::string_view name) {
     for (const GroundLine& l : StageGround())
         if (l.name == name) return l;
-    std::fprintf(stderr, "no ground line named %s\n", name.c_str());
+    std::fprintf(stderr, "no ground line named %.*s\n", int(name.size()), name.data());
     std::abort();
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qvart {
@@ -28,7 +29,7 @@ struct GroundLine {
 const std::vector<GroundLine>& StageGround();
 
 // The line with this name; aborts if there is none (the names are fixed in ground.cpp).
-const GroundLine& GroundByName(const std::string& name);
+const GroundLine& GroundByName(std::string_view name);
 
 // The pixels of the segment a-b as the collision picture has them (Bresenham, both ends included).
 std::vector<GPoint> SegmentPixels(GPoint a, GPoint b);

@@ -49,7 +49,9 @@ void Knock(std::vector<double>& out, int channel, int at, double level, uint32_t
 
 std::vector<uint8_t> ClickWave() {
     std::vector<double> mix(static_cast<size_t>(kFrames) * 2, 0.0);
-    const struct { double ms, level; } knocks[] = {{0, 1.0}, {40, 0.75}, {125, 0.9}};
+    const struct {
+        double ms, level;
+    } knocks[] = {{0, 1.0}, {40, 0.75}, {125, 0.9}};
     uint32_t seed = 7;
     for (const auto& k : knocks) {
         int at = static_cast<int>(k.ms * kRate / 1000);

@@ -21,11 +21,12 @@ step() {
 suite() {
   local name=$1 log=$STEPS_LOGS/$1.log status=0
   shift
-  ctest "$@" --output-on-failure >"$log" 2>&1 || status=$?
+  ctest "$@" --output-on-failure --no-label-summary >"$log" 2>&1 || status=$?
   if [ "$status" -ne 0 ]; then
     # A failed test's line ("***Failed", "***Timeout", "***Exception", "Not Run") and its output, up to the next
-    # test's start or result.
-    awk '/^ *Start +[0-9]+: / { show = 0 } /^ *[0-9]+\/[0-9]+ Test +#/ { show = /\*\*\*|Not Run/ } show' "$log"
+    # test's start or result, or to the summary, which follows the last test and is printed below.
+    awk '/^ *Start +[0-9]+: / || /^[0-9]+% tests passed/ { show = 0 }
+         /^ *[0-9]+\/[0-9]+ Test +#/ { show = /\*\*\*|Not Run/ } show' "$log"
   fi
   sed -n '/^[0-9]*% tests passed/,$p' "$log"
   [ "$status" -eq 0 ] || { echo "(all of its output: $log)"; exit 1; }

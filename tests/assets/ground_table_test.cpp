@@ -65,18 +65,13 @@ void Nothing(int from, int to) {
 
 const LayoutRow kTable[] = {
     {"Columns0To14_Nothing", 0, 14, Nothing},
-    {"Column15_WallFrom84To215", 15, 15,
-     [](int x, int) {
-         EXPECT_EQ(Runs(x), (std::vector<Run>{{84, 215}}));
-     }},
+    {"Column15_WallFrom84To215", 15, 15, [](int x, int) { EXPECT_EQ(Runs(x), (std::vector<Run>{{84, 215}})); }},
     {"Columns16To259_TopFloorAt215", 16, 259,
      [](int from, int to) {
          for (int x = from; x <= to; ++x) EXPECT_EQ(Top(x), 215) << "column " << x;
      }},
     {"Column260_WallFrom84To170AndFrom215To477", 260, 260,
-     [](int x, int) {
-         EXPECT_EQ(Runs(x), (std::vector<Run>{{84, 170}, {215, 477}}));
-     }},
+     [](int x, int) { EXPECT_EQ(Runs(x), (std::vector<Run>{{84, 170}, {215, 477}})); }},
     {"Columns261To402_TwoFlightsOfStairsFrom215To477", 261, 402,
      [](int from, int to) {
          EXPECT_EQ(Top(from), 215);
@@ -90,9 +85,7 @@ const LayoutRow kTable[] = {
          EXPECT_EQ(landings, 1) << "one landing between the two flights";
      }},
     {"Column403_WallFrom126To455AndFrom477To718", 403, 403,
-     [](int x, int) {
-         EXPECT_EQ(Runs(x), (std::vector<Run>{{126, 455}, {477, 718}}));
-     }},
+     [](int x, int) { EXPECT_EQ(Runs(x), (std::vector<Run>{{126, 455}, {477, 718}})); }},
     {"Columns404To800_StreetAt478WithTheDashAndTheCar", 404, 800,
      [](int from, int to) {
          for (int x = from; x <= to; ++x) {

@@ -99,7 +99,9 @@ TEST(StageOneMotions, LoopingMotionsKeepMovingAndOneShotsComeToRest) {
             EXPECT_EQ(late, start) << "a loop shows all its clips again and again";
         } else {
             ASSERT_EQ(late.size(), 1u) << "a one-shot rests";
-            if (c.restsOn >= 0) EXPECT_EQ(*late.begin(), c.restsOn);
+            if (c.restsOn >= 0) {
+                EXPECT_EQ(*late.begin(), c.restsOn);
+            }
         }
     }
 }

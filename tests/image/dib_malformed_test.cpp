@@ -94,10 +94,7 @@ void PrintTo(const BadCase& c, std::ostream* os) { *os << c.name; }
 
 const BadCase kRefused[] = {
     {"Empty", [] { return Bytes{}; }},
-    {"MagicOnly",
-     [] {
-         return Bytes{'B', 'M'};
-     }},
+    {"MagicOnly", [] { return Bytes{'B', 'M'}; }},
     {"FileHeaderOnly", [] { return Cut(BuildFile(Pal8()), 14); }},
     {"WrongMagic",
      [] {
@@ -151,18 +148,9 @@ const BadCase kRefused[] = {
     {"CompressionJpeg", [] { return FileWith(Pal8(), [](Dib& d) { d.compression = 4; }); }},
     {"CompressionPng", [] { return FileWith(Pal8(), [](Dib& d) { d.compression = 5; }); }},
     {"CompressionUnknown", [] { return FileWith(Pal8(), [](Dib& d) { d.compression = 0xFFFFFFFFu; }); }},
-    {"Rle8WithDepth4",
-     [] {
-         return FileWith(Rle(8, {0, 1}), [](Dib& d) { d.bpp = 4; });
-     }},
-    {"Rle4WithDepth8",
-     [] {
-         return FileWith(Rle(4, {0, 1}), [](Dib& d) { d.bpp = 8; });
-     }},
-    {"RleTopDown",
-     [] {
-         return FileWith(Rle(8, {0, 1}), [](Dib& d) { d.height = -2; });
-     }},
+    {"Rle8WithDepth4", [] { return FileWith(Rle(8, {0, 1}), [](Dib& d) { d.bpp = 4; }); }},
+    {"Rle4WithDepth8", [] { return FileWith(Rle(4, {0, 1}), [](Dib& d) { d.bpp = 8; }); }},
+    {"RleTopDown", [] { return FileWith(Rle(8, {0, 1}), [](Dib& d) { d.height = -2; }); }},
     {"Os2HuffmanRefused",
      [] {
          return FileWith(Pal8(), [](Dib& d) {
@@ -186,21 +174,11 @@ const BadCase kRefused[] = {
      }},
     {"BitfieldsWithDepth24", [] { return FileWith(Rgb565(), [](Dib& d) { d.bpp = 24; }); }},
     {"BitfieldsWithDepth8", [] { return FileWith(Rgb565(), [](Dib& d) { d.bpp = 8; }); }},
-    {"MasksAllZero", [] { return FileWith(Rgb565(), [](Dib& d) {
-                              d.masks = {0, 0, 0};
-                          }); }},
-    {"BlueMaskZero", [] { return FileWith(Rgb565(), [](Dib& d) {
-                              d.masks = {0xF800, 0x07E0, 0};
-                          }); }},
-    {"MasksOverlap", [] { return FileWith(Rgb565(), [](Dib& d) {
-                              d.masks = {0xF800, 0x0FE0, 0x001F};
-                          }); }},
-    {"MaskNotContiguous", [] { return FileWith(Rgb565(), [](Dib& d) {
-                                   d.masks = {0xF800, 0x07E0, 0x0015};
-                               }); }},
-    {"MaskPastPixel", [] { return FileWith(Rgb565(), [](Dib& d) {
-                               d.masks = {0x1F800, 0x07E0, 0x001F};
-                           }); }},
+    {"MasksAllZero", [] { return FileWith(Rgb565(), [](Dib& d) { d.masks = {0, 0, 0}; }); }},
+    {"BlueMaskZero", [] { return FileWith(Rgb565(), [](Dib& d) { d.masks = {0xF800, 0x07E0, 0}; }); }},
+    {"MasksOverlap", [] { return FileWith(Rgb565(), [](Dib& d) { d.masks = {0xF800, 0x0FE0, 0x001F}; }); }},
+    {"MaskNotContiguous", [] { return FileWith(Rgb565(), [](Dib& d) { d.masks = {0xF800, 0x07E0, 0x0015}; }); }},
+    {"MaskPastPixel", [] { return FileWith(Rgb565(), [](Dib& d) { d.masks = {0x1F800, 0x07E0, 0x001F}; }); }},
     {"MasksCut", [] { return Cut(BuildFile(Rgb565()), 14 + 40 + 6); }},
     {"OffBitsZero", [] { return Patch32(BuildFile(Pal8()), 10, 0); }},
     {"OffBitsInsideHeader", [] { return Patch32(BuildFile(Pal8()), 10, 14 + 20); }},
@@ -231,31 +209,13 @@ const BadCase kRefused[] = {
              d.height = 8192;
          });
      }},
-    {"RleNoEndMarker",
-     [] {
-         return BuildFile(Rle(8, {4, 1, 0, 0}));
-     }},
+    {"RleNoEndMarker", [] { return BuildFile(Rle(8, {4, 1, 0, 0})); }},
     {"RleEmptyStream", [] { return BuildFile(Rle(8, {})); }},
-    {"RleCountWithoutValue",
-     [] {
-         return BuildFile(Rle(8, {4, 1, 0, 0, 4}));
-     }},
-    {"RleAbsolutePastData",
-     [] {
-         return BuildFile(Rle(8, {0, 4, 1, 2}));
-     }},
-    {"Rle4AbsolutePastData",
-     [] {
-         return BuildFile(Rle(4, {0, 6, 0x12, 0x12}));
-     }},
-    {"RleDeltaCut",
-     [] {
-         return BuildFile(Rle(8, {0, 2, 1}));
-     }},
-    {"RleLastRowUnfinished",
-     [] {
-         return BuildFile(Rle(8, {4, 1, 0, 0, 4, 2}));
-     }},
+    {"RleCountWithoutValue", [] { return BuildFile(Rle(8, {4, 1, 0, 0, 4})); }},
+    {"RleAbsolutePastData", [] { return BuildFile(Rle(8, {0, 4, 1, 2})); }},
+    {"Rle4AbsolutePastData", [] { return BuildFile(Rle(4, {0, 6, 0x12, 0x12})); }},
+    {"RleDeltaCut", [] { return BuildFile(Rle(8, {0, 2, 1})); }},
+    {"RleLastRowUnfinished", [] { return BuildFile(Rle(8, {4, 1, 0, 0, 4, 2})); }},
 };
 
 class Refused : public testing::TestWithParam<BadCase> {};
@@ -348,9 +308,7 @@ const LoadCase kLoaded[] = {
      {0xFF0000, 0x005500, 0x0000FF, 0x000080, 0xFFFFFF, 0}},
     {"Rgb565Extremes", [] { return BuildFile(Rgb565()); }, 3, 2, {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF, 0, 0x848284}},
     {"Rgb16DefaultIs555",
-     [] {
-         return BuildFile(TrueColour(16, {0x7C00, 0x03E0, 0x001F, 0x7FFF, 0x8000, 0x4210}));
-     },
+     [] { return BuildFile(TrueColour(16, {0x7C00, 0x03E0, 0x001F, 0x7FFF, 0x8000, 0x4210})); },
      3,
      2,
      {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF, 0, 0x848484}},
@@ -362,16 +320,12 @@ const LoadCase kLoaded[] = {
      {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF, 0, 0x848284}},
     // 32-bit BI_RGB ignores the top byte.
     {"Rgb32TopByteIgnored",
-     [] {
-         return BuildFile(TrueColour(32, {0xFF123456u, 0xABCDEF, 0x7F000000, 1, 2, 3}));
-     },
+     [] { return BuildFile(TrueColour(32, {0xFF123456u, 0xABCDEF, 0x7F000000, 1, 2, 3})); },
      3,
      2,
      {0x123456, 0xABCDEF, 0, 1, 2, 3}},
     {"Rgb24",
-     [] {
-         return BuildFile(TrueColour(24, {0x123456, 0xABCDEF, 0x010203, 4, 5, 6}));
-     },
+     [] { return BuildFile(TrueColour(24, {0x123456, 0xABCDEF, 0x010203, 4, 5, 6})); },
      3,
      2,
      {0x123456, 0xABCDEF, 0x010203, 4, 5, 6}},
@@ -386,104 +340,56 @@ const LoadCase kLoaded[] = {
      2,
      {C0, C1, C2, C3, C3, C2, C1, C0}},
     // --- RLE8: rows are stored bottom-up; unwritten pixels are black ---
-    {"Rle8Runs",
-     [] {
-         return BuildFile(Rle(8, {3, 1, 0, 0, 4, 2, 0, 1}));
-     },
-     4,
-     2,
-     {C2, C2, C2, C2, C1, C1, C1, K}},
+    {"Rle8Runs", [] { return BuildFile(Rle(8, {3, 1, 0, 0, 4, 2, 0, 1})); }, 4, 2, {C2, C2, C2, C2, C1, C1, C1, K}},
     {"Rle8AbsoluteOddPadded",
-     [] {
-         return BuildFile(Rle(8, {0, 3, 1, 2, 3, 0, 0, 0, 2, 3, 0, 1}));
-     },
+     [] { return BuildFile(Rle(8, {0, 3, 1, 2, 3, 0, 0, 0, 2, 3, 0, 1})); },
      4,
      2,
      {C3, C3, K, K, C1, C2, C3, K}},
-    {"Rle8Delta",
-     [] {
-         return BuildFile(Rle(8, {1, 1, 0, 2, 2, 1, 1, 3, 0, 1}));
-     },
-     4,
-     2,
-     {K, K, K, C3, C1, K, K, K}},
-    {"Rle8EarlyEnd",
-     [] {
-         return BuildFile(Rle(8, {2, 2, 0, 1}));
-     },
-     4,
-     2,
-     {K, K, K, K, C2, C2, K, K}},
+    {"Rle8Delta", [] { return BuildFile(Rle(8, {1, 1, 0, 2, 2, 1, 1, 3, 0, 1})); }, 4, 2, {K, K, K, C3, C1, K, K, K}},
+    {"Rle8EarlyEnd", [] { return BuildFile(Rle(8, {2, 2, 0, 1})); }, 4, 2, {K, K, K, K, C2, C2, K, K}},
     // A run past the right edge is clipped; it does not wrap onto the next row.
     {"Rle8RunPastRowClipped",
-     [] {
-         return BuildFile(Rle(8, {9, 1, 0, 0, 2, 2, 0, 1}));
-     },
+     [] { return BuildFile(Rle(8, {9, 1, 0, 0, 2, 2, 0, 1})); },
      4,
      2,
      {C2, C2, K, K, C1, C1, C1, C1}},
-    {"Rle8TopRowRunClipped",
-     [] {
-         return BuildFile(Rle(8, {0, 0, 9, 1, 0, 1}));
-     },
-     4,
-     2,
-     {C1, C1, C1, C1, K, K, K, K}},
+    {"Rle8TopRowRunClipped", [] { return BuildFile(Rle(8, {0, 0, 9, 1, 0, 1})); }, 4, 2, {C1, C1, C1, C1, K, K, K, K}},
     {"Rle8AbsolutePastRowClipped",
-     [] {
-         return BuildFile(Rle(8, {0, 0, 0, 6, 1, 2, 3, 1, 2, 3, 0, 1}));
-     },
+     [] { return BuildFile(Rle(8, {0, 0, 0, 6, 1, 2, 3, 1, 2, 3, 0, 1})); },
      4,
      2,
      {C1, C2, C3, C1, K, K, K, K}},
     {"Rle8DeltaPastTopEnds",
-     [] {
-         return BuildFile(Rle(8, {1, 3, 0, 2, 0, 9, 4, 1}));
-     },
+     [] { return BuildFile(Rle(8, {1, 3, 0, 2, 0, 9, 4, 1})); },
      4,
      2,
      {K, K, K, K, C3, K, K, K}},
     {"Rle8DeltaPastRightDropsRest",
-     [] {
-         return BuildFile(Rle(8, {0, 2, 200, 0, 3, 1, 0, 0, 1, 2, 0, 1}));
-     },
+     [] { return BuildFile(Rle(8, {0, 2, 200, 0, 3, 1, 0, 0, 1, 2, 0, 1})); },
      4,
      2,
      {C2, K, K, K, K, K, K, K}},
     // Ending the last row is as good as an end-of-bitmap marker.
     {"Rle8LastRowEnded",
-     [] {
-         return BuildFile(Rle(8, {4, 1, 0, 0, 4, 2, 0, 0}));
-     },
+     [] { return BuildFile(Rle(8, {4, 1, 0, 0, 4, 2, 0, 0})); },
      4,
      2,
      {C2, C2, C2, C2, C1, C1, C1, C1}},
-    {"Rle8IndexPastPalette",
-     [] {
-         return BuildFile(Rle(8, {2, 200, 2, 3, 0, 1}));
-     },
-     4,
-     2,
-     {K, K, K, K, K, K, C3, C3}},
+    {"Rle8IndexPastPalette", [] { return BuildFile(Rle(8, {2, 200, 2, 3, 0, 1})); }, 4, 2, {K, K, K, K, K, K, C3, C3}},
     // --- RLE4: runs alternate high and low nibble ---
     {"Rle4Runs",
-     [] {
-         return BuildFile(Rle(4, {3, 0x12, 0, 0, 4, 0x33, 0, 1}));
-     },
+     [] { return BuildFile(Rle(4, {3, 0x12, 0, 0, 4, 0x33, 0, 1})); },
      4,
      2,
      {C3, C3, C3, C3, C1, C2, C1, K}},
     {"Rle4AbsoluteOddPadded",
-     [] {
-         return BuildFile(Rle(4, {0, 3, 0x12, 0x30, 0, 0, 0, 5, 0x01, 0x23, 0x10, 0, 0, 1}));
-     },
+     [] { return BuildFile(Rle(4, {0, 3, 0x12, 0x30, 0, 0, 0, 5, 0x01, 0x23, 0x10, 0, 0, 1})); },
      4,
      2,
      {C0, C1, C2, C3, C1, C2, C3, K}},
     {"Rle4RunPastRowClipped",
-     [] {
-         return BuildFile(Rle(4, {0, 0, 7, 0x21, 0, 1}));
-     },
+     [] { return BuildFile(Rle(4, {0, 0, 7, 0x21, 0, 1})); },
      4,
      2,
      {C2, C1, C2, C1, K, K, K, K}},

@@ -1,12 +1,20 @@
 #!/usr/bin/env bash
-# package_check.sh DEB WORK -- the Debian package: lintian finds nothing, the dependencies are the libraries
-# and the Korean font, and the game unpacked into a scratch root starts from its desktop entry.
+# package_check.sh DEB WORK -- the Debian package: its entries are root's with Debian's modes, lintian finds
+# nothing, the dependencies are the libraries and the Korean font, and the game unpacked into a scratch root
+# starts from its desktop entry.
 set -euo pipefail
 deb=$1
 work=$(realpath -m "$2")
 here=$(cd "$(dirname "$0")" && pwd)
 rm -rf "$work"
 mkdir -p "$work"
+# Folders 0755, files 0644 and the executable 0755, all root's, whatever the umask the package was built under
+# (scripts/test builds it under 0002).
+bad=$(dpkg-deb -c "$deb" | awk '{
+  want = $6 ~ /\/$/ ? "drwxr-xr-x" : $6 ~ /^\.\/usr\/games\// ? "-rwxr-xr-x" : "-rw-r--r--"
+  if ($1 != want || $2 != "root/root") print "  " $1, $2, $6
+}')
+[ -z "$bad" ] || { printf 'entries of the package without the owner and mode Debian gives them:\n%s\n' "$bad"; exit 1; }
 # As root (a container, CI) lintian's warning about it says nothing about the package. Its scratch files go in
 # the work folder: it leaves some of them behind.
 allow_root=()

@@ -20,7 +20,7 @@ namespace {
 constexpr int kOutRate = 48000;
 
 long FileSize(const std::string& path) {
-    struct stat st {};
+    struct stat st{};
     return stat(path.c_str(), &st) == 0 ? static_cast<long>(st.st_size) : -1;
 }
 

@@ -95,7 +95,9 @@ TEST_F(WindowMessages, MinimisingAndRestoringReportTheStateInWmSizeAndWmActivate
 
 TEST_F(WindowMessages, ResizingSendsTheNewClientSize) {
     Show();
-    const struct { int w, h; } sizes[] = {{800, 600}, {960, 720}, {641, 479}};
+    const struct {
+        int w, h;
+    } sizes[] = {{800, 600}, {960, 720}, {641, 479}};
     for (const auto& s : sizes) {
         Record().clear();
         testwin::ResizeClient(s.w, s.h);

@@ -30,7 +30,7 @@ void Write(const std::string& name, const std::string& bytes) {
 }
 
 long long FileSize(const std::string& path) {
-    struct stat st {};
+    struct stat st{};
     return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) ? static_cast<long long>(st.st_size) : -1;
 }
 

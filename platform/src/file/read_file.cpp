@@ -22,7 +22,7 @@ const char* FileReadText(FileRead status) {
 namespace {
 
 FileRead ReadOpen(int fd, size_t maxBytes, std::vector<unsigned char>* out) {
-    struct stat st {};
+    struct stat st{};
     if (fstat(fd, &st) != 0) return FileRead::ReadError;
     if (!S_ISREG(st.st_mode)) return FileRead::NotRegular;
     if (static_cast<uint64_t>(st.st_size) > maxBytes) return FileRead::TooLarge;
@@ -48,7 +48,7 @@ FileRead ReadRegularFile(const char* utf8Path, size_t maxBytes, std::vector<unsi
     out->clear();
     // Looked at before it is opened: opening a device can have effects of its own (a tape rewinds, a modem
     // line rises). The fstat after the open settles what was really opened.
-    struct stat st {};
+    struct stat st{};
     if (stat(utf8Path, &st) != 0) return FileRead::CannotOpen;
     if (!S_ISREG(st.st_mode)) return FileRead::NotRegular;
     int fd;
