@@ -42,7 +42,7 @@ std::string Difference(const HeadlessFrame& made, const std::string& committed) 
                std::to_string(made.width) + " x " + std::to_string(made.height);
     size_t differing = 0;
     for (size_t i = 0; i < ref.pixels.size(); ++i)
-        if (ref.pixels[i] != (made.pixels[i] & 0xFFFFFFu)) ++differing;
+        if (((ref.pixels[i] ^ made.pixels[i]) & 0xFFFFFFu) != 0) ++differing;
     return differing == 0 ? std::string() : std::to_string(differing) + " pixels differ";
 }
 
