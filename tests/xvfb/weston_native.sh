@@ -59,10 +59,12 @@ button() { "$XTOOL" box "$1" '#00A2E8'; }
 # point (SX, SY), or "leave". Fails, blaming weston rather than the game, when it does not come.
 pointer_to() {
   local x=$1 y=$2 what=$3 from pattern
+  # An object in the log: interface@id from libwayland 1.21 (Debian 12), interface#id from 1.23 (Debian 13).
+  local id='[@#][0-9]+'
   from=$(wc -l <"$XVFB_TMP/game.txt")
   case "$what" in
-    at) pattern="wl_pointer@[0-9]+\.(enter\([0-9]+, wl_surface@[0-9]+|motion\([0-9]+), $4\.0+, $5\.0+\)" ;;
-    leave) pattern='wl_pointer@[0-9]+\.leave\(' ;;
+    at) pattern="wl_pointer$id\.(enter\([0-9]+, wl_surface$id|motion\([0-9]+), $4\.0+, $5\.0+\)" ;;
+    leave) pattern="wl_pointer$id\.leave\(" ;;
   esac
   xdotool mousemove $((x * scale)) $((y * scale))
   for _ in $(seq 100); do
@@ -72,7 +74,7 @@ pointer_to() {
   done
   echo "weston did not deliver the pointer: no $what ${*:4} in the game's protocol log after the X pointer" \
     "moved to $((x * scale)),$((y * scale)); its pointer events since:"
-  tail -n +"$((from + 1))" "$XVFB_TMP/game.txt" | grep -E 'wl_pointer@[0-9]+\.(enter|leave|motion)' | tail -n 5
+  tail -n +"$((from + 1))" "$XVFB_TMP/game.txt" | grep -E "wl_pointer$id\.(enter|leave|motion)" | tail -n 5
   exit 1
 }
 # shot_until NAME TEST...: screenshots into SHOTS/NAME.png every 0.2 s, for up to 10 s, until TEST (a command
