@@ -112,11 +112,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string gen = argv[1], out = argv[2];
-    const char* const names[] = {"titlebg", "start", "resultbg", "player", "goal1", "goal", "test", "titleflame",
-                                 "stage1",  "stage1c"};
+    const char* const names[] = {"titlebg", "start", "resultbg",   "player", "goal1",
+                                 "goal",    "test",  "titleflame", "stage1", "stage1c"};
     Picture titlebg, start, resultbg, player, goal1, goal, cursor, flame, stage1, stage1c;
-    Picture* const pictures[] = {&titlebg, &start, &resultbg, &player, &goal1, &goal, &cursor, &flame, &stage1,
-                                 &stage1c};
+    Picture* const pictures[] = {&titlebg, &start,  &resultbg, &player, &goal1,
+                                 &goal,    &cursor, &flame,    &stage1, &stage1c};
     for (size_t i = 0; i < std::size(names); ++i) {
         if (!Read(gen + "/" + names[i] + ".bmp", pictures[i])) {
             std::fprintf(stderr, "%s/%s.bmp cannot be read\n", gen.c_str(), names[i]);

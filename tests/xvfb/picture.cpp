@@ -72,8 +72,8 @@ int Diff(const PngPicture& a, const PngPicture& b, const char* rect) {
     Rect r{a.width, a.height, 0, 0};
     if (rect != nullptr ? !ParseRect(rect, a, &r) || !ParseRect(rect, b, &r)
                         : a.width != b.width || a.height != b.height) {
-        std::fprintf(stderr, "the pictures (%dx%d, %dx%d) do not both hold %s\n", a.width, a.height, b.width,
-                     b.height, rect != nullptr ? rect : "the other's size");
+        std::fprintf(stderr, "the pictures (%dx%d, %dx%d) do not both hold %s\n", a.width, a.height, b.width, b.height,
+                     rect != nullptr ? rect : "the other's size");
         return 1;
     }
     long n = 0;

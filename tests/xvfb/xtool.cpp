@@ -225,9 +225,8 @@ static int Shot(Display* d, Window w, const char* file) {
     for (int y = 0; y < a.height; ++y) {
         for (int x = 0; x < a.width; ++x) {
             const unsigned long p = XGetPixel(img, x, y);
-            pixels[(size_t)y * (size_t)a.width + (size_t)x] = Channel(p, img->red_mask) << 16 |
-                                                               Channel(p, img->green_mask) << 8 |
-                                                               Channel(p, img->blue_mask);
+            pixels[(size_t)y * (size_t)a.width + (size_t)x] =
+                Channel(p, img->red_mask) << 16 | Channel(p, img->green_mask) << 8 | Channel(p, img->blue_mask);
         }
     }
     XDestroyImage(img);
