@@ -167,10 +167,14 @@ xvfb_click_start() {
   read -r ox oy < <(xvfb_origin "$wid")
   xvfb_shot "$wid" "$shots/$name-title.png"
   xdotool mousemove $((ox + 397 * w / 640)) $((oy + 347 * h / 480)) click 1
-  sleep 0.7
-  xvfb_shot "$wid" "$shots/$name-after-click.png"
   region="$((195 * w / 640))x$((94 * h / 480))+$((300 * w / 640))+$((300 * h / 480))"
-  changed=$(xvfb_changed "$shots/$name-title.png" "$shots/$name-after-click.png" "$region")
+  # A loaded machine can take a while to show play: looked at every 0.2 s, for up to 5 s.
+  for _ in $(seq 25); do
+    sleep 0.2
+    xvfb_shot "$wid" "$shots/$name-after-click.png"
+    changed=$(xvfb_changed "$shots/$name-title.png" "$shots/$name-after-click.png" "$region")
+    [ "$changed" -gt 5000 ] && break
+  done
   echo "$name: button region changed by $changed pixels"
   [ "$changed" -gt 5000 ] || { echo "$name: the click on the start button did not start play"; return 1; }
 }
