@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# check_files.sh ROOT PREFIX -- what an install under ROOT/PREFIX must hold: the executable, test.bmp in the
-# data folder, a valid desktop entry and AppStream metainfo, and the icon at every hicolor size it names.
+# check_files.sh ROOT PREFIX XTOOL -- what an install under ROOT/PREFIX must hold: the executable, test.bmp in
+# the data folder, a valid desktop entry and AppStream metainfo, and the icon at every hicolor size it names, of
+# that size and with alpha (read by qv_xtool, XTOOL).
 set -euo pipefail
 base="$1$2"
 fail() { echo "$*"; exit 1; }
@@ -22,8 +23,8 @@ grep -qx "Exec=$2/[a-z]*/quorvane --low-power" "$entry" || fail "Exec= does not 
 for size in 16 22 24 32 48 64 128 256; do
   icon="$base/share/icons/hicolor/${size}x${size}/apps/$id.png"
   [ -f "$icon" ] || fail "no ${size}px icon"
-  [ "$(identify -format '%wx%h %[channels]' "$icon")" = "${size}x${size} srgba" ] ||
-    fail "the ${size}px icon is $(identify -format '%wx%h %[channels]' "$icon")"
+  shape=$("$3" shape "$icon") || fail "the ${size}px icon cannot be read"
+  [ "$shape" = "${size}x${size} rgba" ] || fail "the ${size}px icon is $shape"
 done
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$base/share/metainfo/$id.metainfo.xml" ||
   fail "the metainfo does not launch $id.desktop"

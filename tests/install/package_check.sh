@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# package_check.sh DEB WORK -- the Debian package: its entries are root's with Debian's modes, lintian finds
-# nothing, the dependencies are the libraries and the Korean font, and the game unpacked into a scratch root
-# starts from its desktop entry.
+# package_check.sh DEB WORK XTOOL -- the Debian package: its entries are root's with Debian's modes, lintian
+# finds nothing, the dependencies are the libraries and the Korean font, and the game unpacked into a scratch
+# root starts from its desktop entry; qv_xtool (XTOOL) reads the icons and the screenshot.
 set -euo pipefail
 deb=$1
 work=$(realpath -m "$2")
+xtool=$(realpath "$3")
 here=$(cd "$(dirname "$0")" && pwd)
 rm -rf "$work"
 mkdir -p "$work"
@@ -27,5 +28,5 @@ for p in fonts-nanum libsdl2-2.0-0 libfreetype6 libfontconfig1 libc6; do
   grep -q "\b$p\b" <<<"$depends" || { echo "the package does not depend on $p"; exit 1; }
 done
 dpkg -x "$deb" "$work/root"
-"$here/check_files.sh" "$work/root" /usr
-"$here/run_installed.sh" "$work/root" "$work/root"/usr/share/applications/*.desktop "$work/shots"
+"$here/check_files.sh" "$work/root" /usr "$xtool"
+"$here/run_installed.sh" "$work/root" "$work/root"/usr/share/applications/*.desktop "$work/shots" "$xtool"

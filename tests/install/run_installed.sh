@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# run_installed.sh ROOT DESKTOP-FILE SHOTS -- starts an installed game as its menu entry does (Exec= in the
+# run_installed.sh ROOT DESKTOP-FILE SHOTS XTOOL -- starts an installed game as its menu entry does (Exec= in the
 # folder of Path=, both taken under ROOT, the scratch root it was unpacked to; "" for a real prefix) on a
-# private Xvfb, and checks on a screenshot that the title shows with the cursor picture read from that folder.
+# private Xvfb, and checks on a screenshot (taken and read by qv_xtool, XTOOL) that the title shows with the
+# cursor picture read from that folder.
 set -euo pipefail
 root=$1
 entry=$2
 mkdir -p "$3"
 shots=$(cd "$3" && pwd)
+XTOOL=$4
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../xvfb/xvfb_lib.sh"
 mkdir -p "$shots"
@@ -28,13 +30,9 @@ read -r ox oy < <(xvfb_origin "$wid")
 # Over the title's white top-left corner the only thing drawn is the cursor picture.
 xdotool mousemove $((ox + 40)) $((oy + 40))
 sleep 0.5
-import -window "$wid" "$shots/installed-title.png"
-count() {  # pixels in a rectangle WxH+X+Y that are not of the colour given
-  convert "$shots/installed-title.png" -crop "$1" +repage -fill black +opaque "$2" -fill white -opaque "$2" \
-    -negate -format '%[fx:round(mean*w*h)]' info:
-}
-cursor=$(count 16x16+40+40 '#FFFFFF')
-button=$(count 195x94+300+300 '#FFFFFF')
+xvfb_shot "$wid" "$shots/installed-title.png"
+cursor=$((16 * 16 - $("$XTOOL" count "$shots/installed-title.png" 16x16+40+40 '#FFFFFF')))
+button=$((195 * 94 - $("$XTOOL" count "$shots/installed-title.png" 195x94+300+300 '#FFFFFF')))
 echo "cursor picture: $cursor non-white pixels; start button: $button"
 [ "$cursor" -gt 10 ] || { echo "no cursor picture: test.bmp was not read from $dir"; exit 1; }
 [ "$button" -gt 10000 ] || { echo "the title screen is not showing"; exit 1; }

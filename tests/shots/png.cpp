@@ -3,6 +3,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -79,13 +80,17 @@ bool ReadPng(const std::string& path, PngPicture* out, std::string* why) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return Fail(why, "cannot open");
     const std::vector<uint8_t> file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (file.size() < 8 || !std::equal(kSignature, kSignature + 8, file.begin())) return Fail(why, "not a PNG file");
+    return DecodePng(file.data(), file.size(), out, why);
+}
+
+bool DecodePng(const uint8_t* file, size_t size, PngPicture* out, std::string* why) {
+    if (size < 8 || !std::equal(kSignature, kSignature + 8, file)) return Fail(why, "not a PNG file");
 
     int channels = 0;
     std::vector<uint8_t> packed;
-    for (size_t at = 8; at + 12 <= file.size();) {
+    for (size_t at = 8; at + 12 <= size;) {
         const uint32_t length = ReadBe32(&file[at]);
-        if (length > file.size() - at - 12) return Fail(why, "truncated chunk");
+        if (length > size - at - 12) return Fail(why, "truncated chunk");
         const std::string type(reinterpret_cast<const char*>(&file[at + 4]), 4);
         const uint8_t* data = &file[at + 8];
         if (type == "IHDR") {
@@ -98,6 +103,7 @@ bool ReadPng(const std::string& path, PngPicture* out, std::string* why) {
             if (out->width <= 0 || out->height <= 0 || out->width > 8192 || out->height > 8192)
                 return Fail(why, "bad size");
             channels = colour == 2 ? 3 : 4;
+            out->alpha = channels == 4;
         } else if (type == "IDAT") {
             packed.insert(packed.end(), data, data + length);
         } else if (type == "IEND") {
@@ -136,8 +142,9 @@ bool ReadPng(const std::string& path, PngPicture* out, std::string* why) {
         }
         for (int x = 0; x < out->width; ++x) {
             const uint8_t* p = &row[static_cast<size_t>(x) * channels];
+            const uint32_t a = channels == 4 ? p[3] : 0xFFu;
             out->pixels[static_cast<size_t>(y) * out->width + x] =
-                static_cast<uint32_t>(p[0]) << 16 | static_cast<uint32_t>(p[1]) << 8 | p[2];
+                a << 24 | static_cast<uint32_t>(p[0]) << 16 | static_cast<uint32_t>(p[1]) << 8 | p[2];
         }
         prev.swap(row);
     }

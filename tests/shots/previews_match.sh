@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
-# previews_match.sh BUILD OUT -- the pictures of docs/assets.md, made again from the build's generated assets,
-# must equal the ones in docs/img pixel for pixel: a change to a generated picture shows up here, and the docs
-# are remade with it (tools/asset-previews.sh BUILD).
+# previews_match.sh GEN OUT PREVIEWS XTOOL -- the pictures of docs/assets.md, made again by qv_previews (PREVIEWS)
+# from the build's generated assets in GEN, must equal the ones in docs/img pixel for pixel (read by qv_xtool,
+# XTOOL): a change to a generated picture shows up here, and the docs are remade with it
+# (tools/asset-previews.sh BUILD).
 set -euo pipefail
-build=$1
+gen=$1
 out=$2
+previews=$3
+xtool=$4
 here=$(cd "$(dirname "$0")" && pwd)
 docs=$here/../../docs/img
 rm -rf "$out"
 mkdir -p "$out"
-"$here/../../tools/asset-previews.sh" "$build" "$out" >/dev/null
+"$previews" "$gen" "$out" >/dev/null
 failures=0
 for made in "$out"/*.png; do
   name=$(basename "$made")
@@ -18,10 +21,9 @@ for made in "$out"/*.png; do
     failures=$((failures + 1))
     continue
   fi
-  # compare prints the number of differing pixels on stderr, and exits 1 when there are any.
-  differ=$(compare -metric AE "$made" "$docs/$name" null: 2>&1) || true
+  differ=$("$xtool" diff "$made" "$docs/$name" 2>&1) || true
   if [ "$differ" != 0 ]; then
-    echo "FAIL: $name: $differ pixels differ from docs/img (remake with tools/asset-previews.sh)"
+    echo "FAIL: $name: ${differ} (pixels that differ from docs/img; remake with tools/asset-previews.sh)"
     failures=$((failures + 1))
   fi
 done

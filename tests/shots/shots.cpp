@@ -32,7 +32,12 @@ bool Play() {
     return qvtest::RunGame(s) == 0;
 }
 
-// How the made picture differs from the committed one; empty when they are the same.
+// The pixels a picture may differ by: the glyph rasterizer of one FreeType version sets a few pixels of the
+// monochrome text otherwise than another's (2.13 one pixel of the result panel's text against 2.12), while a
+// change to the game moves or recolours hundreds.
+constexpr size_t kRasterizerSlack = 4;
+
+// How the made picture differs from the committed one; empty when they are the same or within the slack.
 std::string Difference(const HeadlessFrame& made, const std::string& committed) {
     PngPicture ref;
     std::string why;
@@ -42,8 +47,10 @@ std::string Difference(const HeadlessFrame& made, const std::string& committed) 
                std::to_string(made.width) + " x " + std::to_string(made.height);
     size_t differing = 0;
     for (size_t i = 0; i < ref.pixels.size(); ++i)
-        if (ref.pixels[i] != (made.pixels[i] & 0xFFFFFFu)) ++differing;
-    return differing == 0 ? std::string() : std::to_string(differing) + " pixels differ";
+        if (((ref.pixels[i] ^ made.pixels[i]) & 0xFFFFFFu) != 0) ++differing;
+    if (differing != 0 && differing <= kRasterizerSlack)
+        std::printf("%s: %zu pixels differ, within the text rasterizer's slack\n", committed.c_str(), differing);
+    return differing <= kRasterizerSlack ? std::string() : std::to_string(differing) + " pixels differ";
 }
 
 }  // namespace

@@ -22,12 +22,12 @@ button_x=$((160 + 397 * 3 / 2))
 button_y=$((347 * 3 / 2))
 xdotool mousemove $button_x $button_y
 # The colour of one screen pixel, as rrggbb.
-pixel() { convert "$shots/$1.png" -crop "1x1+$2+$3" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -n1; }
+pixel() { "$XTOOL" pixel "$shots/$1.png" "$2" "$3"; }
 
 xdotool key alt+Return
 xvfb_wait_size "$wid" 1280x720
 sleep 0.5
-import -window root "$shots/fullscreen-title.png"
+xvfb_shot root "$shots/fullscreen-title.png"
 # The 4:3 area is 960 x 720 from x = 160: bars on both sides, the title's white background between them.
 for x in 10 150 1130 1270; do
   [ "$(pixel fullscreen-title $x 360)" = "#000000" ] || { echo "no black bar at x=$x"; exit 1; }
@@ -36,7 +36,7 @@ done
 
 xdotool click 1
 sleep 0.7
-import -window root "$shots/fullscreen-play.png"
+xvfb_shot root "$shots/fullscreen-play.png"
 changed=$(xvfb_changed "$shots/fullscreen-title.png" "$shots/fullscreen-play.png" 292x141+610+450)
 echo "button region changed by $changed pixels"
 [ "$changed" -gt 10000 ] || { echo "the click did not start the stage"; exit 1; }

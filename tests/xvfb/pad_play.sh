@@ -25,7 +25,7 @@ run() {  # run NAME [OPTIONS...]: the pad's session; leaves the shots NAME-*.png
   read -r ox oy < <(xvfb_origin "$wid")
   xdotool mousemove $((ox + 320)) $((oy + 240))  # the pad's pointer starts where the real one is
   sleep 0.2
-  import -window "$wid" "$shots/$name-title.png"
+  xvfb_shot "$wid" "$shots/$name-title.png"
   echo "a 3 32767" >&3
   sleep 0.15
   echo "a 3 0" >&3
@@ -34,16 +34,16 @@ run() {  # run NAME [OPTIONS...]: the pad's session; leaves the shots NAME-*.png
   sleep 0.2
   echo "b 0 0" >&3
   sleep 0.5
-  import -window "$wid" "$shots/$name-play-start.png"
+  xvfb_shot "$wid" "$shots/$name-play-start.png"
   echo "b 14 1" >&3
   sleep 1.5
   echo "b 14 0" >&3
-  import -window "$wid" "$shots/$name-play-later.png"
+  xvfb_shot "$wid" "$shots/$name-play-later.png"
   echo "b 4 1" >&3
   sleep 0.2
   echo "b 4 0" >&3
   sleep 0.5
-  import -window "$wid" "$shots/$name-back.png"
+  xvfb_shot "$wid" "$shots/$name-back.png"
   exec 3>&-
   kill "$GAME_PID" 2>/dev/null || true
   wait "$GAME_PID" 2>/dev/null || true

@@ -16,7 +16,7 @@ wid=$(xvfb_wait_window) || { echo "no window appeared"; exit 1; }
 sleep 0.5
 read -r ox oy < <(xvfb_origin "$wid")
 
-shot() { import -window "$wid" "$shots/$1.png"; }
+shot() { xvfb_shot "$wid" "$shots/$1.png"; }
 # Pixels that differ between two shots inside a rectangle WxH+X+Y.
 differ() { xvfb_changed "$shots/$1.png" "$shots/$2.png" "$3"; }
 

@@ -52,20 +52,19 @@ start_game() {
 # What the game said, without the protocol's log.
 said() { grep -v '^\[[0-9 .]*\] ' "$1" || true; }
 # The start button's blue fill on a screenshot, as "W H X Y" (nothing when it is not there).
-button() {
-  convert "$1" -fill black +opaque '#00A2E8' -fill white -opaque '#00A2E8' -trim -format '%w %h %X %Y\n' info: 2>/dev/null |
-    tr -d '+'
-}
+button() { "$XTOOL" box "$1" '#00A2E8'; }
 
 # pointer_to X Y WHAT: moves the X pointer to output point (X, Y), in window units from weston's top-left corner,
 # and waits up to 10 s for the game's log to show WHAT after the move: "at SX SY", an enter or a motion at surface
 # point (SX, SY), or "leave". Fails, blaming weston rather than the game, when it does not come.
 pointer_to() {
   local x=$1 y=$2 what=$3 from pattern
+  # An object in the log: interface@id from libwayland 1.21 (Debian 12), interface#id from 1.23 (Debian 13).
+  local id='[@#][0-9]+'
   from=$(wc -l <"$XVFB_TMP/game.txt")
   case "$what" in
-    at) pattern="wl_pointer@[0-9]+\.(enter\([0-9]+, wl_surface@[0-9]+|motion\([0-9]+), $4\.0+, $5\.0+\)" ;;
-    leave) pattern='wl_pointer@[0-9]+\.leave\(' ;;
+    at) pattern="wl_pointer$id\.(enter\([0-9]+, wl_surface$id|motion\([0-9]+), $4\.0+, $5\.0+\)" ;;
+    leave) pattern="wl_pointer$id\.leave\(" ;;
   esac
   xdotool mousemove $((x * scale)) $((y * scale))
   for _ in $(seq 100); do
@@ -75,7 +74,7 @@ pointer_to() {
   done
   echo "weston did not deliver the pointer: no $what ${*:4} in the game's protocol log after the X pointer" \
     "moved to $((x * scale)),$((y * scale)); its pointer events since:"
-  tail -n +"$((from + 1))" "$XVFB_TMP/game.txt" | grep -E 'wl_pointer@[0-9]+\.(enter|leave|motion)' | tail -n 5
+  tail -n +"$((from + 1))" "$XVFB_TMP/game.txt" | grep -E "wl_pointer$id\.(enter|leave|motion)" | tail -n 5
   exit 1
 }
 # shot_until NAME TEST...: screenshots into SHOTS/NAME.png every 0.2 s, for up to 10 s, until TEST (a command
@@ -84,7 +83,7 @@ shot_until() {
   local name=$1
   shift
   for _ in $(seq 50); do
-    import -window root "$shots/$name.png"
+    xvfb_shot root "$shots/$name.png"
     "$@" "$shots/$name.png" && return 0
     sleep 0.2
   done
@@ -95,7 +94,7 @@ start_game "$XVFB_TMP/game.txt"
 game=$GAME_PID
 sleep 4
 kill -0 "$game" 2>/dev/null || { echo "the game ended:"; said "$XVFB_TMP/game.txt"; exit 1; }
-import -window root "$shots/title.png"
+xvfb_shot root "$shots/title.png"
 read -r bw bh bx by < <(button "$shots/title.png")
 echo "start button fill ${bw}x${bh} at $bx,$by"
 # The fill is the button's 195 x 94 less its one-pixel border, at SCALE output pixels to a picture pixel.
@@ -105,22 +104,17 @@ echo "start button fill ${bw}x${bh} at $bx,$by"
 # (the cairo plugin's, dark) stands above it; it is sampled near its left end, clear of the title text.
 client_x=$((bx - 301 * scale))
 client_y=$((by - 301 * scale))
-bar=$(convert "$shots/title.png" -crop "1x1+$((bx - 290 * scale))+$((client_y - 10 * scale))" -depth 8 txt:- |
-  grep -o '#[0-9A-F]\{6\}' | head -n1)
+bar=$("$XTOOL" pixel "$shots/title.png" $((bx - 290 * scale)) $((client_y - 10 * scale)))
 echo "above the client area: $bar"
 case "$bar" in \#0* | \#1* | \#2*) ;; *) echo "no title bar above the window"; exit 1 ;; esac
 grep -q 'set_app_id("org.quorvane.quorvane")' "$XVFB_TMP/game.txt" ||
   { echo "the window's app id is not the desktop entry's"; grep -o 'set_app_id([^)]*)' "$XVFB_TMP/game.txt"; exit 1; }
 ! said "$XVFB_TMP/game.txt" | grep -q libdecor || { echo "a warning although the plugin is there"; exit 1; }
 
-# Around the button's edge every SCALE x SCALE block of the screen is one colour of the picture: sampled down to
-# one pixel a block and up again, the crop is unchanged. (The crop starts on a block's corner: the window sits
-# at whole window units.)
+# Around the button's edge every SCALE x SCALE block of the screen is one colour of the picture. (The blocks
+# start on the rectangle's corner, a block's corner: the window sits at whole window units.)
 edge="$(((195 + 16) * scale))x$(((94 + 16) * scale))+$((bx - 9 * scale))+$((by - 9 * scale))"
-convert "$shots/title.png" -crop "$edge" +repage "$XVFB_TMP/edge.png"
-pct=$((100 / scale))
-convert "$XVFB_TMP/edge.png" -sample "$pct%" -sample "$((scale * 100))%" "$XVFB_TMP/edge-blocks.png"
-blurred=$(compare -metric AE "$XVFB_TMP/edge.png" "$XVFB_TMP/edge-blocks.png" null: 2>&1 | cut -d' ' -f1 || true)
+blurred=$("$XTOOL" blocks "$shots/title.png" "$edge" "$scale")
 echo "button edge: $blurred pixels differ from their block's colour"
 [ "$blurred" = 0 ] || { echo "the picture is filtered by the compositor, not drawn at the output's pixels"; exit 1; }
 
@@ -138,8 +132,7 @@ xdotool mousemove $((out_w + 50)) $((out_h + 50))
 # green X Y FILE: how many pixels of the mouse picture the screenshot has in the 40 x 40 strip at client point
 # (X, Y).
 green() {
-  convert "$3" -crop "$((40 * scale))x$((40 * scale))+$((client_x + $1 * scale))+$((client_y + $2 * scale))" \
-    +repage -fill black +opaque '#00FF00' -fill white -opaque '#00FF00' -format '%[fx:int(w*h*mean)]\n' info:
+  "$XTOOL" count "$3" "$((40 * scale))x$((40 * scale))+$((client_x + $1 * scale))+$((client_y + $2 * scale))" '#00FF00'
 }
 shows() { [ "$(green "$@")" -gt 0 ]; }
 gone() { [ "$(green "$@")" = 0 ]; }

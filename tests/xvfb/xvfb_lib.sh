@@ -3,7 +3,8 @@
 # what it started on exit; sourced by the real-window tests.
 #   QV_WM=openbox   the tests run under openbox, a real window manager, started by xvfb_start
 #   QV_WM unset     bare Xvfb; a test that needs fullscreen brings the stand-in (xvfb_need_wm)
-# XTOOL names qv_xtool for the functions that ask the X server (xvfb_start with openbox, xvfb_need_wm).
+# XTOOL names qv_xtool, which asks the X server (xvfb_start with openbox, xvfb_need_wm), takes the screenshots and
+# reads them: the pictures are judged by our own reader, whatever image tools the system has.
 set -euo pipefail
 
 # Process ids this test started, stopped on exit, newest first; nothing else is touched.
@@ -152,12 +153,11 @@ xvfb_wait_size() {
   return 1
 }
 
+# xvfb_shot WINDOW-ID|root FILE: a screenshot of the window (or the whole screen) as a PNG file.
+xvfb_shot() { "$XTOOL" shot "$1" "$2"; }
+
 # xvfb_changed FILE-A FILE-B WxH+X+Y: how many pixels of that rectangle differ between two screenshots.
-xvfb_changed() {
-  convert "$1" -crop "$3" +repage "$XVFB_TMP/a.png"
-  convert "$2" -crop "$3" +repage "$XVFB_TMP/b.png"
-  compare -metric AE "$XVFB_TMP/a.png" "$XVFB_TMP/b.png" null: 2>&1 | cut -d' ' -f1 || true
-}
+xvfb_changed() { "$XTOOL" diff "$1" "$2" "$3"; }
 
 # xvfb_click_start WID SHOTS NAME [W H]: clicks the title's start button where a W x H client (640 x 480 unless
 # given) shows the stretched picture, and fails, naming NAME, unless play starts there: the button's region
@@ -165,12 +165,16 @@ xvfb_changed() {
 xvfb_click_start() {
   local wid=$1 shots=$2 name=$3 w=${4:-640} h=${5:-480} ox oy region changed
   read -r ox oy < <(xvfb_origin "$wid")
-  import -window "$wid" "$shots/$name-title.png"
+  xvfb_shot "$wid" "$shots/$name-title.png"
   xdotool mousemove $((ox + 397 * w / 640)) $((oy + 347 * h / 480)) click 1
-  sleep 0.7
-  import -window "$wid" "$shots/$name-after-click.png"
   region="$((195 * w / 640))x$((94 * h / 480))+$((300 * w / 640))+$((300 * h / 480))"
-  changed=$(xvfb_changed "$shots/$name-title.png" "$shots/$name-after-click.png" "$region")
+  # A loaded machine can take a while to show play: looked at every 0.2 s, for up to 5 s.
+  for _ in $(seq 25); do
+    sleep 0.2
+    xvfb_shot "$wid" "$shots/$name-after-click.png"
+    changed=$(xvfb_changed "$shots/$name-title.png" "$shots/$name-after-click.png" "$region")
+    [ "$changed" -gt 5000 ] && break
+  done
   echo "$name: button region changed by $changed pixels"
   [ "$changed" -gt 5000 ] || { echo "$name: the click on the start button did not start play"; return 1; }
 }

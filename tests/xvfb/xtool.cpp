@@ -1,6 +1,7 @@
-/* xtool.c -- what the real-window tests ask of the X server: a window's UTF-8 title, size and state, a polite
+/* xtool.cpp -- what the real-window tests ask of the X server: a window's UTF-8 title, size and state, a polite
  * close, a maximise request as a pager sends it, another client's window to hold the focus, whether a
- * window manager owns the screen, and the dark glyphs of a piece of the screen as they change over time. */
+ * window manager owns the screen, a window's pixels as a PNG file, and the dark glyphs of a piece of the screen
+ * as they change over time. The questions about pictures (picture.h) need no X server. */
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -8,6 +9,9 @@
 #include <stdlib.h>
 #include <string.h>
 #include <time.h>
+
+#include "picture.h"
+#include "png.h"
 
 static int PrintName(Display* d, Window w) {
     Atom utf8 = XInternAtom(d, "UTF8_STRING", False);
@@ -198,6 +202,41 @@ static int Wm(Display* d) {
     }
 }
 
+/* The 8-bit value of a channel given by its mask, whatever the visual's depth and order. */
+static uint32_t Channel(unsigned long pixel, unsigned long mask) {
+    if (mask == 0) return 0;
+    int shift = 0;
+    while (((mask >> shift) & 1) == 0) ++shift;
+    const unsigned long top = mask >> shift;
+    return (uint32_t)(((pixel & mask) >> shift) * 255 / top);
+}
+
+/* shot WINDOW FILE: the window's pixels (the screen's where it is covered), as the server holds them, in an
+ * RGB PNG file. */
+static int Shot(Display* d, Window w, const char* file) {
+    XWindowAttributes a;
+    if (!XGetWindowAttributes(d, w, &a)) return 1;
+    XImage* img = XGetImage(d, w, 0, 0, (unsigned)a.width, (unsigned)a.height, AllPlanes, ZPixmap);
+    if (img == NULL) {
+        fprintf(stderr, "the window's pixels cannot be read (is it all on the screen?)\n");
+        return 1;
+    }
+    std::vector<uint32_t> pixels((size_t)a.width * (size_t)a.height);
+    for (int y = 0; y < a.height; ++y) {
+        for (int x = 0; x < a.width; ++x) {
+            const unsigned long p = XGetPixel(img, x, y);
+            pixels[(size_t)y * (size_t)a.width + (size_t)x] =
+                Channel(p, img->red_mask) << 16 | Channel(p, img->green_mask) << 8 | Channel(p, img->blue_mask);
+        }
+    }
+    XDestroyImage(img);
+    if (!WritePng(file, a.width, a.height, pixels)) {
+        fprintf(stderr, "%s cannot be written\n", file);
+        return 1;
+    }
+    return 0;
+}
+
 static long NowMs(void) {
     struct timespec t;
     clock_gettime(CLOCK_MONOTONIC, &t);
@@ -261,7 +300,26 @@ static int Ink(Display* d, int x, int y, int w, int h, int period, int duration)
     return 0;
 }
 
+static void Usage(const char* self) {
+    fprintf(stderr,
+            "usage: %s COMMAND ARGUMENTS\n"
+            "  on the display: name|size|state|maximise|close WINDOW-ID; shot WINDOW-ID|root FILE; other X Y;\n"
+            "    ink X Y W H PERIOD_MS DURATION_MS; wm; wmready\n"
+            "  on pictures: shape PICTURE; pixel PICTURE X Y; diff PICTURE PICTURE [WxH+X+Y];\n"
+            "    count PICTURE WxH+X+Y #RRGGBB; box PICTURE #RRGGBB; blocks PICTURE WxH+X+Y N\n"
+            "  (a PICTURE is a PNG file, or FILE.ico[N] for an icon file's Nth image)\n",
+            self);
+}
+
 int main(int argc, char** argv) {
+    static const char* const kPictureCommands[] = {"shape", "pixel", "diff", "count", "box", "blocks"};
+    for (const char* c : kPictureCommands) {
+        if (argc >= 2 && strcmp(argv[1], c) == 0) {
+            const int rc = qvpicture::Command(argc, argv);
+            if (rc == 2) Usage(argv[0]);
+            return rc;
+        }
+    }
     Display* d = XOpenDisplay(NULL);
     if (d == NULL) return 3;
     if (argc == 2 && strcmp(argv[1], "wm") == 0) return Wm(d);
@@ -269,11 +327,12 @@ int main(int argc, char** argv) {
     if (argc == 4 && strcmp(argv[1], "other") == 0) return Other(d, atoi(argv[2]), atoi(argv[3]));
     if (argc == 8 && strcmp(argv[1], "ink") == 0)
         return Ink(d, atoi(argv[2]), atoi(argv[3]), atoi(argv[4]), atoi(argv[5]), atoi(argv[6]), atoi(argv[7]));
+    if (argc == 4 && strcmp(argv[1], "shot") == 0) {
+        const Window w = strcmp(argv[2], "root") == 0 ? DefaultRootWindow(d) : (Window)strtoul(argv[2], NULL, 0);
+        return Shot(d, w, argv[3]);
+    }
     if (argc != 3) {
-        fprintf(stderr,
-                "usage: %s name|size|state|maximise|close WINDOW-ID, %s other X Y, %s ink X Y W H PERIOD_MS "
-                "DURATION_MS, or %s wm|wmready\n",
-                argv[0], argv[0], argv[0], argv[0]);
+        Usage(argv[0]);
         return 2;
     }
     Window w = (Window)strtoul(argv[2], NULL, 0);
