@@ -16,13 +16,25 @@ export WINEDEBUG=${WINEDEBUG:--all}
 export WINEDLLOVERRIDES="mscoree,mshtml=;winealsa.drv,winepulse.drv=;winemenubuilder.exe=d"
 export WINEARCH=win64
 
-# The wineserver keeps its socket folder under TMPDIR and names it in the prefix, so every command of a prefix
-# gets the same TMPDIR, a folder inside the prefix: it goes when the prefix is removed, and nothing stays in /tmp.
-wine() { mkdir -p "$WINEPREFIX/tmp" && TMPDIR=$WINEPREFIX/tmp command wine "$@"; }
-wineserver() { mkdir -p "$WINEPREFIX/tmp" && TMPDIR=$WINEPREFIX/tmp command wineserver "$@"; }
+# The wineserver keeps its socket and lock in a folder that Debian's Wine names in the prefix's "wineserver"
+# file, relative to /tmp, making a random one in /tmp when the file is missing. TMPDIR is no way to move it: Wine
+# 10 aborts whenever it is set ("free(): invalid pointer": it frees the environment's own string). So before Wine
+# makes that file, it is made naming the prefix's own "server" folder, and every command runs without TMPDIR:
+# the server's files go when the prefix is removed, and nothing stays in /tmp.
+wine_server_folder() {
+  [ -f "$WINEPREFIX/wineserver" ] && return 0
+  mkdir -p "$WINEPREFIX/server"
+  chmod 700 "$WINEPREFIX/server"
+  # Relative to where /tmp leads, in case it is a link; Wine keeps the file only if it is readable by its owner
+  # alone.
+  printf '%s' "$(realpath --relative-to=/tmp "$WINEPREFIX/server")" >"$WINEPREFIX/wineserver"
+  chmod 400 "$WINEPREFIX/wineserver"
+}
+wine() { wine_server_folder && env -u TMPDIR wine "$@"; }
+wineserver() { wine_server_folder && env -u TMPDIR wineserver "$@"; }
 
 wine_cleanup() {
-  if [ -n "${WINEPREFIX:-}" ]; then
+  if [ -n "${WINEPREFIX:-}" ] && [ -d "$WINEPREFIX" ]; then
     wineserver -k 2>/dev/null || true
     [ -n "${WINE_OWN_PREFIX:-}" ] && rm -rf "$WINEPREFIX"
   fi
@@ -57,6 +69,8 @@ wine_make_prefix() {
   LC_ALL=C.UTF-8 wine wineboot -i >/dev/null 2>&1
   wineserver -w
   [ -f "$WINEPREFIX/system.reg" ] || { echo "wineboot made no prefix at $WINEPREFIX"; return 1; }
+  compgen -G "$WINEPREFIX/server/server-*" >/dev/null ||
+    { echo "the wineserver's files are not in $WINEPREFIX/server (the prefix names $(cat "$WINEPREFIX/wineserver"))"; return 1; }
   echo "wine prefix ready in $((SECONDS - t0)) s"
 }
 
