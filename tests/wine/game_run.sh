@@ -2,8 +2,9 @@
 # game_run.sh -- the Windows executable under Wine, once in a US English and once in a Korean locale, played as
 # the native build is played on the same X server, and each state's screenshot compared with the native one.
 #
-# A run: the title, at the client size Wine gives the 660 x 523 window (648 x 492, where Windows 10 gives
-# 640 x 480; the native window is resized to match), and a click on the start button at that size; then the
+# A run: the title, at the client size Wine gives the 660 x 523 window (what its frame leaves, read from the
+# Wine under test: 648 x 492 on Wine 8, 648 x 485 on Wine 10, where Windows 10 gives 640 x 480; the native
+# window is resized to match), and a click on the start button at that size; then the
 # window is resized to a 640 x 480 client, so that both builds show the back buffer 1:1; standing on the top
 # floor; the stage 1 route (Right held, four jumps) scrolls the stage and clears it, at a tick read from the
 # clock that must lie well inside the clear window; the result panel; Enter back to the title; start again,
@@ -24,6 +25,9 @@ mkdir -p "$out"
 shots=$out/shots
 mkdir -p "$shots"
 wine_start "$out"
+# The client that Wine's frame leaves inside the game's 660 x 523 window.
+read -r kClientW kClientH < <(wine_frame_client 660 523)
+echo "the frame of the Wine under test leaves a $kClientW x $kClientH client in a 660 x 523 window"
 
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
@@ -33,7 +37,7 @@ kClock="0,0 220,32"
 kResultLines="390,190 640,262"
 kPrompt="390,390 640,430"
 kCredit="400,430 640,480"
-kCreditStretched="400,430 648,492"
+kCreditStretched="400,430 $kClientW,$kClientH"
 
 # ---- the window and the pointer, in client coordinates of the current run ----
 WID=""
@@ -246,7 +250,7 @@ EDGE=0
 find_window
 locate_client
 # The same client as Wine's first one, so that both stretch the title alike.
-client_size 648 492
+client_size "$kClientW" "$kClientH"
 play_through native 4
 wine_close "$WID" "$game"
 [ "$STATUS" = 0 ] || fail "the native build ended with status $STATUS"
@@ -266,7 +270,8 @@ for loc in en_US.UTF-8 ko_KR.UTF-8; do
   [ "$title" = "Quorvane엔진dev" ] || fail "$loc: window title '$title'"
   locate_client
   echo "  client of the 660 x 523 window: ${CW} x ${CH}"
-  [ "${CW}x${CH}" = 648x492 ] || fail "$loc: client ${CW} x ${CH}, not Wine's 648 x 492"
+  [ "${CW}x${CH}" = "${kClientW}x${kClientH}" ] ||
+    fail "$loc: client ${CW} x ${CH}, not the ${kClientW} x ${kClientH} that Wine's frame leaves"
   play_through "$name" 1
   wine_close "$WID" "$game"
   echo "  exit status after the close request: $STATUS ($((SECONDS - t0)) s)"
@@ -275,7 +280,7 @@ for loc in en_US.UTF-8 ko_KR.UTF-8; do
   scrolled=$(differ_inside "$shots/$name-standing-1.png" "$shots/$name-running.png" 440x240+200+40)
   echo "  holding Right changed $scrolled pixels of the scenery"
   [ "$scrolled" -gt 5000 ] || fail "$loc: holding Right did not scroll the stage"
-  expect_like_native title-648x492 "$shots/$name-title-648x492-1.png" $kCreditStretched
+  expect_like_native "title-${kClientW}x${kClientH}" "$shots/$name-title-${kClientW}x${kClientH}-1.png" $kCreditStretched
   expect_like_native standing "$shots/$name-standing-1.png" $kClock
   expect_like_native result "$shots/$name-result-1.png" $kClock $kResultLines $kPrompt
   expect_like_native title "$shots/$name-title-1.png" $kCredit

@@ -33,8 +33,11 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 full=32767
 # The stick brings the pointer to the top left corner, wherever it starts (the centre, as the real pointer is
 # outside): 1.6 s diagonally, where 1.42 s are enough. Then right for 620 ms, a client width a second, to x 62 %,
-# and down for 549 ms, at the same pixels a second (the client is 648 x 492), to y 72 %: (397, 347) of 640 x 480,
-# the start button's middle.
+# and down at the same pixels a second to y 72.3 %, for as long as the client's shape asks (549 ms for Wine 8's
+# 648 x 492): (397, 347) of 640 x 480, the start button's middle. The client is the one that the frame of the
+# Wine under test leaves inside the game's 660 x 523 window.
+read -r kClientW kClientH < <(wine_frame_client 660 523)
+kDown=$((723 * kClientH / kClientW))
 kPointed=3000
 # Then the client is made 640 x 480, so that the clock is drawn 1:1 for its reading; the pointer keeps its spot.
 # A is let go between the title's ticks 259 and 260; the click is latched by tick 261, which starts play: play
@@ -67,7 +70,7 @@ pad_events() {
   echo "200 stick -$full $full"
   echo "1800 stick $full 0"
   echo "2420 stick 0 -$full"
-  echo "2969 stick 0 0"
+  echo "$((2420 + kDown)) stick 0 0"
   echo "$((kClickUp - 160)) +A"
   echo "$kClickUp -A"
   route_events
@@ -100,7 +103,8 @@ WID=$(xvfb_wait_window) || { echo "no window appeared"; exit 1; }
 wine_wait_shown "$WID"
 read -r cx cy cw ch < <(wine_client "$WID" 2)
 echo "client: $cw x $ch at ($cx, $cy)"
-[ "${cw}x${ch}" = 648x492 ] || fail "client $cw x $ch, not Wine's 648 x 492 that the pointer's script is for"
+[ "${cw}x${ch}" = "${kClientW}x${kClientH}" ] ||
+  fail "client $cw x $ch, not the ${kClientW} x ${kClientH} that Wine's frame leaves and the pointer's script is for"
 for _ in $(seq 100); do [ -s "$dir/fake_pad.started" ] && break; sleep 0.05; done
 [ -s "$dir/fake_pad.started" ] || { echo "FAIL: the game never read the pad"; exit 1; }
 T0=$(tr -d "\r\n" <"$dir/fake_pad.started")

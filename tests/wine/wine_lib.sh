@@ -6,6 +6,7 @@
 #   wine_run ko_KR.UTF-8 app.exe args...    # in the foreground, with its status
 #   wine_spawn ko_KR.UTF-8 app.exe args...  # in the background, process id in WINE_PID
 #   wine_wait_shown "$WID"; read -r x y w h < <(wine_client "$WID" 2)   # its window, once shown
+#   read -r w h < <(wine_frame_client 660 523)   # the client the system's frame leaves in such a window
 set -euo pipefail
 . "$(dirname "${BASH_SOURCE[0]}")/../xvfb/xvfb_lib.sh"
 
@@ -72,6 +73,15 @@ wine_make_prefix() {
   compgen -G "$WINEPREFIX/server/server-*" >/dev/null ||
     { echo "the wineserver's files are not in $WINEPREFIX/server (the prefix names $(cat "$WINEPREFIX/wineserver"))"; return 1; }
   echo "wine prefix ready in $((SECONDS - t0)) s"
+}
+
+# wine_frame_client WIDTH HEIGHT: "W H", the client that the Wine under test leaves inside a window of the game's
+# styles and that outer size (frame_client.c, built beside the prefix with MinGW).
+wine_frame_client() {
+  local exe
+  exe=$(dirname "$WINEPREFIX")/frame_client.exe
+  [ -f "$exe" ] || x86_64-w64-mingw32-gcc -O2 -o "$exe" "$(dirname "${BASH_SOURCE[0]}")/frame_client.c"
+  LC_ALL=C.UTF-8 wine "$exe" "$1" "$2" | tr -d '\r'
 }
 
 # Runs a Windows executable under LOCALE in the foreground and returns its status.
