@@ -14,6 +14,7 @@ set -euo pipefail
 native=$(realpath "$1")
 winexe=$(realpath "$2")
 xtool=$(realpath "$3")
+XTOOL=$xtool
 out=$(realpath -m "$4")
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/wine_lib.sh"

@@ -10,6 +10,7 @@
 set -euo pipefail
 winexe=$(realpath "$1")
 xtool=$(realpath "$2")
+XTOOL=$xtool
 out=$(realpath -m "$3")
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/wine_lib.sh"
