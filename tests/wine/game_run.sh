@@ -14,7 +14,6 @@ set -euo pipefail
 native=$(realpath "$1")
 winexe=$(realpath "$2")
 xtool=$(realpath "$3")
-XTOOL=$xtool
 out=$(realpath -m "$4")
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/wine_lib.sh"
@@ -44,7 +43,7 @@ kCreditStretched="400,430 $kClientW,$kClientH"
 WID=""
 CX=0   # client origin on the screen
 CY=0
-EDGE=0 # Wine's X window holds the 2-pixel client edge (WS_EX_CLIENTEDGE) around the client
+ON_WINE=0 # the window is the Windows build's, under Wine
 
 # Waits for the game's window to be shown (Wine creates it unmapped and places it when it shows).
 find_window() {
@@ -54,10 +53,22 @@ find_window() {
   # nothing, and the server keeps that from one game to the next.
   xdotool windowfocus --sync "$WID"
 }
-locate_client() { read -r CX CY CW CH < <(wine_client "$WID" "$EDGE"); }
+# Wine's client is the one the system reports, and is resized by the system's own call: without a window manager,
+# Wine 10 keeps its size when another client resizes its X window, and its X window need not hold the edge.
+locate_client() {
+  if [ "$ON_WINE" = 1 ]; then
+    read -r CX CY CW CH < <(wine_client_rect QuorvaneEngine)
+  else
+    read -r CX CY CW CH < <(wine_client "$WID" 0)
+  fi
+}
 # Resizes the client to W x H and waits until the server shows it.
 client_size() {
-  xdotool windowsize "$WID" $(($1 + 2 * EDGE)) $(($2 + 2 * EDGE))
+  if [ "$ON_WINE" = 1 ]; then
+    wine_client_rect QuorvaneEngine "$1" "$2" >/dev/null || true
+  else
+    xdotool windowsize "$WID" "$1" "$2"
+  fi
   for _ in $(seq 50); do
     locate_client
     [ "$CW" -eq "$1" ] && [ "$CH" -eq "$2" ] && { sleep 0.3; return 0; }
@@ -247,7 +258,7 @@ echo "== native build"
 cd "$(dirname "$native")"
 SDL_AUDIODRIVER=dummy "$native" &
 game=$!
-EDGE=0
+ON_WINE=0
 find_window
 locate_client
 # The same client as Wine's first one, so that both stretch the title alike.
@@ -264,7 +275,7 @@ for loc in en_US.UTF-8 ko_KR.UTF-8; do
   t0=$SECONDS
   wine_spawn "$loc" "$winexe"
   game=$WINE_PID
-  EDGE=2
+  ON_WINE=1
   find_window
   title=$("$xtool" name "$WID")
   echo "  title: $title"

@@ -10,7 +10,6 @@
 set -euo pipefail
 winexe=$(realpath "$1")
 xtool=$(realpath "$2")
-XTOOL=$xtool
 out=$(realpath -m "$3")
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/wine_lib.sh"
@@ -95,14 +94,17 @@ fold_events() {
 pad_events | sort -n -s -k1,1 | fold_events >"$dir/fake_pad.txt"
 
 # ---- the run ----
-# The system's pointer away from the window, where no click of its own could start the game.
-xdotool mousemove 1000 740
+# The system's pointer away from the client, where no click of its own could start the game: at the screen's
+# origin, as Wine 10 reports the pointer there for a moment after the window is resized while the pointer is
+# over none of its windows, which would read as the player's hand on the mouse anywhere else.
+xdotool mousemove 0 0
 cd "$dir"
 wine_spawn en_US.UTF-8 "$dir/quorvane.exe"
 game=$WINE_PID
 WID=$(xvfb_wait_window) || { echo "no window appeared"; exit 1; }
 wine_wait_shown "$WID"
-read -r cx cy cw ch < <(wine_client "$WID" 2)
+# Where the system reports the client (this also builds the tool before the resize's time comes).
+read -r cx cy cw ch < <(wine_client_rect QuorvaneEngine)
 echo "client: $cw x $ch at ($cx, $cy)"
 [ "${cw}x${ch}" = "${kClientW}x${kClientH}" ] ||
   fail "client $cw x $ch, not the ${kClientW} x ${kClientH} that Wine's frame leaves and the pointer's script is for"
@@ -134,12 +136,9 @@ real_pointer() { xdotool getmouselocation | awk '{print $1, $2}'; }
 pointer_before=$(real_pointer)
 
 until_ms "$kPointed"
-xdotool windowsize "$WID" 644 484
-for _ in $(seq 50); do
-  read -r cx cy cw ch < <(wine_client "$WID" 2)
-  [ "${cw}x${ch}" = 640x480 ] && break
-  sleep 0.05
-done
+# Through the system's own call, and the client where the system reports it: without a window manager, Wine 10
+# keeps its size when another client resizes its X window, and its X window need not hold the client edge.
+read -r cx cy cw ch < <(wine_client_rect QuorvaneEngine 640 480)
 [ "${cw}x${ch}" = 640x480 ] || fail "the client did not become 640 x 480 (is $cw x $ch)"
 button="$((195 * cw / 640))x$((94 * ch / 480))+$((300 * cw / 640))+$((300 * ch / 480))"
 until_ms $((kClickUp - 400))

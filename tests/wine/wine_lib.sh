@@ -7,8 +7,10 @@
 #   wine_spawn ko_KR.UTF-8 app.exe args...  # in the background, process id in WINE_PID
 #   wine_wait_shown "$WID"; read -r x y w h < <(wine_client "$WID" 2)   # its window, once shown
 #   read -r w h < <(wine_frame_client 660 523)   # the client the system's frame leaves in such a window
+#   read -r x y w h < <(wine_client_rect QuorvaneEngine 640 480)   # resized by the system's own call
 set -euo pipefail
 . "$(dirname "${BASH_SOURCE[0]}")/../xvfb/xvfb_lib.sh"
+wine_lib_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 # Wine's own logging stays off, and Mono and Gecko are not offered: the executables need neither. The test
 # machines have no sound card: without audio drivers, sounds fail quietly instead of ALSA's complaints. The menu
@@ -75,14 +77,22 @@ wine_make_prefix() {
   echo "wine prefix ready in $((SECONDS - t0)) s"
 }
 
-# wine_frame_client WIDTH HEIGHT: "W H", the client that the Wine under test leaves inside a window of the game's
-# styles and that outer size (frame_client.c, built beside the prefix with MinGW).
-wine_frame_client() {
+# wine_tool NAME ARGS...: runs tests/wine/NAME.c, a small Windows program of the tests that asks the system
+# under test, built beside the prefix with MinGW on first use; its output without the console's carriage returns.
+wine_tool() {
   local exe
-  exe=$(dirname "$WINEPREFIX")/frame_client.exe
-  [ -f "$exe" ] || x86_64-w64-mingw32-gcc -O2 -o "$exe" "$(dirname "${BASH_SOURCE[0]}")/frame_client.c"
-  LC_ALL=C.UTF-8 wine "$exe" "$1" "$2" | tr -d '\r'
+  exe=$(dirname "$WINEPREFIX")/$1.exe
+  [ -f "$exe" ] || x86_64-w64-mingw32-gcc -O2 -o "$exe" "$wine_lib_dir/$1.c"
+  shift
+  LC_ALL=C.UTF-8 wine "$exe" "$@" | tr -d '\r'
 }
+# wine_frame_client WIDTH HEIGHT: "W H", the client that the Wine under test leaves inside a window of the game's
+# styles and that outer size (frame_client.c).
+wine_frame_client() { wine_tool frame_client "$@"; }
+# wine_client_rect CLASS [WIDTH HEIGHT]: "X Y W H", the client on the screen of the window of that class, as the
+# system reports it; with a size, after resizing the window to that client by the system's own call
+# (client_rect.c).
+wine_client_rect() { wine_tool client_rect "$@"; }
 
 # Runs a Windows executable under LOCALE in the foreground and returns its status.
 wine_run() {
