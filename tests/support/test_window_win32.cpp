@@ -68,10 +68,11 @@ void Button(int button, bool up, int clientX, int clientY) {
 void Close() {
     if (g_window != nullptr && IsWindow(g_window)) DestroyWindow(g_window);
     g_window = nullptr;
-    // What the destruction left queued (a WM_QUIT the procedure posted, say) is not the next test's.
+    // What the destruction left queued (a WM_QUIT the procedure posted, say) is not the next test's. It is
+    // dispatched, not only taken: a window the destruction uncovered (the other one) asks to be painted, and
+    // its WM_PAINT comes back on every PeekMessageA until its procedure has painted it.
     MSG msg;
-    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-    }
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
 }
 
 HWND Open(int clientWidth, int clientHeight, WNDPROC proc) {

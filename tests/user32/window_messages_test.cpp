@@ -129,7 +129,9 @@ TEST_F(WindowMessages, CloseDestroysSynchronouslyAndTheQuitComesLast) {
     EXPECT_TRUE(Record().back().sent) << "sent by the destruction inside the dispatch of the close";
     RECT r;
     EXPECT_FALSE(GetClientRect(hwnd_, &r)) << "a stale handle is refused, not followed";
-    EXPECT_FALSE(PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE)) << "never blocks, and the quit was taken";
+    // Only the quit is asked after: the destruction may have uncovered another window of the thread, whose
+    // WM_PAINT is then rightly queued.
+    EXPECT_FALSE(PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE)) << "never blocks, and the quit was taken";
 }
 
 LRESULT CALLBACK NullProc(HWND h, UINT m, WPARAM w, LPARAM l) { return DefWindowProcA(h, m, w, l); }

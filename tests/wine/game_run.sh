@@ -2,8 +2,9 @@
 # game_run.sh -- the Windows executable under Wine, once in a US English and once in a Korean locale, played as
 # the native build is played on the same X server, and each state's screenshot compared with the native one.
 #
-# A run: the title, at the client size Wine gives the 660 x 523 window (648 x 492, where Windows 10 gives
-# 640 x 480; the native window is resized to match), and a click on the start button at that size; then the
+# A run: the title, at the client size Wine gives the 660 x 523 window (what its frame leaves, read from the
+# Wine under test: 648 x 492 on Wine 8, 648 x 485 on Wine 10, where Windows 10 gives 640 x 480; the native
+# window is resized to match), and a click on the start button at that size; then the
 # window is resized to a 640 x 480 client, so that both builds show the back buffer 1:1; standing on the top
 # floor; the stage 1 route (Right held, four jumps) scrolls the stage and clears it, at a tick read from the
 # clock that must lie well inside the clear window; the result panel; Enter back to the title; start again,
@@ -24,6 +25,9 @@ mkdir -p "$out"
 shots=$out/shots
 mkdir -p "$shots"
 wine_start "$out"
+# The client that Wine's frame leaves inside the game's 660 x 523 window.
+read -r kClientW kClientH < <(wine_frame_client 660 523)
+echo "the frame of the Wine under test leaves a $kClientW x $kClientH client in a 660 x 523 window"
 
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
@@ -33,13 +37,13 @@ kClock="0,0 220,32"
 kResultLines="390,190 640,262"
 kPrompt="390,390 640,430"
 kCredit="400,430 640,480"
-kCreditStretched="400,430 648,492"
+kCreditStretched="400,430 $kClientW,$kClientH"
 
 # ---- the window and the pointer, in client coordinates of the current run ----
 WID=""
 CX=0   # client origin on the screen
 CY=0
-EDGE=0 # Wine's X window holds the 2-pixel client edge (WS_EX_CLIENTEDGE) around the client
+ON_WINE=0 # the window is the Windows build's, under Wine
 
 # Waits for the game's window to be shown (Wine creates it unmapped and places it when it shows).
 find_window() {
@@ -49,10 +53,22 @@ find_window() {
   # nothing, and the server keeps that from one game to the next.
   xdotool windowfocus --sync "$WID"
 }
-locate_client() { read -r CX CY CW CH < <(wine_client "$WID" "$EDGE"); }
+# Wine's client is the one the system reports, and is resized by the system's own call: without a window manager,
+# Wine 10 keeps its size when another client resizes its X window, and its X window need not hold the edge.
+locate_client() {
+  if [ "$ON_WINE" = 1 ]; then
+    read -r CX CY CW CH < <(wine_client_rect QuorvaneEngine)
+  else
+    read -r CX CY CW CH < <(wine_client "$WID" 0)
+  fi
+}
 # Resizes the client to W x H and waits until the server shows it.
 client_size() {
-  xdotool windowsize "$WID" $(($1 + 2 * EDGE)) $(($2 + 2 * EDGE))
+  if [ "$ON_WINE" = 1 ]; then
+    wine_client_rect QuorvaneEngine "$1" "$2" >/dev/null || true
+  else
+    xdotool windowsize "$WID" "$1" "$2"
+  fi
   for _ in $(seq 50); do
     locate_client
     [ "$CW" -eq "$1" ] && [ "$CH" -eq "$2" ] && { sleep 0.3; return 0; }
@@ -242,11 +258,11 @@ echo "== native build"
 cd "$(dirname "$native")"
 SDL_AUDIODRIVER=dummy "$native" &
 game=$!
-EDGE=0
+ON_WINE=0
 find_window
 locate_client
 # The same client as Wine's first one, so that both stretch the title alike.
-client_size 648 492
+client_size "$kClientW" "$kClientH"
 play_through native 4
 wine_close "$WID" "$game"
 [ "$STATUS" = 0 ] || fail "the native build ended with status $STATUS"
@@ -259,14 +275,15 @@ for loc in en_US.UTF-8 ko_KR.UTF-8; do
   t0=$SECONDS
   wine_spawn "$loc" "$winexe"
   game=$WINE_PID
-  EDGE=2
+  ON_WINE=1
   find_window
   title=$("$xtool" name "$WID")
   echo "  title: $title"
   [ "$title" = "Quorvane엔진dev" ] || fail "$loc: window title '$title'"
   locate_client
   echo "  client of the 660 x 523 window: ${CW} x ${CH}"
-  [ "${CW}x${CH}" = 648x492 ] || fail "$loc: client ${CW} x ${CH}, not Wine's 648 x 492"
+  [ "${CW}x${CH}" = "${kClientW}x${kClientH}" ] ||
+    fail "$loc: client ${CW} x ${CH}, not the ${kClientW} x ${kClientH} that Wine's frame leaves"
   play_through "$name" 1
   wine_close "$WID" "$game"
   echo "  exit status after the close request: $STATUS ($((SECONDS - t0)) s)"
@@ -275,7 +292,7 @@ for loc in en_US.UTF-8 ko_KR.UTF-8; do
   scrolled=$(differ_inside "$shots/$name-standing-1.png" "$shots/$name-running.png" 440x240+200+40)
   echo "  holding Right changed $scrolled pixels of the scenery"
   [ "$scrolled" -gt 5000 ] || fail "$loc: holding Right did not scroll the stage"
-  expect_like_native title-648x492 "$shots/$name-title-648x492-1.png" $kCreditStretched
+  expect_like_native "title-${kClientW}x${kClientH}" "$shots/$name-title-${kClientW}x${kClientH}-1.png" $kCreditStretched
   expect_like_native standing "$shots/$name-standing-1.png" $kClock
   expect_like_native result "$shots/$name-result-1.png" $kClock $kResultLines $kPrompt
   expect_like_native title "$shots/$name-title-1.png" $kCredit

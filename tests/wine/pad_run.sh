@@ -33,8 +33,11 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 full=32767
 # The stick brings the pointer to the top left corner, wherever it starts (the centre, as the real pointer is
 # outside): 1.6 s diagonally, where 1.42 s are enough. Then right for 620 ms, a client width a second, to x 62 %,
-# and down for 549 ms, at the same pixels a second (the client is 648 x 492), to y 72 %: (397, 347) of 640 x 480,
-# the start button's middle.
+# and down at the same pixels a second to y 72.3 %, for as long as the client's shape asks (549 ms for Wine 8's
+# 648 x 492): (397, 347) of 640 x 480, the start button's middle. The client is the one that the frame of the
+# Wine under test leaves inside the game's 660 x 523 window.
+read -r kClientW kClientH < <(wine_frame_client 660 523)
+kDown=$((723 * kClientH / kClientW))
 kPointed=3000
 # Then the client is made 640 x 480, so that the clock is drawn 1:1 for its reading; the pointer keeps its spot.
 # A is let go between the title's ticks 259 and 260; the click is latched by tick 261, which starts play: play
@@ -67,7 +70,7 @@ pad_events() {
   echo "200 stick -$full $full"
   echo "1800 stick $full 0"
   echo "2420 stick 0 -$full"
-  echo "2969 stick 0 0"
+  echo "$((2420 + kDown)) stick 0 0"
   echo "$((kClickUp - 160)) +A"
   echo "$kClickUp -A"
   route_events
@@ -91,16 +94,20 @@ fold_events() {
 pad_events | sort -n -s -k1,1 | fold_events >"$dir/fake_pad.txt"
 
 # ---- the run ----
-# The system's pointer away from the window, where no click of its own could start the game.
-xdotool mousemove 1000 740
+# The system's pointer away from the client, where no click of its own could start the game: at the screen's
+# origin, as Wine 10 reports the pointer there for a moment after the window is resized while the pointer is
+# over none of its windows, which would read as the player's hand on the mouse anywhere else.
+xdotool mousemove 0 0
 cd "$dir"
 wine_spawn en_US.UTF-8 "$dir/quorvane.exe"
 game=$WINE_PID
 WID=$(xvfb_wait_window) || { echo "no window appeared"; exit 1; }
 wine_wait_shown "$WID"
-read -r cx cy cw ch < <(wine_client "$WID" 2)
+# Where the system reports the client (this also builds the tool before the resize's time comes).
+read -r cx cy cw ch < <(wine_client_rect QuorvaneEngine)
 echo "client: $cw x $ch at ($cx, $cy)"
-[ "${cw}x${ch}" = 648x492 ] || fail "client $cw x $ch, not Wine's 648 x 492 that the pointer's script is for"
+[ "${cw}x${ch}" = "${kClientW}x${kClientH}" ] ||
+  fail "client $cw x $ch, not the ${kClientW} x ${kClientH} that Wine's frame leaves and the pointer's script is for"
 for _ in $(seq 100); do [ -s "$dir/fake_pad.started" ] && break; sleep 0.05; done
 [ -s "$dir/fake_pad.started" ] || { echo "FAIL: the game never read the pad"; exit 1; }
 T0=$(tr -d "\r\n" <"$dir/fake_pad.started")
@@ -129,12 +136,9 @@ real_pointer() { xdotool getmouselocation | awk '{print $1, $2}'; }
 pointer_before=$(real_pointer)
 
 until_ms "$kPointed"
-xdotool windowsize "$WID" 644 484
-for _ in $(seq 50); do
-  read -r cx cy cw ch < <(wine_client "$WID" 2)
-  [ "${cw}x${ch}" = 640x480 ] && break
-  sleep 0.05
-done
+# Through the system's own call, and the client where the system reports it: without a window manager, Wine 10
+# keeps its size when another client resizes its X window, and its X window need not hold the client edge.
+read -r cx cy cw ch < <(wine_client_rect QuorvaneEngine 640 480)
 [ "${cw}x${ch}" = 640x480 ] || fail "the client did not become 640 x 480 (is $cw x $ch)"
 button="$((195 * cw / 640))x$((94 * ch / 480))+$((300 * cw / 640))+$((300 * ch / 480))"
 until_ms $((kClickUp - 400))

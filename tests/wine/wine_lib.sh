@@ -6,8 +6,11 @@
 #   wine_run ko_KR.UTF-8 app.exe args...    # in the foreground, with its status
 #   wine_spawn ko_KR.UTF-8 app.exe args...  # in the background, process id in WINE_PID
 #   wine_wait_shown "$WID"; read -r x y w h < <(wine_client "$WID" 2)   # its window, once shown
+#   read -r w h < <(wine_frame_client 660 523)   # the client the system's frame leaves in such a window
+#   read -r x y w h < <(wine_client_rect QuorvaneEngine 640 480)   # resized by the system's own call
 set -euo pipefail
 . "$(dirname "${BASH_SOURCE[0]}")/../xvfb/xvfb_lib.sh"
+wine_lib_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 # Wine's own logging stays off, and Mono and Gecko are not offered: the executables need neither. The test
 # machines have no sound card: without audio drivers, sounds fail quietly instead of ALSA's complaints. The menu
@@ -16,13 +19,25 @@ export WINEDEBUG=${WINEDEBUG:--all}
 export WINEDLLOVERRIDES="mscoree,mshtml=;winealsa.drv,winepulse.drv=;winemenubuilder.exe=d"
 export WINEARCH=win64
 
-# The wineserver keeps its socket folder under TMPDIR and names it in the prefix, so every command of a prefix
-# gets the same TMPDIR, a folder inside the prefix: it goes when the prefix is removed, and nothing stays in /tmp.
-wine() { mkdir -p "$WINEPREFIX/tmp" && TMPDIR=$WINEPREFIX/tmp command wine "$@"; }
-wineserver() { mkdir -p "$WINEPREFIX/tmp" && TMPDIR=$WINEPREFIX/tmp command wineserver "$@"; }
+# The wineserver keeps its socket and lock in a folder that Debian's Wine names in the prefix's "wineserver"
+# file, relative to /tmp, making a random one in /tmp when the file is missing. TMPDIR is no way to move it: Wine
+# 10 aborts whenever it is set ("free(): invalid pointer": it frees the environment's own string). So before Wine
+# makes that file, it is made naming the prefix's own "server" folder, and every command runs without TMPDIR:
+# the server's files go when the prefix is removed, and nothing stays in /tmp.
+wine_server_folder() {
+  [ -f "$WINEPREFIX/wineserver" ] && return 0
+  mkdir -p "$WINEPREFIX/server"
+  chmod 700 "$WINEPREFIX/server"
+  # Relative to where /tmp leads, in case it is a link; Wine keeps the file only if it is readable by its owner
+  # alone.
+  printf '%s' "$(realpath --relative-to=/tmp "$WINEPREFIX/server")" >"$WINEPREFIX/wineserver"
+  chmod 400 "$WINEPREFIX/wineserver"
+}
+wine() { wine_server_folder && env -u TMPDIR wine "$@"; }
+wineserver() { wine_server_folder && env -u TMPDIR wineserver "$@"; }
 
 wine_cleanup() {
-  if [ -n "${WINEPREFIX:-}" ]; then
+  if [ -n "${WINEPREFIX:-}" ] && [ -d "$WINEPREFIX" ]; then
     wineserver -k 2>/dev/null || true
     [ -n "${WINE_OWN_PREFIX:-}" ] && rm -rf "$WINEPREFIX"
   fi
@@ -57,8 +72,27 @@ wine_make_prefix() {
   LC_ALL=C.UTF-8 wine wineboot -i >/dev/null 2>&1
   wineserver -w
   [ -f "$WINEPREFIX/system.reg" ] || { echo "wineboot made no prefix at $WINEPREFIX"; return 1; }
+  compgen -G "$WINEPREFIX/server/server-*" >/dev/null ||
+    { echo "the wineserver's files are not in $WINEPREFIX/server (the prefix names $(cat "$WINEPREFIX/wineserver"))"; return 1; }
   echo "wine prefix ready in $((SECONDS - t0)) s"
 }
+
+# wine_tool NAME ARGS...: runs tests/wine/NAME.c, a small Windows program of the tests that asks the system
+# under test, built beside the prefix with MinGW on first use; its output without the console's carriage returns.
+wine_tool() {
+  local exe
+  exe=$(dirname "$WINEPREFIX")/$1.exe
+  [ -f "$exe" ] || x86_64-w64-mingw32-gcc -O2 -o "$exe" "$wine_lib_dir/$1.c"
+  shift
+  LC_ALL=C.UTF-8 wine "$exe" "$@" | tr -d '\r'
+}
+# wine_frame_client WIDTH HEIGHT: "W H", the client that the Wine under test leaves inside a window of the game's
+# styles and that outer size (frame_client.c).
+wine_frame_client() { wine_tool frame_client "$@"; }
+# wine_client_rect CLASS [WIDTH HEIGHT]: "X Y W H", the client on the screen of the window of that class, as the
+# system reports it; with a size, after resizing the window to that client by the system's own call
+# (client_rect.c).
+wine_client_rect() { wine_tool client_rect "$@"; }
 
 # Runs a Windows executable under LOCALE in the foreground and returns its status.
 wine_run() {

@@ -88,16 +88,15 @@ import -window root -crop "${cw}x${ch}+${cx}+${cy}" +repage "$shots/title.png"
 cursor=$(count title 20x20+38+38 '#FFFFFF')
 echo "cursor picture: $cursor non-white pixels"
 [ "$cursor" -gt 10 ] || fail "no cursor picture: test.bmp was not read from the zip's folder"
-wsize=$(xwininfo -id "$WID" | awk '/Width:/{w=$2} /Height:/{h=$2} END{print w "x" h}')
-# window_size WxH: waits up to 5 s for Wine's X window to have that size.
+# window_size WxH...: waits up to 5 s for Wine's X window to have one of those sizes.
 window_size() {
-  local now=""
+  local now="" want
   for _ in $(seq 50); do
     now=$(xwininfo -id "$WID" | awk '/Width:/{w=$2} /Height:/{h=$2} END{print w "x" h}')
-    [ "$now" = "$1" ] && { sleep 0.5; return 0; }
+    for want in "$@"; do [ "$now" = "$want" ] && { sleep 0.5; return 0; }; done
     sleep 0.1
   done
-  echo "the window is $now, not $1"
+  echo "the window is $now, not ${*// / or }"
   return 1
 }
 pixel() { convert "$shots/$1.png" -crop "1x1+$2+$3" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -n1; }
@@ -124,8 +123,10 @@ changed=$(convert "$shots/fullscreen-title.png" "$shots/fullscreen-play.png" -co
 echo "the click changed $changed pixels of the start button's place"
 [ "$changed" -gt 20000 ] || fail "the click on the fullscreen start button did not start the stage"
 xdotool keydown alt sleep 0.05 keydown Return sleep 0.2 keyup Return sleep 0.05 keyup alt
-window_size "$wsize" || fail "Alt+Enter did not give the window back"
-echo "Alt+Enter gave the $wsize window back"
+# The windowed client comes back: Wine's X window holds it with the 2-pixel client edge, as before F11 (Wine
+# 8), or without it (Wine 10 leaves the edge out once the frame has changed).
+window_size "$((cw + 4))x$((ch + 4))" "${cw}x${ch}" || fail "Alt+Enter did not give the window back"
+echo "Alt+Enter gave the window back: $(xwininfo -id "$WID" | awk '/Width:/{w=$2} /Height:/{h=$2} END{print w "x" h}') around the $cw x $ch client"
 
 wine_close "$WID" "$game"
 echo "exit status after the close request: $STATUS"
