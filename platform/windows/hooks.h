@@ -16,5 +16,6 @@
 #define GetClientRect ShellGetClientRect
 #define ScreenToClient ShellScreenToClient
 #define BeginPaint ShellBeginPaint
+#define PeekMessageA ShellPeekMessage
 #define GetAsyncKeyState ShellGetAsyncKeyState
 #define GetCursorPos ShellGetCursorPos

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <vector>
 
-namespace user32 {
+namespace core {
 
 namespace {
 
@@ -99,4 +99,4 @@ std::string QuotedArg(const std::string& arg) {
     return "'" + shown + "'";
 }
 
-}  // namespace user32
+}  // namespace core

@@ -2,13 +2,13 @@
 // terminal would act on, and valid UTF-8 as it is.
 #include <gtest/gtest.h>
 
-#include "user32/quoted_arg.h"
+#include "quoted_arg.h"
 
 #include <string>
 
 namespace {
 
-using user32::QuotedArg;
+using core::QuotedArg;
 
 // Characters between the quotes: UTF-8 sequences count one each.
 size_t ShownChars(const std::string& quoted) {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-namespace user32 {
+namespace core {
 
 // At most this many characters of an argument are shown; a longer one is cut and ends in "...".
 constexpr size_t kMaxShownArgChars = 64;
@@ -13,4 +13,4 @@ constexpr size_t kMaxShownArgChars = 64;
 // Characters are counted inside the quotes, an escape by its length; a cut never splits a character or escape.
 std::string QuotedArg(const std::string& arg);
 
-}  // namespace user32
+}  // namespace core

@@ -1,7 +1,7 @@
 // fullscreen_area.h -- where a 4:3 picture sits on a screen of any shape: centred, as large as fits.
 #pragma once
 
-namespace user32 {
+namespace core {
 
 struct AreaRect {
     int x = 0;  // offset from the screen's top-left corner
@@ -14,4 +14,4 @@ struct AreaRect {
 // whole pixels, rounded down, so the area is never larger than the screen; 0 x 0 for an empty screen.
 AreaRect FullscreenArea(int width, int height);
 
-}  // namespace user32
+}  // namespace core

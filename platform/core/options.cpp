@@ -1,12 +1,11 @@
-// command_line.cpp -- parses the layer's options; the program itself takes none.
-#include "command_line.h"
+// options.cpp -- parses the options and words the answers of start-up.
+#include "options.h"
 
-#include "gdi/surface.h"
 #include "quoted_arg.h"
 
 #include <utility>
 
-namespace user32 {
+namespace core {
 
 namespace {
 
@@ -70,9 +69,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
             }
             // The window's pixels are one surface, and a bigger one could never be painted.
             const int64_t pixels = int64_t(c.options.windowWidth) * c.options.windowHeight;
-            if (pixels > gdi::kMaxSurfacePixels) {
+            if (pixels > kMaxWindowPixels) {
                 return Fail("--window " + size + " is " + std::to_string(pixels) + " pixels; a window holds at most " +
-                            std::to_string(gdi::kMaxSurfacePixels) + " (2^27), as 16384x8192 or 11585x11585 do");
+                            std::to_string(kMaxWindowPixels) + " (2^27), as 16384x8192 or 11585x11585 do");
             }
         } else if (!a.empty() && a[0] == '-') {
             return Fail("unknown option " + QuotedArg(a));
@@ -105,4 +104,37 @@ std::string HelpText(const std::string& program) {
            "The title screen's mouse picture is read from test.bmp in the working directory.\n";
 }
 
-}  // namespace user32
+std::string ProgramName(const char* argv0) {
+    std::string name = (argv0 != nullptr && *argv0 != '\0') ? argv0 : "quorvane";
+    const size_t slash = name.find_last_of("/\\");
+    if (slash != std::string::npos) name = name.substr(slash + 1);
+    if (name.size() > 4) {
+        std::string ext = name.substr(name.size() - 4);
+        for (char& c : ext) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+        if (ext == ".exe") name.resize(name.size() - 4);
+    }
+    return name.empty() ? "quorvane" : name;
+}
+
+StartAnswer Answer(const CommandLine& line, const std::string& program, const std::string& version) {
+    StartAnswer a;
+    switch (line.action) {
+        case CommandAction::Run: break;
+        case CommandAction::Help:
+            a.run = false;
+            a.out = HelpText(program);
+            break;
+        case CommandAction::Version:
+            a.run = false;
+            a.out = program + " " + (version.empty() ? "(no version block)" : version) + "\n";
+            break;
+        case CommandAction::Usage:
+            a.run = false;
+            a.status = 2;
+            a.err = program + ": " + line.error + "\n" + UsageLine(program) + "\n";
+            break;
+    }
+    return a;
+}
+
+}  // namespace core

@@ -15,8 +15,8 @@ bool FullscreenTakeKey(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 bool FullscreenRefit(HWND hwnd);
 bool IsFullscreen();
 
-// The largest 4:3 rectangle on a width x height client, centred; whole pixels, never larger than the client. The
-// Linux layer's user32::FullscreenArea, as a RECT, so that both builds letterbox alike.
+// The largest 4:3 rectangle on a width x height client, centred; whole pixels, never larger than the client:
+// core::FullscreenArea, as a RECT.
 RECT FullscreenArea(int width, int height);
 
 // The calls the game makes, as seen through the 4:3 area while fullscreen; as the system's otherwise.
@@ -25,6 +25,6 @@ BOOL ShellScreenToClient(HWND hwnd, LPPOINT point);
 HDC ShellBeginPaint(HWND hwnd, LPPAINTSTRUCT paint);
 // What the game takes for its client (the 4:3 area while fullscreen), on the screen.
 RECT ShellClientOnScreen(HWND hwnd);
-// The keyboard's state of the key as the game sees it: Enter is up while the Enter of an Alt+Enter toggle is
-// held, and F11 always, so the game never sees them.
-SHORT FullscreenKeyState(int vk);
+// Whether the game sees the key down, given the keyboard's state: Enter is up while the Enter of an Alt+Enter
+// toggle is held, and F11 always, so the game never sees them.
+bool FullscreenGameSeesDown(int vk, bool keyboardDown);

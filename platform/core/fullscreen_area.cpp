@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-namespace user32 {
+namespace core {
 
 AreaRect FullscreenArea(int width, int height) {
     AreaRect a;
@@ -21,4 +21,4 @@ AreaRect FullscreenArea(int width, int height) {
     return a;
 }
 
-}  // namespace user32
+}  // namespace core

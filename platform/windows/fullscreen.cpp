@@ -2,6 +2,7 @@
 #include "fullscreen.h"
 
 #include "fullscreen_area.h"
+#include "fullscreen_keys.h"
 
 namespace {
 
@@ -11,8 +12,8 @@ bool g_fullscreen = false;
 LONG_PTR g_style = 0;
 LONG_PTR g_exStyle = 0;
 WINDOWPLACEMENT g_placement = {sizeof(WINDOWPLACEMENT), 0, 0, {}, {}, {}};
-// The Enter of an Alt+Enter that toggled, until it is let go.
-bool g_enterKept = false;
+// Which key events toggle and which the game sees (platform/core).
+core::FullscreenKeys g_keys;
 
 bool Ours(HWND hwnd) { return g_fullscreen && hwnd != nullptr && hwnd == g_window; }
 
@@ -72,24 +73,16 @@ bool IsFullscreen() { return g_fullscreen; }
 
 bool FullscreenTakeKey(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (hwnd != g_window) return false;
-    const bool down = message == WM_KEYDOWN || message == WM_SYSKEYDOWN;
-    const bool up = message == WM_KEYUP || message == WM_SYSKEYUP;
-    if (wParam == VK_F11 && (down || up)) {
-        if (down && !Repeat(lParam)) Toggle(hwnd);
-        return true;
-    }
-    if (wParam == VK_RETURN && message == WM_SYSKEYDOWN && WithAlt(lParam)) {
-        if (!Repeat(lParam)) Toggle(hwnd);
-        g_enterKept = true;
-        return true;
-    }
-    if (wParam == VK_RETURN && up && g_enterKept) {
-        g_enterKept = false;
-        return true;
-    }
     // Alt+Enter's character, which the default handling would answer with a beep (no menu takes it).
     if (message == WM_SYSCHAR && wParam == '\r') return true;
-    return false;
+    const bool down = message == WM_KEYDOWN || message == WM_SYSKEYDOWN;
+    const bool up = message == WM_KEYUP || message == WM_SYSKEYUP;
+    if (!down && !up) return false;
+    const int vk = static_cast<int>(wParam);
+    // A repeat of an Enter that is not the toggle's is the game's own Enter, held before Alt came.
+    const core::KeyVerdict v = down ? g_keys.Down(vk, WithAlt(lParam), Repeat(lParam)) : g_keys.Up(vk);
+    if (v == core::KeyVerdict::Toggle) Toggle(hwnd);
+    return v != core::KeyVerdict::Pass;
 }
 
 bool FullscreenRefit(HWND hwnd) {
@@ -99,7 +92,7 @@ bool FullscreenRefit(HWND hwnd) {
 }
 
 RECT FullscreenArea(int width, int height) {
-    const user32::AreaRect a = user32::FullscreenArea(width, height);
+    const core::AreaRect a = core::FullscreenArea(width, height);
     return RECT{a.x, a.y, a.x + a.width, a.y + a.height};
 }
 
@@ -155,15 +148,4 @@ HDC ShellBeginPaint(HWND hwnd, LPPAINTSTRUCT paint) {
     return dc;
 }
 
-SHORT FullscreenKeyState(int vk) {
-    const SHORT state = GetAsyncKeyState(vk);
-    if (vk == VK_F11) return 0;
-    if (vk == VK_RETURN && g_enterKept) {
-        if ((state & 0x8000) == 0) {
-            g_enterKept = false;  // let go while another window had the keyboard
-            return state;
-        }
-        return 0;
-    }
-    return state;
-}
+bool FullscreenGameSeesDown(int vk, bool keyboardDown) { return g_keys.ProgramSeesDown(vk, keyboardDown); }
