@@ -71,6 +71,10 @@ void FullscreenAttach(HWND hwnd) { g_window = hwnd; }
 
 bool IsFullscreen() { return g_fullscreen; }
 
+void FullscreenEnter(HWND hwnd) {
+    if (!g_fullscreen) Enter(hwnd);
+}
+
 bool FullscreenTakeKey(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (hwnd != g_window) return false;
     // Alt+Enter's character, which the default handling would answer with a beep (no menu takes it).

@@ -14,6 +14,8 @@ bool FullscreenTakeKey(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 // the window is not fullscreen.
 bool FullscreenRefit(HWND hwnd);
 bool IsFullscreen();
+// Makes the window borderless over its monitor (--fullscreen), as Alt+Enter does; nothing when it is already.
+void FullscreenEnter(HWND hwnd);
 
 // The largest 4:3 rectangle on a width x height client, centred; whole pixels, never larger than the client:
 // core::FullscreenArea, as a RECT.

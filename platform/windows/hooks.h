@@ -1,6 +1,6 @@
 // hooks.h -- Windows build only, included ahead of every game source: the calls that the Windows shell does
-// its own way go to it (shell_window.h, cp949_text.h, fullscreen.h, shell_input.h). The game's sources are
-// unchanged.
+// its own way go to it (shell_start.h, shell_window.h, cp949_text.h, fullscreen.h, shell_input.h). The game's
+// sources are unchanged.
 #pragma once
 
 #include <windows.h>
@@ -8,8 +8,10 @@
 #include "cp949_text.h"
 #include "fullscreen.h"
 #include "shell_input.h"
+#include "shell_start.h"
 #include "shell_window.h"
 
+#define WinMain ShellGameWinMain
 #define RegisterClassExA ShellRegisterClassEx
 #define CreateWindowExA ShellCreateWindowEx
 #define TextOutA Cp949TextOut

@@ -1,13 +1,13 @@
 // shell_window.cpp -- the class and window of the Windows build, and the procedure in front of the game's.
 #include "shell_window.h"
 
-#include <cstdlib>
 #include <map>
 #include <string>
 
 #include "cp949_text.h"
 #include "fullscreen.h"
 #include "resource.h"
+#include "shell_start.h"
 #include "xinput_pads.h"
 
 namespace {
@@ -62,11 +62,13 @@ int SystemDpi() {
 
 int Scaled(int size, int dpi) { return size == CW_USEDEFAULT ? size : MulDiv(size, dpi, 96); }
 
-// --no-gamepad turns the pads off, as on Linux: for a pad that another program reads meanwhile.
-bool PadsWanted() {
-    for (int i = 1; i < __argc; ++i)
-        if (__argv[i] != nullptr && lstrcmpA(__argv[i], "--no-gamepad") == 0) return false;
-    return true;
+// The outer size for a client of width x height pixels (--window): the client is the player's, in pixels,
+// whatever the display's scale.
+void OuterForClient(DWORD style, DWORD exStyle, int* width, int* height) {
+    RECT r = {0, 0, *width, *height};
+    if (!AdjustWindowRectEx(&r, style, FALSE, exStyle)) return;
+    *width = r.right - r.left;
+    *height = r.bottom - r.top;
 }
 
 }  // namespace
@@ -89,9 +91,17 @@ ATOM ShellRegisterClassEx(const WNDCLASSEXA* wc) {
 
 HWND ShellCreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR title, DWORD style, int x, int y, int width,
                          int height, HWND parent, HMENU menu, HINSTANCE instance, LPVOID param) {
-    const int dpi = SystemDpi();
-    width = Scaled(width, dpi);
-    height = Scaled(height, dpi);
+    const core::Options& options = ShellOptions();
+    const bool top = parent == nullptr && (style & WS_CHILD) == 0;
+    if (top && options.windowWidth > 0) {
+        width = options.windowWidth;
+        height = options.windowHeight;
+        OuterForClient(style, exStyle, &width, &height);
+    } else {
+        const int dpi = SystemDpi();
+        width = Scaled(width, dpi);
+        height = Scaled(height, dpi);
+    }
     std::wstring wide, wideClass;
     const bool atom = IS_INTRESOURCE(className);
     HWND hwnd = nullptr;
@@ -104,9 +114,11 @@ HWND ShellCreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR title, DWORD st
                                style, x, y, width, height, parent, menu, instance, param);
         g_creatingTitle = nullptr;
     }
-    if (hwnd != nullptr && parent == nullptr) {
+    if (hwnd != nullptr && top) {
         FullscreenAttach(hwnd);
-        XInputPadsStart(hwnd, PadsWanted() ? LoadXInputGetState() : nullptr);
+        if (options.fullscreen) FullscreenEnter(hwnd);
+        // --no-gamepad turns the pads off, as on Linux: for a pad that another program reads meanwhile.
+        XInputPadsStart(hwnd, options.noGamepad ? nullptr : LoadXInputGetState());
     }
     return hwnd;
 }

@@ -10,7 +10,7 @@
 ATOM ShellRegisterClassEx(const WNDCLASSEXA* wc);
 
 // CreateWindowExA, with the title read as CP949 and given to the window at its creation, and a given size
-// scaled from 96 DPI to the system's. The top-level window gets the fullscreen keys and the pads (XInput,
-// unless the command line has --no-gamepad).
+// scaled from 96 DPI to the system's. The top-level window takes the options (shell_start.h): --window's client
+// in pixels, whatever the scale, --fullscreen, and the pads (XInput) unless --no-gamepad; and the fullscreen keys.
 HWND ShellCreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR title, DWORD style, int x, int y, int width,
                          int height, HWND parent, HMENU menu, HINSTANCE instance, LPVOID param);
