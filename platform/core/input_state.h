@@ -43,6 +43,9 @@ public:
     // One step of the pads' pointer at `now` ms on the program's clock, over the area the program takes for its
     // client, with the real pointer at (realX, realY) on the screen. Without a pad it costs nothing.
     void StepPointer(const pad::Area& area, int realX, int realY, uint32_t now);
+    // Whether a step has nothing to do (no pad, and the pads' pointer not shown), so the caller may skip reading
+    // the real pointer for it; the pointer then forgets its previous step, as a step would.
+    bool PointerAtRest() { return pad::Resting(&pointer_, AnyPad()); }
     // The pointer the program sees, on the screen: the pads' while a stick drives it, else the real one given.
     void Pointer(const pad::Area& area, int realX, int realY, int* x, int* y) const;
     // Whether the pads' pointer is the one the program sees.

@@ -3,6 +3,7 @@
 
 #include "fullscreen_area.h"
 #include "fullscreen_keys.h"
+#include "shell_pace.h"
 
 namespace {
 
@@ -130,6 +131,7 @@ RECT ShellClientOnScreen(HWND hwnd) {
 }
 
 HDC ShellBeginPaint(HWND hwnd, LPPAINTSTRUCT paint) {
+    ShellPaceFrameShown(hwnd);
     if (!Ours(hwnd)) return BeginPaint(hwnd, paint);
     // The game invalidates what it takes for the client, the area's size from the corner: the frame must be
     // free to paint the whole client, bars included.

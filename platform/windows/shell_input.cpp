@@ -2,6 +2,8 @@
 #include "shell_input.h"
 
 #include "fullscreen.h"
+#include "shell_pace.h"
+#include "shell_start.h"
 #include "xinput_pads.h"
 
 namespace {
@@ -27,7 +29,11 @@ BOOL ShellPeekMessage(LPMSG msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT
         g_readAt = now;
         XInputPadsPoll(now);
     }
-    return PeekMessageA(msg, hwnd, filterMin, filterMax, removeMsg);
+    if (PeekMessageA(msg, hwnd, filterMin, filterMax, removeMsg)) return TRUE;
+    // --low-power: with nothing waiting, the loop rests until the display can show its next frame or input
+    // comes, so each pass draws a frame that is shown.
+    if (ShellOptions().lowPower) ShellPaceRest();
+    return FALSE;
 }
 
 SHORT ShellGetAsyncKeyState(int vk) {

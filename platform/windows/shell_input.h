@@ -12,7 +12,8 @@ core::InputState& ShellInputState();
 pad::Area ShellGameArea();
 
 // PeekMessageA, as the game loop calls it once a pass: the pads are read first (once per millisecond of the
-// clock at most), so that their keys, pointer and A's click are there for the ticks of this pass.
+// clock at most), so that their keys, pointer and A's click are there for the ticks of this pass; with
+// --low-power an empty queue rests the loop (shell_pace.h).
 BOOL ShellPeekMessage(LPMSG msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT removeMsg);
 // GetAsyncKeyState: down while the keyboard (as fullscreen.h lets the game see it) or a pad holds the key. It
 // reads; the pads are read by the pass (ShellPeekMessage), never here.

@@ -7,7 +7,9 @@
 #include "cp949_text.h"
 #include "fullscreen.h"
 #include "resource.h"
+#include "shell_pace.h"
 #include "shell_start.h"
+#include "work_area.h"
 #include "xinput_pads.h"
 
 namespace {
@@ -28,17 +30,30 @@ LRESULT CreateWithWideTitle(HWND hwnd, WPARAM wParam, const CREATESTRUCTA* cs) {
     return DefWindowProcW(hwnd, WM_NCCREATE, wParam, reinterpret_cast<LPARAM>(&wide));
 }
 
+// The rectangle moved and shrunk into the work area of the monitor it is nearest to, as far as it goes: a
+// suggestion far off every screen, or larger than the screen, still leaves the window on one, whole.
+RECT WithinWorkArea(const RECT& r) {
+    MONITORINFO info = {sizeof(MONITORINFO), {}, {}, 0};
+    if (!GetMonitorInfoW(MonitorFromRect(&r, MONITOR_DEFAULTTONEAREST), &info)) return r;
+    const core::Rect k = core::KeptWithin({r.left, r.top, r.right, r.bottom},
+                                          {info.rcWork.left, info.rcWork.top, info.rcWork.right, info.rcWork.bottom});
+    return RECT{k.left, k.top, k.right, k.bottom};
+}
+
 LRESULT CALLBACK ShellWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NCCREATE && g_creatingTitle != nullptr)
         return CreateWithWideTitle(hwnd, wParam, reinterpret_cast<const CREATESTRUCTA*>(lParam));
     if (FullscreenTakeKey(hwnd, message, wParam, lParam)) return 0;
+    if (message == WM_DISPLAYCHANGE) ShellPaceDisplayChanged();
     if (message == WM_DPICHANGED) {
         // Moved to a display of another scale, the window takes the size and place the system suggests, which
-        // keeps its size on screen (the message comes to per-monitor aware programs only, 8.1 and later).
+        // keeps its size on screen (the message comes to per-monitor aware programs only, 8.1 and later), kept
+        // within that display's work area.
         if (FullscreenRefit(hwnd)) return 0;
-        const RECT* r = reinterpret_cast<const RECT*>(lParam);
-        SetWindowPos(hwnd, nullptr, r->left, r->top, r->right - r->left, r->bottom - r->top,
-                     SWP_NOZORDER | SWP_NOACTIVATE);
+        const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
+        if (suggested == nullptr) return 0;
+        const RECT r = WithinWorkArea(*suggested);
+        SetWindowPos(hwnd, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top, SWP_NOZORDER | SWP_NOACTIVATE);
         return 0;
     }
     auto it = g_gameProcs.find(static_cast<ATOM>(GetClassWord(hwnd, GCW_ATOM)));
@@ -116,6 +131,7 @@ HWND ShellCreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR title, DWORD st
     }
     if (hwnd != nullptr && top) {
         FullscreenAttach(hwnd);
+        ShellPaceAttach(hwnd);
         if (options.fullscreen) FullscreenEnter(hwnd);
         // --no-gamepad turns the pads off, as on Linux: for a pad that another program reads meanwhile.
         XInputPadsStart(hwnd, options.noGamepad ? nullptr : LoadXInputGetState());

@@ -105,15 +105,23 @@ HWND XInputPadsWindow() { return g_pads.hwnd; }
 void XInputPadsPoll(DWORD now) {
     if (g_pads.getState == nullptr) return;
     core::InputState& in = ShellInputState();
+    int emptyPick = -1;
+    bool ask[XUSER_MAX_COUNT] = {};
+    bool any = false;
+    for (int id = 0; id < XUSER_MAX_COUNT; ++id) any = (ask[id] = Due(id, now, &emptyPick)) || any;
+    if (emptyPick >= 0) any = ask[emptyPick] = true;
+    // Most passes of a player without a pad ask no slot and have no pointer to move: they then cost no call to
+    // the system at all.
+    if (!any && in.PointerAtRest()) return;
     const bool focused = g_pads.hwnd != nullptr && GetForegroundWindow() == g_pads.hwnd;
     bool click = false;
-    int emptyPick = -1;
     for (int id = 0; id < XUSER_MAX_COUNT; ++id)
-        if (Due(id, now, &emptyPick)) click = Read(id, now, focused) || click;
-    if (emptyPick >= 0) click = Read(emptyPick, now, focused) || click;
+        if (ask[id]) click = Read(id, now, focused) || click;
     for (int vk : pad::kKeys) in.Sync(vk);
-    POINT real = {0, 0};
-    GetCursorPos(&real);
-    in.StepPointer(ShellGameArea(), real.x, real.y, now);
+    if (!in.PointerAtRest()) {
+        POINT real = {0, 0};
+        GetCursorPos(&real);
+        in.StepPointer(ShellGameArea(), real.x, real.y, now);
+    }
     if (click) Click();
 }
