@@ -58,6 +58,29 @@ HFONT HangulFont(HDC dc, const TEXTMETRICW& metrics) {
     return font;
 }
 
+// The device context's default font as it is at 96 DPI, or null where that is the font it has: at a higher DPI
+// the system's default font grows with it, and the game's 640 x 480 picture, which the game stretches to the
+// window itself, would then carry text too large for its places. Made once and kept, as the Hangul fonts are.
+HFONT DefaultFontAt96Dpi(HDC dc) {
+    // A memory DC's DPI is the system's, which stays for the process's life: asked once (under Wine the question
+    // goes to the server).
+    static const int dpi = GetDeviceCaps(dc, LOGPIXELSY);
+    HGDIOBJ stock = GetStockObject(SYSTEM_FONT);
+    if (dpi <= 0 || dpi == 96 || GetCurrentObject(dc, OBJ_FONT) != stock) return nullptr;
+    static HFONT sized = nullptr;
+    if (sized != nullptr) return sized;
+    LOGFONTW font = {};
+    if (GetObjectW(stock, sizeof(font), &font) != sizeof(font) || font.lfHeight == 0) return nullptr;
+    // The system font's cell at 96 DPI, and its characters' width in the proportion they have there (16 to 7):
+    // the font mapper would otherwise pick a wider face for the height alone, and Wine keeps the stock font's
+    // width at its 96-DPI value whatever the scale, so neither can be taken as it is.
+    font.lfHeight = MulDiv(font.lfHeight, 96, dpi);
+    font.lfWidth = MulDiv(font.lfHeight, 7, 16);
+    sized = CreateFontIndirectW(&font);
+    if (sized != nullptr) ++g_fontsMade;
+    return sized;
+}
+
 }  // namespace
 
 bool Cp949ToWide(LPCSTR text, int length, std::wstring* wide) {
@@ -79,13 +102,19 @@ BOOL Cp949TextOut(HDC dc, int x, int y, LPCSTR text, int length) {
     const int count = static_cast<int>(wide.size());
     bool korean = false;
     for (wchar_t c : wide) korean = korean || c >= 0x80;
+    HFONT sized = DefaultFontAt96Dpi(dc);
+    HGDIOBJ before = sized != nullptr ? SelectObject(dc, sized) : nullptr;
     // The default font of a non-Korean system has no Hangul: Korean text is drawn in a Hangul face of the same
     // cell height and weight.
     TEXTMETRICW metrics;
-    if (!korean || GetTextCharset(dc) == HANGUL_CHARSET || !GetTextMetricsW(dc, &metrics))
-        return TextOutW(dc, x, y, wide.c_str(), count);
-    HGDIOBJ old = SelectObject(dc, HangulFont(dc, metrics));
-    BOOL drawn = TextOutW(dc, x, y, wide.c_str(), count);
-    SelectObject(dc, old);
+    BOOL drawn = FALSE;
+    if (!korean || GetTextCharset(dc) == HANGUL_CHARSET || !GetTextMetricsW(dc, &metrics)) {
+        drawn = TextOutW(dc, x, y, wide.c_str(), count);
+    } else {
+        HGDIOBJ old = SelectObject(dc, HangulFont(dc, metrics));
+        drawn = TextOutW(dc, x, y, wide.c_str(), count);
+        SelectObject(dc, old);
+    }
+    if (before != nullptr) SelectObject(dc, before);
     return drawn;
 }

@@ -11,8 +11,10 @@
 // the callers then leave the text to the ANSI call, as before.
 bool Cp949ToWide(LPCSTR text, int length, std::wstring* wide);
 
-// TextOutA, with the text read as CP949; length counts bytes, as for TextOutA.
+// TextOutA, with the text read as CP949; length counts bytes, as for TextOutA. Text in the device context's
+// default font is drawn at that font's 96-DPI size whatever the DPI, so the picture is the same at any scale.
 BOOL Cp949TextOut(HDC dc, int x, int y, LPCSTR text, int length);
 
-// How many Hangul fonts Cp949TextOut has made: one per cell height and weight it has drawn in, each kept.
+// How many fonts Cp949TextOut has made: one Hangul font per cell height and weight it has drawn in, and one
+// default font per size it stood in for, each kept.
 size_t Cp949FontsMade();
