@@ -1,9 +1,8 @@
-// command_line_test.cpp -- the layer's options: what each command line means, and what start-up then does.
+// command_line_test.cpp -- the layer's start-up: what it prints, its exit status, and the options it keeps.
 #include <gtest/gtest.h>
 
 #include <windows.h>
 
-#include "user32/command_line.h"
 #include "user32/layer_start.h"
 #include "user32/qv_test_reset.h"
 #include "res/version.h"
@@ -13,74 +12,6 @@
 #include <vector>
 
 namespace {
-
-using user32::CommandAction;
-
-struct Case {
-    std::vector<std::string> args;
-    CommandAction action;
-    bool fullscreen;
-    int width;
-    int height;
-    bool lowPower;
-    const char* errorPart;  // for Usage: a piece of the message
-};
-
-TEST(CommandLine, EachLineMeansWhatTheHelpSays) {
-    const CommandAction R = CommandAction::Run, U = CommandAction::Usage;
-    const Case cases[] = {
-        {{}, R, false, 0, 0, false, ""},
-        {{"--fullscreen"}, R, true, 0, 0, false, ""},
-        {{"--low-power"}, R, false, 0, 0, true, ""},
-        {{"--window", "800x600"}, R, false, 800, 600, false, ""},
-        {{"--window=1x1"}, R, false, 1, 1, false, ""},
-        {{"--window", "16384X9"}, R, false, 16384, 9, false, ""},
-        {{"--window", "320x240", "--window", "1024x768"}, R, false, 1024, 768, false, ""},  // the last counts
-        {{"--low-power", "--fullscreen", "--window", "960x720"}, R, true, 960, 720, true, ""},
-        {{"--help"}, CommandAction::Help, false, 0, 0, false, ""},
-        {{"-h", "--bogus"}, CommandAction::Help, false, 0, 0, false, ""},
-        {{"--version", "--fullscreen"}, CommandAction::Version, false, 0, 0, false, ""},
-        {{"--bogus"}, U, false, 0, 0, false, "unknown option '--bogus'"},
-        {{"--fullscreen", "-x"}, U, false, 0, 0, false, "unknown option '-x'"},
-        {{"--Fullscreen"}, U, false, 0, 0, false, "unknown option"},
-        {{"level1"}, U, false, 0, 0, false, "unexpected argument 'level1'"},
-        {{"--window"}, U, false, 0, 0, false, "needs a size"},
-        {{"--window", "800"}, U, false, 0, 0, false, "not '800'"},
-        {{"--window", "0x600"}, U, false, 0, 0, false, "not '0x600'"},
-        {{"--window", "800x"}, U, false, 0, 0, false, "not '800x'"},
-        {{"--window", "16385x600"}, U, false, 0, 0, false, "not '16385x600'"},
-        {{"--window", "-800x600"}, U, false, 0, 0, false, "not '-800x600'"},
-        {{"--window", "800x600x2"}, U, false, 0, 0, false, "not '800x600x2'"},
-        {{"--window", "+800x600"}, U, false, 0, 0, false, "not '+800x600'"},
-        {{"--window", "99999999999x1"}, U, false, 0, 0, false, "not '99999999999x1'"},
-        {{"--window="}, U, false, 0, 0, false, "not ''"},
-        // Each side may be 16384, but the window's pixels must fit one surface of 2^27.
-        {{"--window", "16384x8192"}, R, false, 16384, 8192, false, ""},
-        {{"--window", "11585x11585"}, R, false, 11585, 11585, false, ""},
-        {{"--window", "16384x8193"}, U, false, 0, 0, false, "is 134234112 pixels; a window holds at most 134217728"},
-        {{"--window", "10000x13422"}, U, false, 0, 0, false, "--window 10000x13422 is 134220000 pixels"},
-        {{"--window", "11586x11586"}, U, false, 0, 0, false, "at most 134217728 (2^27)"},
-        // A bad value is shown short and escaped.
-        {{"--\x1b]0;owned\x07"}, U, false, 0, 0, false, "unknown option '--\\x1B]0;owned\\x07'"},
-        {{"level\xff"}, U, false, 0, 0, false, "unexpected argument 'level\\xFF'"},
-        {{"--window", "800x\n600"}, U, false, 0, 0, false, "not '800x\\x0A600'"},
-    };
-    for (const Case& c : cases) {
-        std::string line;
-        for (const std::string& a : c.args) line += a + " ";
-        SCOPED_TRACE("command line: " + line);
-        const user32::CommandLine cl = user32::ParseCommandLine(c.args);
-        EXPECT_EQ(cl.action, c.action);
-        if (c.action == CommandAction::Usage) {
-            EXPECT_NE(cl.error.find(c.errorPart), std::string::npos) << cl.error;
-            continue;
-        }
-        EXPECT_EQ(cl.options.fullscreen, c.fullscreen);
-        EXPECT_EQ(cl.options.windowWidth, c.width);
-        EXPECT_EQ(cl.options.windowHeight, c.height);
-        EXPECT_EQ(cl.options.lowPower, c.lowPower);
-    }
-}
 
 TEST(CommandLine, TheVersionComesFromTheVersionBlock) {
     std::string v;

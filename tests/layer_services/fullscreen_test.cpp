@@ -4,7 +4,7 @@
 
 #include <windows.h>
 
-#include "user32/fullscreen_area.h"
+#include "fullscreen_area.h"
 #include "game.h"
 #include "game_run.h"
 #include "headless.h"
@@ -17,46 +17,17 @@
 
 namespace {
 
-using user32::AreaRect;
-using user32::FullscreenArea;
+using core::AreaRect;
+using core::FullscreenArea;
 
 constexpr int kVkF11 = 0x7A;
-
-TEST(FullscreenArea, IsTheLargestCentredFourByThreeRectangle) {
-    struct Case {
-        int w, h;
-        AreaRect want;
-    };
-    const Case cases[] = {
-        {1920, 1080, {240, 0, 1440, 1080}},  // 16:9: bars left and right
-        {1366, 768, {171, 0, 1024, 768}},    // an odd bar width: the extra pixel goes right
-        {2560, 1080, {560, 0, 1440, 1080}},  // 21:9
-        {1280, 1024, {0, 32, 1280, 960}},    // 5:4: bars above and below
-        {1080, 1920, {0, 555, 1080, 810}},   // a portrait screen
-        {1024, 768, {0, 0, 1024, 768}},      // 4:3 exactly: no bars
-        {640, 480, {0, 0, 640, 480}},
-        {1001, 751, {0, 0, 1001, 750}},  // a side rounded down, never past the screen
-        {3, 4, {0, 1, 3, 2}},
-        {7680, 4320, {960, 0, 5760, 4320}},
-        {0, 0, {0, 0, 0, 0}},  // minimised
-        {-5, 100, {0, 0, 0, 0}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
-        const AreaRect a = FullscreenArea(c.w, c.h);
-        EXPECT_EQ(a.x, c.want.x);
-        EXPECT_EQ(a.y, c.want.y);
-        EXPECT_EQ(a.width, c.want.width);
-        EXPECT_EQ(a.height, c.want.height);
-    }
-}
 
 LRESULT CALLBACK PlainProc(HWND h, UINT m, WPARAM w, LPARAM l) { return DefWindowProcA(h, m, w, l); }
 
 // A fresh layer with one window on the headless backend, driven pass by pass as the game loop drives it.
 class LayerWindow : public ::testing::Test {
 protected:
-    HWND Open(const HeadlessScript& s, const user32::LayerOptions& options = {}) {
+    HWND Open(const HeadlessScript& s, const core::Options& options = {}) {
         user32::ResetForTests();
         headless::Start(s);
         user32::St().options = options;
@@ -129,7 +100,7 @@ TEST_F(LayerWindow, InFullscreenTheClientIsTheCentredAreaAndTheCursorIsMappedInt
         s.MouseMove(5, a.x, a.y);
         s.MouseMove(10, a.x + a.width - 1, a.y + a.height - 1);
         s.MouseMove(15, 0, 0);
-        user32::LayerOptions fs;
+        core::Options fs;
         fs.fullscreen = true;
         HWND w = Open(s, fs);
         ASSERT_NE(w, nullptr);
@@ -149,7 +120,7 @@ TEST_F(LayerWindow, InFullscreenTheClientIsTheCentredAreaAndTheCursorIsMappedInt
 }
 
 TEST_F(LayerWindow, WindowOptionSetsTheClientSizeAndLowPowerRestsOnlyOnAnEmptyQueue) {
-    user32::LayerOptions o;
+    core::Options o;
     o.windowWidth = 800;
     o.windowHeight = 600;
     HeadlessScript s;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "resource.h"
+#include "shell_test_window.h"
 #include "shell_window.h"
 
 namespace {
@@ -145,3 +146,37 @@ TEST(ShellWindow, TheProgramIconsMaskIsSetExactlyWhereItsPixelsAreTransparent) {
 }
 
 }  // namespace
+
+// WM_DPICHANGED as an attacker or a confused driver may send it: with no rectangle it changes nothing, and a
+// rectangle far off every screen or larger than one still leaves the window whole on its monitor's work area.
+TEST(ShellWindow, AScaleChangeKeepsTheWindowOnItsMonitorAndANullRectangleIsIgnored) {
+    HWND hwnd = shelltest::OpenShellWindow("ShellDpiTest", DefWindowProcA, WS_EX_CLIENTEDGE,
+                                           WS_VISIBLE | WS_OVERLAPPEDWINDOW, 50, 40, 660, 523);
+    ASSERT_NE(hwnd, nullptr);
+    RECT before, after;
+    GetWindowRect(hwnd, &before);
+    EXPECT_EQ(SendMessageA(hwnd, WM_DPICHANGED, MAKEWPARAM(192, 192), 0), 0);
+    GetWindowRect(hwnd, &after);
+    EXPECT_TRUE(EqualRect(&before, &after));
+    MONITORINFO info = {sizeof(info), {}, {}, 0};
+    GetMonitorInfoW(MonitorFromWindow(hwnd, MONITOR_DEFAULTTONEAREST), &info);
+    const RECT work = info.rcWork;
+    const struct {
+        const char* what;
+        RECT suggested;
+    } cases[] = {
+        {"far to the right and below", {30000, 30000, 30660, 30523}},
+        {"far to the left and above", {-2000000000, -2000000000, -1999999340, -1999999477}},
+        {"larger than the screen", {-500, -500, 20000, 20000}},
+    };
+    for (const auto& c : cases) {
+        SendMessageA(hwnd, WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&c.suggested));
+        GetWindowRect(hwnd, &after);
+        EXPECT_GE(after.left, work.left) << c.what;
+        EXPECT_GE(after.top, work.top) << c.what;
+        EXPECT_LE(after.right, work.right) << c.what;
+        EXPECT_LE(after.bottom, work.bottom) << c.what;
+        EXPECT_GT(after.right - after.left, 0) << c.what;
+    }
+    DestroyWindow(hwnd);
+}

@@ -35,6 +35,9 @@ DWORD WINAPI FakeGetState(DWORD user, XINPUT_STATE* state) {
     return ERROR_SUCCESS;
 }
 
+// Whether the game sees the key down, with no keyboard key down in these tests.
+bool PadsHold(int vk) { return ShellInputState().Down(vk); }
+
 std::vector<MSG> g_clicks;  // the left button's messages the window got
 
 LRESULT CALLBACK Recorder(HWND h, UINT m, WPARAM w, LPARAM l) {
@@ -56,9 +59,12 @@ void Pump() {
     while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
 }
 
-// The keys as the game reads them in a tick, through the shell, which reads the pads once per clock tick.
+// The keys as the game reads them in a tick, through the shell: the loop's pass reads the pads (at most once per
+// millisecond of the clock), the tick then reads the keys.
 std::string GameReads() {
     Sleep(2);
+    MSG msg;
+    ShellPeekMessage(&msg, nullptr, 0, 0, PM_NOREMOVE);
     std::string held;
     for (int i = 0; i < 6; ++i)
         if (ShellGetAsyncKeyState(kGameKeys[i]) & 0x8000) held += kKeyNames[i];
@@ -88,7 +94,7 @@ protected:
         Pump();
         ASSERT_EQ(GetForegroundWindow(), hwnd_);
         XInputPadsStart(hwnd_, FakeGetState);
-        GameReads();  // pad 0 found at rest
+        PollAt(0);  // pad 0 found at rest
     }
     void TearDown() override {
         XInputPadsStart(nullptr, nullptr);
@@ -188,11 +194,11 @@ TEST_F(XInputPads, AHoldsUpAndClicksWhenLetGoAtThePointerUnlessTheSceneKeysChang
 TEST_F(XInputPads, AnUnpluggedPadLetsGoAndIsFoundAgainWithinASecond) {
     g_slots[0].pad.wButtons = XINPUT_GAMEPAD_A | XINPUT_GAMEPAD_DPAD_RIGHT;
     PollAt(1000);
-    EXPECT_TRUE(XInputPadsHold(VK_RIGHT));
+    EXPECT_TRUE(PadsHold(VK_RIGHT));
     g_slots[0].connected = false;
     PollAt(1016);
-    EXPECT_FALSE(XInputPadsHold(VK_RIGHT));
-    EXPECT_FALSE(XInputPadsHold(VK_UP));
+    EXPECT_FALSE(PadsHold(VK_RIGHT));
+    EXPECT_FALSE(PadsHold(VK_UP));
     EXPECT_TRUE(g_clicks.empty()) << "unplugging with A down is no click";
     // An empty slot is asked once a second, not once a tick.
     const int asked = g_slots[0].asked;
@@ -200,9 +206,9 @@ TEST_F(XInputPads, AnUnpluggedPadLetsGoAndIsFoundAgainWithinASecond) {
     PollAt(1032);
     PollAt(2000);
     EXPECT_EQ(g_slots[0].asked, asked);
-    EXPECT_FALSE(XInputPadsHold(VK_RIGHT));
+    EXPECT_FALSE(PadsHold(VK_RIGHT));
     PollAt(2016);
-    EXPECT_TRUE(XInputPadsHold(VK_RIGHT)) << "plugged in again";
+    EXPECT_TRUE(PadsHold(VK_RIGHT)) << "plugged in again";
     g_slots[0].pad.wButtons = 0;
     PollAt(2032);
     EXPECT_TRUE(g_clicks.empty()) << "A was already down when the pad came back";
@@ -215,6 +221,24 @@ TEST_F(XInputPads, AnUnpluggedPadLetsGoAndIsFoundAgainWithinASecond) {
     g_slots[0].pad.wButtons = 0;
     PollAt(3100);
     EXPECT_TRUE(g_clicks.empty()) << "the release of an A pressed before the unplug";
+}
+
+TEST_F(XInputPads, EmptySlotsAreAskedOnceASecondAndNeverTwoInOnePass) {
+    // Slot 0 has a pad; 1 to 3 are empty. The pad is asked every pass, an empty slot at most one per pass.
+    std::vector<int> before(XUSER_MAX_COUNT);
+    int emptyAsks = 0;
+    for (DWORD t = 16; t <= 4000; t += 16) {
+        for (int i = 0; i < XUSER_MAX_COUNT; ++i) before[i] = g_slots[i].asked;
+        PollAt(t);
+        EXPECT_EQ(g_slots[0].asked, before[0] + 1) << "at " << t;
+        int asked = 0;
+        for (int i = 1; i < XUSER_MAX_COUNT; ++i) asked += g_slots[i].asked - before[i];
+        EXPECT_LE(asked, 1) << "at " << t;
+        emptyAsks += asked;
+    }
+    // About 4 seconds: each of the three empty slots about four times.
+    EXPECT_GE(emptyAsks, 9);
+    EXPECT_LE(emptyAsks, 12);
 }
 
 TEST_F(XInputPads, TwoPadsHoldTheirKeysTogether) {
@@ -272,14 +296,14 @@ TEST_F(XInputPads, ASticksMovesAPointerOfTheShellsOwnAndTheRealMouseTakesItBack)
 TEST_F(XInputPads, AWindowInTheBackgroundGetsNothingFromThePads) {
     g_slots[0].pad.wButtons = XINPUT_GAMEPAD_A;
     PollAt(0);
-    ASSERT_TRUE(XInputPadsHold(VK_UP));
+    ASSERT_TRUE(PadsHold(VK_UP));
     HWND other = CreateWindowExA(0, "QvPadTest", "other", WS_POPUP | WS_VISIBLE, 600, 100, 100, 100, nullptr, nullptr,
                                  GetModuleHandleA(nullptr), nullptr);
     SetForegroundWindow(other);
     Pump();
     ASSERT_EQ(GetForegroundWindow(), other);
     PollAt(16);
-    EXPECT_FALSE(XInputPadsHold(VK_UP));
+    EXPECT_FALSE(PadsHold(VK_UP));
     g_slots[0].pad.wButtons = 0;
     PollAt(32);
     EXPECT_TRUE(g_clicks.empty()) << "A let go in the background";

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# game_run.sh -- the Windows executable under Wine, once in a US English and once in a Korean locale, played as
-# the native build is played on the same X server, and each state's screenshot compared with the native one.
+# game_run.sh -- the Windows executable under Wine, once in a US English and once in a Korean locale, and once
+# more paced with --low-power, played as the native build is played on the same X server, and each state's
+# screenshot compared with the native one.
 #
 # A run: the title, at the client size Wine gives the 660 x 523 window (what its frame leaves, read from the
 # Wine under test: 648 x 492 on Wine 8, 648 x 485 on Wine 10, where Windows 10 gives 640 x 480; the native
@@ -269,11 +270,14 @@ wine_close "$WID" "$game"
 
 # ---- the Windows build under Wine ----
 cd "$(dirname "$winexe")"
-for loc in en_US.UTF-8 ko_KR.UTF-8; do
-  name=wine-${loc%%.*}
-  echo "== Windows build under Wine, $loc"
+# The third run is paced (--low-power): the route must touch the goal in the same ticks as the default loop.
+for run in en_US.UTF-8 ko_KR.UTF-8 "en_US.UTF-8 --low-power"; do
+  read -r loc opts <<<"$run"
+  name=wine-${loc%%.*}${opts:+-low-power}
+  echo "== Windows build under Wine, $loc${opts:+ $opts}"
   t0=$SECONDS
-  wine_spawn "$loc" "$winexe"
+  # shellcheck disable=SC2086
+  wine_spawn "$loc" "$winexe" $opts
   game=$WINE_PID
   ON_WINE=1
   find_window

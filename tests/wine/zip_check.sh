@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # zip_check.sh ZIP OBJDUMP XTOOL WORK -- the Windows download as a player gets it: the zip holds the stripped
-# executable, test.bmp and README.txt and nothing else, it is small, and the executable unpacked from it
+# executable, test.bmp, README.txt and COPYRIGHT.txt and nothing else, it is small, and the executable unpacked from it
 # starts under Wine (a fresh prefix of its own, on a 1920 x 1080 screen under the window manager of QV_WM), shows its
 # Korean title from the start and its title screen with the cursor picture read from the zip's folder, fills
 # the screen on F11 with the 4:3 picture between black bars, starts the stage on a click where that picture
@@ -23,9 +23,9 @@ mkdir -p "$dir" "$work/shots"
 shots=$work/shots
 
 # ---- what the zip holds ----
-names=$(cmake -E tar tf "$zip" | sort | tr '\n' ' ')
+names=$(cmake -E tar tf "$zip" | LC_ALL=C sort | tr '\n' ' ')
 echo "zip: $(basename "$zip"), $(stat -c %s "$zip") bytes: $names"
-[ "$names" = "README.txt quorvane.exe test.bmp " ] || fail "the zip holds '$names'"
+[ "$names" = "COPYRIGHT.txt README.txt quorvane.exe test.bmp " ] || fail "the zip holds '$names'"
 # A download stays small. The executable itself is mostly its uncompressed bitmaps (the stage alone is
 # 3200 x 720 x 3 bytes), which the zip packs to a few percent.
 [ "$(stat -c %s "$zip")" -le $((3 * 1024 * 1024)) ] || fail "the zip is larger than 3 MB"
@@ -35,6 +35,9 @@ echo "quorvane.exe: $(stat -c %s "$exe") bytes"
 "$objdump" -t "$exe" | grep -q '^no symbols' || fail "the executable has a symbol table: not stripped"
 ! "$objdump" -h "$exe" | grep -q '\.debug' || fail "the executable has debug sections"
 grep -q $'\r$' "$dir/README.txt" || fail "README.txt has bare line feeds (old Notepad shows one line)"
+# The licence notice is the Debian package's copyright file, with Notepad's line ends.
+tr -d '\r' <"$dir/COPYRIGHT.txt" | cmp -s - "$(dirname "$0")/../../dist/copyright" ||
+  fail "COPYRIGHT.txt is not the package's copyright notice"
 # Resource types at the top of the resource directory: 3 icon, 14 group icon, 16 version.
 types=$("$objdump" -p "$exe" | awk '/The .rsrc Resource Directory section/{r=1}
   r && /^[0-9a-f]+   Entry: ID:/{sub(/^0x/, "", $4); sub(/,$/, "", $4); print $4}' |
@@ -50,7 +53,8 @@ for decl in '<dpiAwareness xmlns="http://schemas.microsoft.com/SMI/2016/WindowsS
   '<supportedOS Id="{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"/>'; do
   grep -qaF "$decl" "$exe" || fail "the manifest lacks $decl"
 done
-for word in Controls controller --no-gamepad test.bmp Windows; do
+for word in Controls controller --no-gamepad --low-power --window test.bmp Windows SmartScreen "Run anyway" \
+  COPYRIGHT.txt; do
   grep -q -- "$word" "$dir/README.txt" || fail "README.txt says nothing of $word"
 done
 

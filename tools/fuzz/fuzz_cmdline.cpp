@@ -1,8 +1,8 @@
-// fuzz_cmdline.cpp -- libFuzzer entry: the layer's command-line parser on arbitrary arguments (the input split at
-// NUL bytes). Checks what a caller relies on: a run has no error and either no window size or one within
+// fuzz_cmdline.cpp -- libFuzzer entry: the game's command-line parser (platform/core) on arbitrary arguments (the input
+// split at NUL bytes). Checks what a caller relies on: a run has no error and either no window size or one within
 // bounds; a usage error says what was wrong; the same arguments parse the same way; and the options of a run,
 // written back as arguments, parse to the same options.
-#include "user32/command_line.h"
+#include "options.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -20,7 +20,7 @@ void Check(bool ok, const char* what) {
     }
 }
 
-bool Same(const user32::LayerOptions& a, const user32::LayerOptions& b) {
+bool Same(const core::Options& a, const core::Options& b) {
     return a.fullscreen == b.fullscreen && a.windowWidth == b.windowWidth && a.windowHeight == b.windowHeight &&
            a.lowPower == b.lowPower;
 }
@@ -40,9 +40,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     if (size > 0) args.push_back(current);
 
-    using user32::CommandAction;
-    const user32::CommandLine c = user32::ParseCommandLine(args);
-    const user32::CommandLine again = user32::ParseCommandLine(args);
+    using core::CommandAction;
+    const core::CommandLine c = core::ParseCommandLine(args);
+    const core::CommandLine again = core::ParseCommandLine(args);
     Check(c.action == again.action && c.error == again.error && Same(c.options, again.options),
           "the same arguments parsed two ways");
     switch (c.action) {
@@ -53,14 +53,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     Check(c.error.empty(), "a run with an error");
     const int w = c.options.windowWidth, h = c.options.windowHeight;
-    Check((w == 0 && h == 0) || (w >= 1 && h >= 1 && w <= user32::kMaxWindowSide && h <= user32::kMaxWindowSide),
+    Check((w == 0 && h == 0) || (w >= 1 && h >= 1 && w <= core::kMaxWindowSide && h <= core::kMaxWindowSide),
           "a window size out of bounds");
 
     std::vector<std::string> written;
     if (c.options.fullscreen) written.push_back("--fullscreen");
     if (c.options.lowPower) written.push_back("--low-power");
     if (w != 0) written.push_back("--window=" + std::to_string(w) + "x" + std::to_string(h));
-    const user32::CommandLine back = user32::ParseCommandLine(written);
+    const core::CommandLine back = core::ParseCommandLine(written);
     Check(back.action == CommandAction::Run && Same(back.options, c.options), "a run's options do not read back");
     return 0;
 }

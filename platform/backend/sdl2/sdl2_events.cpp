@@ -91,14 +91,14 @@ void Translate(const SDL_Event& e) {
                 case SDL_WINDOWEVENT_SIZE_CHANGED: {
                     v.minimised = false;
                     v.surface = nullptr;  // a new surface: its bars are drawn afresh
-                    v.nextFrameUs = 0;    // and the new size is shown at once
+                    v.pace.Restart();     // and the new size is shown at once
                     int w = 0, h = 0;
                     if (v.window) sdl2::ClientPixels(&w, &h);
                     Emit(BackendEventType::Resized, 0, 0, w, h);
                     break;
                 }
                 case SDL_WINDOWEVENT_EXPOSED:
-                    v.nextFrameUs = 0;  // shown again at once, bars and all
+                    v.pace.Restart();  // shown again at once, bars and all
                     v.surface = nullptr;
                     break;
                 case SDL_WINDOWEVENT_CLOSE: Emit(BackendEventType::CloseRequest); break;
@@ -134,24 +134,20 @@ bool backend::PollEvent(BackendEvent* event) {
 void backend::Rest() {
     if (!(SDL_WasInit(SDL_INIT_EVENTS) & SDL_INIT_EVENTS)) return;
     auto& v = sdl2::V();
-    // A grid point that the last rest woke for and no frame took (minimised, or nothing drawn) is over. Minimised,
-    // nothing is shown and a pass still draws the whole logical screen: the loop wakes every third frame, for
-    // the ticks, which keep up at up to four a pass.
-    if (v.restedForUs == v.nextFrameUs) {
-        for (int i = v.minimised ? 3 : 1; i > 0; --i) sdl2::FrameSlotTaken(sdl2::NowUs());
-    }
+    // Minimised, nothing is shown and a pass still draws the whole logical screen: the pace skips slots.
+    v.pace.BeginRest(sdl2::NowUs(), v.minimised);
     for (;;) {
         if (!Events().empty()) return;  // handed over by the next pump, after the ticks already due
         const uint64_t now = sdl2::NowUs();
-        if (now >= v.nextFrameUs) {
+        if (v.pace.Due(now)) {
             // This frame is the next pass's to draw; one left over from before the rest would be a frame late.
             v.DropFrame();
-            v.restedForUs = v.nextFrameUs;
+            v.pace.Woke();
             return;
         }
         // Motion wakes this too, but it is no message: the cursor is read at the next tick.
         SDL_Event e;
-        const int ms = static_cast<int>((v.nextFrameUs - now + 999) / 1000);
+        const int ms = static_cast<int>((v.pace.NextUs() - now + 999) / 1000);
         if (JoysticksPresent()) {
             // SDL's wait turns into a poll every millisecond while a joystick is there; short sleeps of our own
             // wake a quarter as often and still hand input over well within a tick.

@@ -133,14 +133,14 @@ void PresentIfDue() {
     auto& v = V();
     if (!v.framePending || (v.renderer == nullptr && !v.ownFramebuffer)) return;
     const uint64_t now = sdl2::NowUs();
-    if (now < v.nextFrameUs) return;
+    if (!v.pace.Due(now)) return;
     if (v.ownFramebuffer) {
         CopyToSurface();
     } else {
         CopyToRenderer();
     }
     v.DropFrame();
-    sdl2::FrameSlotTaken(now);
+    v.pace.Shown(now);
 }
 
 }  // namespace
@@ -150,13 +150,6 @@ namespace sdl2 {
 uint64_t NowUs() {
     static const double perUs = static_cast<double>(SDL_GetPerformanceFrequency()) / 1e6;
     return static_cast<uint64_t>(static_cast<double>(SDL_GetPerformanceCounter()) / perUs);
-}
-
-void FrameSlotTaken(uint64_t now) {
-    auto& v = V();
-    // Frames keep to the display's grid; after a gap the grid starts again from now.
-    v.nextFrameUs += v.framePeriodUs;
-    if (v.nextFrameUs <= now) v.nextFrameUs = now + v.framePeriodUs;
 }
 
 bool OpenPresenter() {
@@ -184,8 +177,7 @@ bool OpenPresenter() {
     if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0) {
         hz = mode.refresh_rate;
     }
-    v.framePeriodUs = 1000000u / static_cast<uint64_t>(hz);
-    v.nextFrameUs = 0;
+    v.pace.SetRefresh(hz);
     v.surface = nullptr;
     return v.ownFramebuffer || v.renderer != nullptr;
 }

@@ -3,6 +3,8 @@
 
 #include <SDL.h>
 
+#include "frame_pace.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -29,10 +31,8 @@ struct Video {
         framePixels = nullptr;
     }
     uint32_t* lentPixels = nullptr;  // the window surface's pixels, lent for the frame being drawn (FrameStore)
-    // The display's frame grid, in microseconds of NowUs: the next frame may be shown from nextFrameUs on.
-    uint64_t framePeriodUs = 16667;
-    uint64_t nextFrameUs = 0;
-    uint64_t restedForUs = 1;  // the grid point that the last rest woke for (1: none)
+    // The display's frame grid, in microseconds of NowUs.
+    core::FramePace pace;
     // The window surface last drawn into, and where the frame went on it: the black bars are drawn again only
     // when one of these changes.
     SDL_Surface* surface = nullptr;
@@ -58,8 +58,6 @@ Video& V();
 bool OpenPresenter();
 void ClosePresenter();
 void PresentPending();
-// A frame was shown at `now`: the next grid point is due.
-void FrameSlotTaken(uint64_t now);
 // The client area in the window buffer's pixels (larger than the window's units on a high-DPI output), and a
 // point in window units turned into those pixels.
 void ClientPixels(int* width, int* height);

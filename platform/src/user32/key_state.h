@@ -14,5 +14,7 @@ void KeyboardKey(HWND hwnd, int vk, bool down);
 void SyncKey(HWND hwnd, int vk);
 // A pad event: plugged in, unplugged (it lets go of everything it held), a button or an axis.
 void PadInput(HWND hwnd, const BackendEvent& ev);
+// One step of the pads' pointer, once per pump after the pads' events, on the backend's clock.
+void StepPadPointer();
 
 }  // namespace user32

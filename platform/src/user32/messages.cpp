@@ -17,9 +17,9 @@ LPARAM CursorClientLParam() {
 
 // The wParam of a button message: the buttons and modifier keys down once the button has changed.
 WPARAM MouseKeys() {
-    const unsigned char* down = St().keyDown;
-    return (down[VK_LBUTTON] ? 0x0001 : 0) | (down[VK_RBUTTON] ? 0x0002 : 0) | (down[VK_SHIFT] ? 0x0004 : 0) |
-           (down[VK_CONTROL] ? 0x0008 : 0);  // MK_LBUTTON, MK_RBUTTON, MK_SHIFT, MK_CONTROL
+    const core::InputState& in = St().input;
+    return (in.Down(VK_LBUTTON) ? 0x0001 : 0) | (in.Down(VK_RBUTTON) ? 0x0002 : 0) | (in.Down(VK_SHIFT) ? 0x0004 : 0) |
+           (in.Down(VK_CONTROL) ? 0x0008 : 0);  // MK_LBUTTON, MK_RBUTTON, MK_SHIFT, MK_CONTROL
 }
 
 // WM_ACTIVATE's high word is the minimised state of the window at that moment.
@@ -28,30 +28,15 @@ WPARAM Activation(HWND hwnd, WORD state) {
     return MAKEWPARAM(state, w != nullptr && w->minimised ? 1 : 0);
 }
 
-constexpr int kVkF11 = 0x7A;
-
-// Alt+Enter and F11 toggle fullscreen, as players of a desktop game expect. The layer keeps these presses to
-// itself, so the program never sees an Enter it did not mean; a held key's repeats toggle nothing.
+// The toggle's keys are kept from the program (fullscreen_keys.h).
 bool TakeFullscreenToggle(int vk) {
     State& s = St();
-    bool* held = nullptr;
-    if (vk == kVkF11) {
-        held = &s.f11Held;
-    } else if (vk == VK_RETURN && (s.altEnterHeld || (s.keyDown[VK_MENU] && !s.keyDown[VK_RETURN]))) {
-        held = &s.altEnterHeld;  // an Enter the program already holds stays the program's
-    }
-    if (held == nullptr) return false;
-    if (!*held) SetFullscreen(!s.fullscreen);
-    *held = true;
-    return true;
+    const core::KeyVerdict v = s.toggleKeys.Down(vk, s.input.Down(VK_MENU), s.input.Down(VK_RETURN));
+    if (v == core::KeyVerdict::Toggle) SetFullscreen(!s.fullscreen);
+    return v != core::KeyVerdict::Pass;
 }
 
-bool TakeFullscreenToggleRelease(int vk) {
-    bool* held = vk == kVkF11 ? &St().f11Held : vk == VK_RETURN ? &St().altEnterHeld : nullptr;
-    if (held == nullptr || !*held) return false;
-    *held = false;
-    return true;
-}
+bool TakeFullscreenToggleRelease(int vk) { return St().toggleKeys.Up(vk) != core::KeyVerdict::Pass; }
 
 // Turns everything the backend gathered into messages. Input messages are posted; activation and sizing
 // are sent at once, as the system does while a thread retrieves its messages.
@@ -98,7 +83,7 @@ void PumpBackend() {
                 break;
         }
     }
-    StepPadPointer(&St().pointer, St().pads);
+    StepPadPointer();
 }
 
 bool Matches(const MSG& m, HWND hwnd, UINT lo, UINT hi) {
@@ -142,7 +127,7 @@ void user32::PostInput(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
 }
 
 void user32::PostButton(HWND hwnd, int button, bool down) {
-    St().keyDown[button == 0 ? VK_LBUTTON : VK_RBUTTON] = down ? 1 : 0;
+    St().input.Keyboard(button == 0 ? VK_LBUTTON : VK_RBUTTON, down);
     if (hwnd == nullptr) return;
     const UINT msg = button == 0 ? (down ? WM_LBUTTONDOWN : WM_LBUTTONUP) : (down ? WM_RBUTTONDOWN : WM_RBUTTONUP);
     PostInput(hwnd, msg, MouseKeys(), CursorClientLParam());
@@ -181,7 +166,4 @@ LRESULT WINAPI DispatchMessageA(const MSG* msg) {
     return SendInternal(msg->hwnd, msg->message, msg->wParam, msg->lParam);
 }
 
-SHORT WINAPI GetAsyncKeyState(int vKey) {
-    if (vKey <= 0 || vKey > 255) return 0;
-    return static_cast<SHORT>(St().keyDown[vKey] ? 0x8000u : 0u);
-}
+SHORT WINAPI GetAsyncKeyState(int vKey) { return static_cast<SHORT>(St().input.Down(vKey) ? 0x8000u : 0u); }

@@ -1,6 +1,6 @@
-// pad_input.cpp -- pads plugged in and out, their buttons and sticks turned into keys and the left mouse button.
-// A is Up (jump) while held, and clicks the left button when it is let go: a click that starts play then comes
-// with Up already released, so the character does not hop in the first ticks of play.
+// pad_input.cpp -- the backend's pad events fed to the one input state (input_state.h), and the key and button
+// messages that follow; the pads' pointer on the backend's window and clock.
+#include "backend.h"
 #include "key_state.h"
 #include "user32_state.h"
 
@@ -12,17 +12,6 @@ namespace user32 {
 
 namespace {
 
-// Applies a button or axis event to the pad's state. True when it was A let go with its click armed.
-bool UpdatePad(pad::State* pad, const BackendEvent& ev) {
-    switch (ev.type) {
-        case BackendEventType::PadButtonDown:
-        case BackendEventType::PadButtonUp:
-            return pad::SetButton(pad, ev.button, ev.type == BackendEventType::PadButtonDown);
-        case BackendEventType::PadAxis: pad::SetAxis(pad, ev.button, ev.value); return false;
-        default: return false;
-    }
-}
-
 void SyncPadKeys(HWND hwnd) {
     for (int vk : pad::kKeys) SyncKey(hwnd, vk);
 }
@@ -30,25 +19,35 @@ void SyncPadKeys(HWND hwnd) {
 }  // namespace
 
 void PadInput(HWND hwnd, const BackendEvent& ev) {
-    auto& pads = St().pads;
-    if (ev.type == BackendEventType::PadAdded) {
-        pads[ev.pad] = pad::State();
-        return;
+    core::InputState& in = St().input;
+    bool click = false;
+    switch (ev.type) {
+        case BackendEventType::PadAdded: in.PadAdded(ev.pad); return;
+        case BackendEventType::PadRemoved: in.PadRemoved(ev.pad); break;
+        case BackendEventType::PadButtonDown:
+        case BackendEventType::PadButtonUp:
+            click = in.PadButton(ev.pad, ev.button, ev.type == BackendEventType::PadButtonDown);
+            break;
+        case BackendEventType::PadAxis: in.PadAxis(ev.pad, ev.button, ev.value); break;
+        default: return;
     }
-    auto it = pads.find(ev.pad);
-    if (it == pads.end()) return;
-    if (ev.type == BackendEventType::PadRemoved) {
-        pads.erase(it);  // what it held is let go, and a half-made click is dropped
-        SyncPadKeys(hwnd);
-        return;
-    }
-    // A scene change by Enter or Escape during the hold has disarmed the click (see Changed).
-    const bool click = UpdatePad(&it->second, ev);
     SyncPadKeys(hwnd);
     if (click) {
         PostButton(hwnd, 0, true);
         PostButton(hwnd, 0, false);
     }
+}
+
+void StepPadPointer() {
+    int rx = 0, ry = 0;
+    backend::GetCursorScreen(&rx, &ry);
+    St().input.StepPointer(CurrentClientArea(), rx, ry, backend::Ticks());
+}
+
+void CursorScreen(int* x, int* y) {
+    int rx = 0, ry = 0;
+    backend::GetCursorScreen(&rx, &ry);
+    St().input.Pointer(CurrentClientArea(), rx, ry, x, y);
 }
 
 }  // namespace user32

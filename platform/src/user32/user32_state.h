@@ -3,8 +3,9 @@
 
 #include <windows.h>
 
-#include "command_line.h"
-#include "pad_pointer.h"
+#include "fullscreen_keys.h"
+#include "input_state.h"
+#include "options.h"
 
 #include <deque>
 #include <map>
@@ -32,14 +33,12 @@ struct State {
     std::deque<MSG> queue;
     bool quitPosted = false;
     int quitCode = 0;
-    unsigned char keyDown[256] = {};       // what the program sees: the keyboard's and the pads' keys together
-    unsigned char keyboardDown[256] = {};  // the keyboard's alone
-    std::map<int, pad::State> pads;        // the pads plugged in, by the backend's id
-    pad::Pointer pointer;
-    LayerOptions options;
-    bool fullscreen = false;  // the window is in borderless fullscreen now
-    bool f11Held = false;     // the fullscreen keys, kept from the program while held
-    bool altEnterHeld = false;
+    // The keys, mouse buttons and pads, and the pads' pointer, as the program sees them (the keyboard's mouse
+    // buttons are fed in as its keys VK_LBUTTON and VK_RBUTTON).
+    core::InputState input;
+    core::Options options;
+    bool fullscreen = false;          // the window is in borderless fullscreen now
+    core::FullscreenKeys toggleKeys;  // Alt+Enter and F11, kept from the program
 };
 
 State& St();
@@ -59,6 +58,8 @@ void SetFullscreen(bool on);
 void PostInput(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 // Sets a mouse button's state and posts its message at the pointer the program sees (0 left, 1 right).
 void PostButton(HWND hwnd, int button, bool down);
+// The pointer the program sees, in screen coordinates: the pads' while a stick drives it, else the real one.
+void CursorScreen(int* x, int* y);
 // Calls a window's procedure directly, as a sent message.
 LRESULT SendInternal(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 

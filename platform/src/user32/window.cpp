@@ -77,7 +77,7 @@ ClientArea CurrentClientArea() {
     if (St().fullscreen) {
         // The program stretches its picture over the client area and scales the mouse back from it; handing it
         // the centred 4:3 area keeps both right on a screen of any shape, and the backend shows the bars.
-        const AreaRect a = FullscreenArea(c.width, c.height);
+        const core::AreaRect a = core::FullscreenArea(c.width, c.height);
         c.originX += a.x;
         c.originY += a.y;
         c.width = a.width;

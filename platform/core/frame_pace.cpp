@@ -1,0 +1,21 @@
+// frame_pace.cpp -- the frame grid of --low-power.
+#include "frame_pace.h"
+
+namespace core {
+
+void FramePace::SetRefresh(int hz) {
+    periodUs_ = 1000000u / static_cast<uint64_t>(hz > 0 ? hz : 60);
+    nextUs_ = 0;
+}
+
+void FramePace::Shown(uint64_t nowUs) {
+    nextUs_ += periodUs_;
+    if (nextUs_ <= nowUs) nextUs_ = nowUs + periodUs_;
+}
+
+void FramePace::BeginRest(uint64_t nowUs, bool minimised) {
+    if (restedForUs_ != nextUs_) return;
+    for (int i = minimised ? 3 : 1; i > 0; --i) Shown(nowUs);
+}
+
+}  // namespace core
