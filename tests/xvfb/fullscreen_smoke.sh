@@ -24,7 +24,7 @@ xdotool mousemove $button_x $button_y
 # The colour of one screen pixel, as rrggbb.
 pixel() { "$XTOOL" pixel "$shots/$1.png" "$2" "$3"; }
 
-xdotool key alt+Return
+xvfb_press alt+Return
 xvfb_wait_size "$wid" 1280x720
 sleep 0.5
 xvfb_shot root "$shots/fullscreen-title.png"
@@ -41,7 +41,7 @@ changed=$(xvfb_changed "$shots/fullscreen-title.png" "$shots/fullscreen-play.png
 echo "button region changed by $changed pixels"
 [ "$changed" -gt 10000 ] || { echo "the click did not start the stage"; exit 1; }
 
-xdotool key F11
+xvfb_press F11
 xvfb_wait_size "$wid" 640x480
 echo "Alt+Enter filled the screen, F11 gave the 640x480 window back"
 kill "$game"

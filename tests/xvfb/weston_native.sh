@@ -158,7 +158,7 @@ fills() {
   read -r w _ < <(button "$1")
   [ -n "$w" ] && [ "$w" -ge $((want - 3)) ] && [ "$w" -le $((want + 3)) ]
 }
-xdotool key alt+Return
+xvfb_press alt+Return
 shot_until fullscreen fills || true
 read -r fw fh fx fy < <(button "$shots/fullscreen.png") || true
 echo "fullscreen: start button fill ${fw:-none}x${fh:-none} at ${fx:-},${fy:-}"
