@@ -18,8 +18,13 @@ xvfb_stop_on_exit $!
 for _ in $(seq 100); do [ -s "$XVFB_TMP/other" ] && break; sleep 0.1; done
 other=$(cat "$XVFB_TMP/other")
 [ -n "$other" ] || { echo "the other window did not open"; exit 1; }
-if [ -n "${QV_WM:-}" ]; then xdotool windowactivate --sync "$other"; else xdotool windowfocus --sync "$other"; fi
-sleep 0.5
+# The game's window may still be coming up, and take the focus as it maps: the other window is given the focus
+# again until it keeps it for half a second.
+for _ in $(seq 10); do
+  if [ -n "${QV_WM:-}" ]; then xdotool windowactivate --sync "$other"; else xdotool windowfocus --sync "$other"; fi
+  sleep 0.5
+  [ "$(xdotool getwindowfocus)" = "$((other))" ] && break
+done
 [ "$(xdotool getwindowfocus)" = "$((other))" ] || { echo "the other window did not take the focus"; exit 1; }
 
 xvfb_click_start "$wid" "$shots" activating-click
