@@ -3,16 +3,18 @@
 # localedef and sudo record what they are asked (the sudo stand-in resets the environment as sudo does), and
 # dpkg-query and locale report nothing installed. Checked: the play set asks for none of the tests' packages;
 # apt runs noninteractive through sudo; without sudo one line says what to do and the status is an error; apt's
-# output stays in the log, which is named with its end when apt fails, and removed when all went well.
+# output stays in its step's log, which is named with its end when apt fails; the logs are removed when all went
+# well.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(realpath -m "$1")
 rm -rf "$work"
-mkdir -p "$work/bin" "$work/tmp"
+mkdir -p "$work/bin" "$work/tmp" "$work/lib"
 cp "$here/../../scripts/setup" "$work/setup"
+cp "$here/../../scripts/lib/steps.sh" "$work/lib/"
 
 # The real tools the script uses, and the stand-ins.
-for tool in bash env id grep tail rm mktemp cat true; do ln -s "$(type -P "$tool")" "$work/bin/$tool"; done
+for tool in bash env id grep tail rm mkdir mktemp cat true; do ln -s "$(type -P "$tool")" "$work/bin/$tool"; done
 printf '#!/bin/sh\nexit 1\n' >"$work/bin/dpkg-query"
 printf '#!/bin/sh\necho C\necho POSIX\n' >"$work/bin/locale"
 cat >"$work/bin/apt-get" <<'STAND_IN'
@@ -105,7 +107,7 @@ grep -q 'localedef -i ko_KR' "$work/test.record" || fail "the test set does not 
 
 run apt-fails yes 1 play
 [ "$(cat "$work/apt-fails.status")" -ne 0 ] || fail "a failing apt-get went unnoticed"
-log=$(ls "$work"/tmp/quorvane-setup-*.log) || fail "no log kept after a failure"
+log=$(ls "$work"/tmp/quorvane-setup-*/*.log) || fail "no log kept after a failure"
 grep -qF "$log" "$work/apt-fails.err" || fail "the failure does not name its log $log"
 grep -q 'E: Unable to locate package' "$work/apt-fails.err" || fail "the failure does not show the log's end"
 echo "scripts/setup: the play set without the tests' packages, apt noninteractive through sudo, one line without it"
