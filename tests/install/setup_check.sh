@@ -9,9 +9,10 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(realpath -m "$1")
 rm -rf "$work"
-mkdir -p "$work/bin" "$work/tmp" "$work/lib"
-cp "$here/../../scripts/setup" "$work/setup"
-cp "$here/../../scripts/lib/steps.sh" "$work/lib/"
+mkdir -p "$work/bin" "$work/tmp" "$work/checkout/scripts/lib" "$work/checkout/dist"
+cp "$here/../../scripts/setup" "$work/checkout/scripts/"
+cp "$here/../../scripts/lib/steps.sh" "$work/checkout/scripts/lib/"
+cp "$here/../../dist/runtime-packages" "$work/checkout/dist/"
 
 # The real tools the script uses, and the stand-ins.
 for tool in bash env id grep tail rm mkdir mktemp cat true; do ln -s "$(type -P "$tool")" "$work/bin/$tool"; done
@@ -58,7 +59,7 @@ run() {
   touch "$work/record"
   [ ${#as_user[@]} -eq 0 ] || chmod a+rw "$work/record"
   "${as_user[@]}" "$work/bin/env" -i PATH="$work/bin" TMPDIR="$work/tmp" RECORD="$work/record" APT_FAILS="$fails" \
-    SUDO_ASKS="${SUDO_ASKS:-}" USER_GROUPS="${USER_GROUPS:-nogroup}" "$work/bin/bash" "$work/setup" "$set" >"$work/$name.out" 2>"$work/$name.err" || status=$?
+    SUDO_ASKS="${SUDO_ASKS:-}" USER_GROUPS="${USER_GROUPS:-nogroup}" "$work/bin/bash" "$work/checkout/scripts/setup" "$set" >"$work/$name.out" 2>"$work/$name.err" || status=$?
   echo "$status" >"$work/$name.status"
   cp "$work/record" "$work/$name.record"
   echo "== $name: status $status"
@@ -92,7 +93,13 @@ install=$(grep ' apt-get install ' "$work/play.record") || fail "nothing install
 grep -q '^DEBIAN_FRONTEND=noninteractive apt-get install -y ' <<<"$install" ||
   fail "apt-get install does not run noninteractive: $install"
 words=$(tr ' ' '\n' <<<"$install")
-for p in libsdl2-dev libfreetype-dev fonts-nanum; do grep -qx -- "$p" <<<"$words" || fail "play lacks $p"; done
+for p in libsdl2-dev libfreetype-dev fonts-nanum fonts-nanum-extra; do
+  grep -qx -- "$p" <<<"$words" || fail "play lacks $p"
+done
+# Every package the Debian package depends on or recommends besides its libraries (the first of its alternatives).
+while read -r relation first _; do
+  [[ $relation == \#* ]] || grep -qx -- "$first" <<<"$words" || fail "play lacks $first, which the package has"
+done <"$work/checkout/dist/runtime-packages"
 for p in wine wine64 g++-mingw-w64-x86-64 clang lintian imagemagick googletest libgtest-dev libbenchmark-dev \
   weston xvfb locales; do
   ! grep -qx -- "$p" <<<"$words" || fail "the play set asks for $p"
