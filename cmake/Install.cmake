@@ -70,11 +70,21 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "side-scrolling action game about one well
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Run, jump and punch the figure near the end of the stage: the stage counts
 as cleared only if the punch lands while the clock reads 00:10.000 to
 00:10.983. Too early or too late, or a fall off the stage, and the run fails.")
-# The libraries from what the executable links, and the Korean font its texts are drawn in.
+# The libraries from what the executable links; the other packages from dist/runtime-packages, which
+# scripts/setup reads too.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-nanum")
-# The title bar of a native Wayland window on desktops that leave it to the program (GNOME).
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libdecor-0-plugin-1-cairo | libdecor-0-plugin-1-gtk")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${_dist}/runtime-packages)
+file(STRINGS ${_dist}/runtime-packages _relations REGEX "^[^#]")
+set(_qv_Depends)
+set(_qv_Recommends)
+foreach(_line IN LISTS _relations)
+  if(NOT _line MATCHES "^(Depends|Recommends): +([^ ].*)$")
+    message(FATAL_ERROR "dist/runtime-packages: not a Depends or Recommends line: ${_line}")
+  endif()
+  list(APPEND _qv_${CMAKE_MATCH_1} "${CMAKE_MATCH_2}")
+endforeach()
+list(JOIN _qv_Depends ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
+list(JOIN _qv_Recommends ", " CPACK_DEBIAN_PACKAGE_RECOMMENDS)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # The package installs to the configured prefix, /usr for scripts/package. It is installed under DESTDIR with
 # that prefix, so the desktop entry names the real folders, not CPack's staging folder.

@@ -91,7 +91,8 @@ void Pump();
 void Rest();
 // Takes one gathered event without waiting; false when none is pending.
 bool PollEvent(BackendEvent* event);
-// Blocks until an event is pending (used by GetMessageA on an empty queue).
+// Gives up the CPU until an event is pending or a short while has passed (10 ms with SDL); GetMessageA calls it
+// on an empty queue and then looks again. The headless backend's clock jumps to its next step instead.
 void WaitEvent();
 // Starts reporting game controllers, once the window is shown: finding them may take a while, and the window
 // must not wait for it. The pads already plugged in are reported as added. Without it, no pad event comes.

@@ -1,6 +1,7 @@
 // options_test.cpp -- the command line both builds take: what each line means, and what start-up answers.
 #include <gtest/gtest.h>
 
+#include "cmdline_round_trip.h"
 #include "options.h"
 
 #include <string>
@@ -73,6 +74,35 @@ TEST(CommandLine, EachLineMeansWhatTheHelpSays) {
         EXPECT_EQ(cl.options.windowWidth, c.width);
         EXPECT_EQ(cl.options.windowHeight, c.height);
         EXPECT_EQ(cl.options.lowPower, c.lowPower);
+    }
+}
+
+// fuzz_cmdline reads a run's options back from the arguments it writes for them and compares the two: each
+// option, set alone, must tell the options apart and survive the round trip, or the fuzzer stops seeing it.
+TEST(CommandLine, TheFuzzersRoundTripKeepsAndComparesEveryOption) {
+    struct Option {
+        const char* name;
+        void (*set)(core::Options&);
+    };
+    const Option options[] = {
+        {"fullscreen", [](core::Options& o) { o.fullscreen = true; }},
+        {"window width", [](core::Options& o) { o.windowWidth = 800, o.windowHeight = 480; }},
+        {"window height", [](core::Options& o) { o.windowWidth = 640, o.windowHeight = 600; }},
+        {"low power", [](core::Options& o) { o.lowPower = true; }},
+        {"no gamepad", [](core::Options& o) { o.noGamepad = true; }},
+    };
+    core::Options window;
+    window.windowWidth = 640;
+    window.windowHeight = 480;
+    for (const Option& option : options) {
+        SCOPED_TRACE(option.name);
+        core::Options set;
+        option.set(set);
+        EXPECT_FALSE(fuzzcheck::SameOptions(set, core::Options())) << "differs from no options";
+        EXPECT_FALSE(fuzzcheck::SameOptions(set, window)) << "differs from a 640 x 480 window";
+        const core::CommandLine back = core::ParseCommandLine(fuzzcheck::OptionArguments(set));
+        EXPECT_EQ(back.action, CommandAction::Run) << back.error;
+        EXPECT_TRUE(fuzzcheck::SameOptions(back.options, set)) << "read back as written";
     }
 }
 

@@ -3,6 +3,8 @@
 #include "gdi_fixture.h"
 
 #include <functional>
+#include <string>
+#include <vector>
 
 using namespace gdit;
 
@@ -159,23 +161,23 @@ TEST(GdiObjects, GetObjectDescribesBitmapsOnly) {
     EXPECT_EQ(GetObjectA(bmp, sizeof(bm), &bm), 0);
 }
 
-// A deleted object's handle stays dead when the next object takes its place: the allocator hands the freed
-// memory (and the table its slot) to the very next object of that size, and the old handle must not reach it.
-TEST(GdiObjects, ADeletedHandleIsRefusedAfterItsPlaceIsReused) {
-    struct Case {
-        const char* kind;
-        std::function<void*()> make;
-        std::function<BOOL(void*)> destroy;
-        std::function<bool(void*)> refused;  // every call on a stale handle fails
-    };
-    HDC probe = CreateCompatibleDC(nullptr);
-    BITMAP bm;
-    const Case cases[] = {
+// One kind of object: how to make one, destroy it, and see its handle refused by every call tried on it.
+struct ObjectKind {
+    const char* kind;
+    std::function<void*()> make;
+    std::function<BOOL(void*)> destroy;
+    std::function<bool(void*)> refused;  // every call on a stale handle fails
+};
+
+// The kinds a handle's slot can hold, the refusals tried through probe, a DC of the caller's.
+std::vector<ObjectKind> ObjectKinds(HDC probe) {
+    return {
         {"pen", [] { return static_cast<void*>(CreatePen(PS_SOLID, 1, RGB(1, 2, 3))); },
          [](void* h) { return DeleteObject(h); },
-         [&](void* h) { return SelectObject(probe, h) == nullptr && !DeleteObject(h); }},
+         [probe](void* h) { return SelectObject(probe, h) == nullptr && !DeleteObject(h); }},
         {"bitmap", [] { return static_cast<void*>(ColourBitmap(8, 8)); }, [](void* h) { return DeleteObject(h); },
-         [&](void* h) {
+         [probe](void* h) {
+             BITMAP bm;
              return GetObjectA(h, sizeof(bm), &bm) == 0 && SelectObject(probe, h) == nullptr && !DeleteObject(h);
          }},
         {"DC", [] { return static_cast<void*>(CreateCompatibleDC(nullptr)); },
@@ -185,7 +187,13 @@ TEST(GdiObjects, ADeletedHandleIsRefusedAfterItsPlaceIsReused) {
              return SetBkColor(dc, RGB(9, 9, 9)) == CLR_INVALID && GetPixel(dc, 0, 0) == CLR_INVALID && !DeleteDC(dc);
          }},
     };
-    for (const Case& c : cases) {
+}
+
+// A deleted object's handle stays dead when the next object takes its place: the allocator hands the freed
+// memory (and the table its slot) to the very next object of that size, and the old handle must not reach it.
+TEST(GdiObjects, ADeletedHandleIsRefusedAfterItsPlaceIsReused) {
+    HDC probe = CreateCompatibleDC(nullptr);
+    for (const ObjectKind& c : ObjectKinds(probe)) {
         int followed = 0;
         for (int round = 0; round < 200; ++round) {
             void* old = c.make();
@@ -198,6 +206,31 @@ TEST(GdiObjects, ADeletedHandleIsRefusedAfterItsPlaceIsReused) {
             EXPECT_TRUE(c.destroy(next)) << c.kind << " round " << round;
         }
         EXPECT_EQ(followed, 0) << "a deleted " << c.kind << "'s handle reached the object made after it";
+    }
+    DeleteDC(probe);
+}
+
+// The same when an object of another kind takes the place: the old handle is refused as its own kind's calls
+// see it, and the calls of the new object's kind do not reach the new object through it either.
+TEST(GdiObjects, ADeletedHandleIsRefusedAfterAnotherKindTakesItsPlace) {
+    HDC probe = CreateCompatibleDC(nullptr);
+    const std::vector<ObjectKind> kinds = ObjectKinds(probe);
+    for (const ObjectKind& before : kinds) {
+        for (const ObjectKind& after : kinds) {
+            if (&before == &after) continue;
+            SCOPED_TRACE(std::string(before.kind) + " then " + after.kind);
+            int followed = 0;
+            for (int round = 0; round < 50; ++round) {
+                void* old = before.make();
+                ASSERT_NE(old, nullptr);
+                ASSERT_TRUE(before.destroy(old));
+                void* next = after.make();
+                ASSERT_NE(next, nullptr);
+                if (!before.refused(old) || !after.refused(old)) ++followed;
+                EXPECT_TRUE(after.destroy(next)) << "round " << round << ": the new object was harmed";
+            }
+            EXPECT_EQ(followed, 0) << "a deleted handle reached the object of another kind made after it";
+        }
     }
     DeleteDC(probe);
 }

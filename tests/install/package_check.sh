@@ -24,9 +24,19 @@ mkdir -p "$work/tmp"
 TMPDIR=$work/tmp lintian "${allow_root[@]}" --fail-on error,warning --info "$deb"
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for p in fonts-nanum libsdl2-2.0-0 libfreetype6 libfontconfig1 libc6; do
+for p in libsdl2-2.0-0 libfreetype6 libfontconfig1 libc6; do
   grep -q "\b$p\b" <<<"$depends" || { echo "the package does not depend on $p"; exit 1; }
 done
+# And on, or recommending, the packages besides libraries that scripts/setup's play set installs.
+recommends=$(dpkg-deb -f "$deb" Recommends)
+while read -r relation packages; do
+  case $relation in
+    Depends:) have=$depends ;;
+    Recommends:) have=$recommends ;;
+    *) continue ;;
+  esac
+  grep -qF -- "$packages" <<<"$have" || { echo "the package's $relation lacks $packages: $have"; exit 1; }
+done <"$here/../../dist/runtime-packages"
 dpkg -x "$deb" "$work/root"
 "$here/check_files.sh" "$work/root" /usr "$xtool"
 "$here/run_installed.sh" "$work/root" "$work/root"/usr/share/applications/*.desktop "$work/shots" "$xtool"

@@ -3,13 +3,16 @@
 # scripts/setup, cmake and the game, which record what they are asked and by whom. Checked: `sh scripts/play`
 # and a symlink to it work; a configure that failed or left a cache without build files is run again, keeping
 # the cache's settings; a build/ the user cannot write in is named with what to do, before anything is built;
-# under sudo the build and the game belong to the user who asked.
+# under sudo the build and the game belong to the user who asked. The play preset it configures with is read by
+# the real cmake.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(realpath -m "$1")
 rm -rf "$work"
-mkdir -p "$work/checkout/scripts" "$work/bin" "$work/links"
+mkdir -p "$work/checkout/scripts/lib" "$work/bin" "$work/links"
 cp "$here/../../scripts/play" "$work/checkout/scripts/play"
+cp "$here/../../scripts/lib/jobs.sh" "$work/checkout/scripts/lib/"
+cp "$here/../../CMakePresets.json" "$work/checkout/"
 cat >"$work/checkout/scripts/setup" <<'STAND_IN'
 #!/bin/sh
 echo "setup $*" >>"$RECORD"
@@ -50,19 +53,22 @@ run() {
 }
 status_of() { cat "$work/$1.status"; }
 fresh() { rm -rf "$work/checkout/build"; }
+configures() { grep '^cmake ' "$work/$1.record" | grep -v -- '--build'; }
 
 # sh is not bash (dash on Debian), which knows no pipefail; the script hands itself to bash.
 fresh
-run sh -- sh "$work/checkout/scripts/play" --window 800x600
+QV_JOBS=3 run sh -- sh "$work/checkout/scripts/play" --window 800x600
 [ "$(status_of sh)" -eq 0 ] || fail "sh scripts/play failed"
 grep -q '^setup play' "$work/sh.record" || fail "sh scripts/play did not set up"
-grep -q -- '-DQV_TESTS=OFF' "$work/sh.record" || fail "a fresh build was not configured for the game alone"
+configure=$(configures sh) || fail "a fresh build was not configured"
+grep -q -- '--preset play' <<<"$configure" || fail "a fresh build was not configured with the play preset: $configure"
 grep -q '^game --window 800x600' "$work/sh.record" || fail "the game did not start with the options given"
+grep -q -- '^cmake --build build -j 3 ' "$work/sh.record" || fail "the build does not take QV_JOBS's number of jobs"
 
 # A link elsewhere finds the checkout the script lives in.
 run link -- "$work/links/play"
 [ "$(status_of link)" -eq 0 ] && grep -q '^setup play' "$work/link.record" || fail "a link to scripts/play failed"
-! grep -q 'cmake -S' "$work/link.record" || fail "a configured build was configured again"
+! configures link || fail "a configured build was configured again"
 
 # A configure that fails leaves its cache; the next start configures again, with the settings the cache holds.
 fresh
@@ -72,8 +78,8 @@ grep -q 'CMake Error: planted' "$work/configure-fails.out" || fail "the failed c
 ! grep -q '^game' "$work/configure-fails.record" || fail "the game started after a failed configure"
 run after-failure -- "$work/checkout/scripts/play"
 [ "$(status_of after-failure)" -eq 0 ] || fail "scripts/play stays broken after a failed configure"
-configure=$(grep 'cmake -S' "$work/after-failure.record") || fail "the build was not configured again"
-! grep -q -- '-DQV_TESTS' <<<"$configure" || fail "configuring again overrode the cache's settings: $configure"
+configure=$(configures after-failure) || fail "the build was not configured again"
+! grep -q -- '-DQV_TESTS\|--preset' <<<"$configure" || fail "configuring again overrode the cache's settings: $configure"
 
 # A build/ of another owner: one line that says what to do, and nothing run.
 fresh
@@ -104,4 +110,20 @@ if [ "$(id -u)" -eq 0 ]; then
 else
   echo "(not root: the sudo case is not checked)"
 fi
+# The play preset, configured by the real cmake in a copy of the checkout's presets beside a project that
+# only declares the options: build/, for the game alone.
+mkdir -p "$work/preset"
+cp "$work/checkout/CMakePresets.json" "$work/preset/"
+cat >"$work/preset/CMakeLists.txt" <<'PROJECT'
+cmake_minimum_required(VERSION 3.25)
+project(preset_check NONE)
+option(QV_TESTS "" ON)
+option(QV_BENCH "" ON)
+PROJECT
+(cd "$work/preset" && cmake --preset play >"$work/preset.out" 2>&1) || { cat "$work/preset.out"; fail "the play preset does not configure"; }
+cache=$work/preset/build/CMakeCache.txt
+for setting in QV_TESTS=OFF QV_BENCH=OFF CMAKE_BUILD_TYPE=RelWithDebInfo CMAKE_GENERATOR=Ninja; do
+  grep -qx -- "${setting%%=*}:[A-Z]*=${setting#*=}" "$cache" ||
+    fail "the play preset does not set $setting: $(grep -- "^${setting%%=*}:" "$cache")"
+done
 echo "scripts/play: started by sh and through a link, a failed configure mended, an unwritable build/ named, sudo's build the user's"

@@ -3,16 +3,19 @@
 # localedef and sudo record what they are asked (the sudo stand-in resets the environment as sudo does), and
 # dpkg-query and locale report nothing installed. Checked: the play set asks for none of the tests' packages;
 # apt runs noninteractive through sudo; without sudo one line says what to do and the status is an error; apt's
-# output stays in the log, which is named with its end when apt fails, and removed when all went well.
+# output stays in its step's log, which is named with its end when apt fails; the logs are removed when all went
+# well.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(realpath -m "$1")
 rm -rf "$work"
-mkdir -p "$work/bin" "$work/tmp"
-cp "$here/../../scripts/setup" "$work/setup"
+mkdir -p "$work/bin" "$work/tmp" "$work/checkout/scripts/lib" "$work/checkout/dist"
+cp "$here/../../scripts/setup" "$work/checkout/scripts/"
+cp "$here/../../scripts/lib/steps.sh" "$work/checkout/scripts/lib/"
+cp "$here/../../dist/runtime-packages" "$work/checkout/dist/"
 
 # The real tools the script uses, and the stand-ins.
-for tool in bash env id grep tail rm mktemp cat true; do ln -s "$(type -P "$tool")" "$work/bin/$tool"; done
+for tool in bash env id grep tail rm mkdir mktemp cat true; do ln -s "$(type -P "$tool")" "$work/bin/$tool"; done
 printf '#!/bin/sh\nexit 1\n' >"$work/bin/dpkg-query"
 printf '#!/bin/sh\necho C\necho POSIX\n' >"$work/bin/locale"
 cat >"$work/bin/apt-get" <<'STAND_IN'
@@ -56,7 +59,7 @@ run() {
   touch "$work/record"
   [ ${#as_user[@]} -eq 0 ] || chmod a+rw "$work/record"
   "${as_user[@]}" "$work/bin/env" -i PATH="$work/bin" TMPDIR="$work/tmp" RECORD="$work/record" APT_FAILS="$fails" \
-    SUDO_ASKS="${SUDO_ASKS:-}" USER_GROUPS="${USER_GROUPS:-nogroup}" "$work/bin/bash" "$work/setup" "$set" >"$work/$name.out" 2>"$work/$name.err" || status=$?
+    SUDO_ASKS="${SUDO_ASKS:-}" USER_GROUPS="${USER_GROUPS:-nogroup}" "$work/bin/bash" "$work/checkout/scripts/setup" "$set" >"$work/$name.out" 2>"$work/$name.err" || status=$?
   echo "$status" >"$work/$name.status"
   cp "$work/record" "$work/$name.record"
   echo "== $name: status $status"
@@ -90,7 +93,13 @@ install=$(grep ' apt-get install ' "$work/play.record") || fail "nothing install
 grep -q '^DEBIAN_FRONTEND=noninteractive apt-get install -y ' <<<"$install" ||
   fail "apt-get install does not run noninteractive: $install"
 words=$(tr ' ' '\n' <<<"$install")
-for p in libsdl2-dev libfreetype-dev fonts-nanum; do grep -qx -- "$p" <<<"$words" || fail "play lacks $p"; done
+for p in libsdl2-dev libfreetype-dev fonts-nanum fonts-nanum-extra; do
+  grep -qx -- "$p" <<<"$words" || fail "play lacks $p"
+done
+# Every package the Debian package depends on or recommends besides its libraries (the first of its alternatives).
+while read -r relation first _; do
+  [[ $relation == \#* ]] || grep -qx -- "$first" <<<"$words" || fail "play lacks $first, which the package has"
+done <"$work/checkout/dist/runtime-packages"
 for p in wine wine64 g++-mingw-w64-x86-64 clang lintian imagemagick googletest libgtest-dev libbenchmark-dev \
   weston xvfb locales; do
   ! grep -qx -- "$p" <<<"$words" || fail "the play set asks for $p"
@@ -105,7 +114,7 @@ grep -q 'localedef -i ko_KR' "$work/test.record" || fail "the test set does not 
 
 run apt-fails yes 1 play
 [ "$(cat "$work/apt-fails.status")" -ne 0 ] || fail "a failing apt-get went unnoticed"
-log=$(ls "$work"/tmp/quorvane-setup-*.log) || fail "no log kept after a failure"
+log=$(ls "$work"/tmp/quorvane-setup-*/*.log) || fail "no log kept after a failure"
 grep -qF "$log" "$work/apt-fails.err" || fail "the failure does not name its log $log"
 grep -q 'E: Unable to locate package' "$work/apt-fails.err" || fail "the failure does not show the log's end"
 echo "scripts/setup: the play set without the tests' packages, apt noninteractive through sudo, one line without it"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # steps_check.sh WORK -- scripts/lib/steps.sh's suite on a planted CTest folder of two labelled tests, the failing
 # one last: the summary is printed once, without CTest's label times, after the failed test's output and none of
-# the passing one's; on a pass, the summary alone.
+# the passing one's; on a pass, the summary alone. And its step, quiet when it goes well.
 set -euo pipefail
 steps=$(cd "$(dirname "$0")/../.." && pwd)/scripts/lib/steps.sh
 work=$(realpath -m "$1")
@@ -40,4 +40,18 @@ run passing
 [ "$(count '% tests passed' passing)" -eq 1 ] || fail "the summary is not printed once"
 [ "$(count 'Label Time Summary' passing)" -eq 0 ] || fail "the label times are shown"
 [ "$(count 'output of the' passing)" -eq 0 ] || fail "a passing test's output is shown"
-echo "steps.sh: one summary, the failed test's output only"
+
+# step, shared by scripts/test and scripts/setup: a step that goes well prints nothing and keeps its output in
+# its log; one that fails stops the script, with the log's end and name on stderr.
+(cd "$work" && STEPS_LOGS=$work/logs && . "$steps" && step quiet echo said quietly && echo after) \
+  >"$work/quiet.out" 2>&1 || fail "a step that went well failed"
+[ "$(cat "$work/quiet.out")" = after ] || fail "a step that went well printed: $(cat "$work/quiet.out")"
+grep -qx 'said quietly' "$work/logs/quiet.log" || fail "a step's output is not in its log"
+status=0
+(cd "$work" && STEPS_LOGS=$work/logs && . "$steps" && step loud sh -c 'echo the cause; exit 3' && echo after) \
+  >"$work/loud.out" 2>"$work/loud.err" || status=$?
+[ "$status" -ne 0 ] || fail "a failed step did not fail the script"
+[ ! -s "$work/loud.out" ] || fail "a failed step went on or printed on stdout: $(cat "$work/loud.out")"
+grep -q "FAILED: loud.*$work/logs/loud.log" "$work/loud.err" || fail "a failed step does not name its log"
+grep -qx 'the cause' "$work/loud.err" || fail "a failed step does not show its log's end"
+echo "steps.sh: one summary, the failed test's output only, a failed step's log"

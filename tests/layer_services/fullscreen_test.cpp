@@ -87,6 +87,25 @@ TEST_F(LayerWindow, F11AndAltEnterToggleAndTheProgramNeverSeesThem) {
     EXPECT_TRUE(headless::Fullscreen());
 }
 
+// An Enter the program holds when Alt comes stays the program's: its repeats under Alt reach it and toggle
+// nothing, and it stays down for the program until let go.
+TEST_F(LayerWindow, AnEnterHeldBeforeAltStaysTheProgramsAndTogglesNothing) {
+    HeadlessScript s;
+    s.KeyDown(100, VK_RETURN).KeyDown(200, VK_MENU);
+    s.KeyDown(250, VK_RETURN).KeyDown(300, VK_RETURN);  // the system repeats the held Enter
+    s.KeyUp(400, VK_RETURN).KeyUp(500, VK_MENU);
+    HWND w = Open(s);
+    ASSERT_NE(w, nullptr);
+    RunTo(350);
+    EXPECT_FALSE(headless::Fullscreen()) << "the held Enter's repeats under Alt toggled";
+    const std::string enter = std::to_string(VK_RETURN) + " ";
+    EXPECT_EQ(keyDowns, enter + std::to_string(VK_MENU) + " " + enter + enter) << "every repeat is the program's";
+    EXPECT_NE(GetAsyncKeyState(VK_RETURN) & 0x8000, 0) << "the program's Enter reads as down";
+    RunTo(450);
+    EXPECT_EQ(GetAsyncKeyState(VK_RETURN), 0) << "let go";
+    EXPECT_FALSE(headless::Fullscreen());
+}
+
 TEST_F(LayerWindow, InFullscreenTheClientIsTheCentredAreaAndTheCursorIsMappedIntoIt) {
     struct Case {
         int w, h;

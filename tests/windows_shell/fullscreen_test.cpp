@@ -100,6 +100,25 @@ TEST(Fullscreen, AltEnterAndF11ToggleAndNeverReachTheGame) {
     DestroyWindow(hwnd);
 }
 
+// An Enter the game holds when Alt comes stays the game's: the system sends its repeats as system keys with the
+// Alt bit and the previous-state bit, and they reach the game and toggle nothing.
+TEST(Fullscreen, AnEnterHeldBeforeAltStaysTheGames) {
+    HWND hwnd = shelltest::OpenShellWindow("FullscreenHeldEnter", GameProc, 0, WS_VISIBLE | WS_OVERLAPPEDWINDOW, 50, 40,
+                                           660, 523);
+    ASSERT_NE(hwnd, nullptr);
+    g_keysSeen = 0;
+    const LPARAM altBit = LPARAM{1} << 29, previousDown = LPARAM{1} << 30;
+    SendMessageA(hwnd, WM_KEYDOWN, VK_RETURN, 1);
+    SendMessageA(hwnd, WM_SYSKEYDOWN, VK_MENU, 1 | altBit);
+    SendMessageA(hwnd, WM_SYSKEYDOWN, VK_RETURN, 1 | altBit | previousDown);
+    SendMessageA(hwnd, WM_SYSKEYDOWN, VK_RETURN, 1 | altBit | previousDown);
+    EXPECT_FALSE(IsFullscreen()) << "the held Enter's repeats under Alt toggled";
+    SendMessageA(hwnd, WM_SYSKEYUP, VK_RETURN, 1 | altBit | (LPARAM{3} << 30));
+    EXPECT_EQ(g_keysSeen, 5) << "every key of the game's Enter and Alt reached it";
+    EXPECT_FALSE(IsFullscreen());
+    DestroyWindow(hwnd);
+}
+
 // Real key presses, through the system's input queue: the game reads its buttons with GetAsyncKeyState.
 TEST(Fullscreen, EnterOfAltEnterReadsAsUpToTheGameUntilLetGo) {
     HWND hwnd = shelltest::OpenShellWindow("FullscreenKeysTest", GameProc, 0, WS_VISIBLE | WS_OVERLAPPEDWINDOW, 50, 40,

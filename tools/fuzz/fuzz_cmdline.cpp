@@ -2,6 +2,7 @@
 // split at NUL bytes). Checks what a caller relies on: a run has no error and either no window size or one within
 // bounds; a usage error says what was wrong; the same arguments parse the same way; and the options of a run,
 // written back as arguments, parse to the same options.
+#include "cmdline_round_trip.h"
 #include "options.h"
 
 #include <cstddef>
@@ -18,11 +19,6 @@ void Check(bool ok, const char* what) {
         std::fprintf(stderr, "fuzz_cmdline: %s\n", what);
         std::abort();
     }
-}
-
-bool Same(const core::Options& a, const core::Options& b) {
-    return a.fullscreen == b.fullscreen && a.windowWidth == b.windowWidth && a.windowHeight == b.windowHeight &&
-           a.lowPower == b.lowPower;
 }
 
 }  // namespace
@@ -43,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using core::CommandAction;
     const core::CommandLine c = core::ParseCommandLine(args);
     const core::CommandLine again = core::ParseCommandLine(args);
-    Check(c.action == again.action && c.error == again.error && Same(c.options, again.options),
+    Check(c.action == again.action && c.error == again.error && fuzzcheck::SameOptions(c.options, again.options),
           "the same arguments parsed two ways");
     switch (c.action) {
         case CommandAction::Usage: Check(!c.error.empty(), "a usage error without a reason"); return 0;
@@ -56,11 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Check((w == 0 && h == 0) || (w >= 1 && h >= 1 && w <= core::kMaxWindowSide && h <= core::kMaxWindowSide),
           "a window size out of bounds");
 
-    std::vector<std::string> written;
-    if (c.options.fullscreen) written.push_back("--fullscreen");
-    if (c.options.lowPower) written.push_back("--low-power");
-    if (w != 0) written.push_back("--window=" + std::to_string(w) + "x" + std::to_string(h));
-    const core::CommandLine back = core::ParseCommandLine(written);
-    Check(back.action == CommandAction::Run && Same(back.options, c.options), "a run's options do not read back");
+    const core::CommandLine back = core::ParseCommandLine(fuzzcheck::OptionArguments(c.options));
+    Check(back.action == CommandAction::Run && fuzzcheck::SameOptions(back.options, c.options),
+          "a run's options do not read back");
     return 0;
 }

@@ -100,9 +100,9 @@ uint32_t Now();
 uint64_t Passes();
 // Whether the window is in fullscreen now, and the virtual milliseconds given away through backend::Rest.
 bool Fullscreen();
+uint64_t RestedMs();
 // Whether the layer has started pads.
 bool PadsStarted();
-uint64_t RestedMs();
 // Frames presented so far.
 uint64_t FramesPresented();
 // The newest presented frame (empty before the first).
