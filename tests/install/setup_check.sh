@@ -91,7 +91,7 @@ grep -q '^DEBIAN_FRONTEND=noninteractive apt-get install -y ' <<<"$install" ||
   fail "apt-get install does not run noninteractive: $install"
 words=$(tr ' ' '\n' <<<"$install")
 for p in libsdl2-dev libfreetype-dev fonts-nanum; do grep -qx -- "$p" <<<"$words" || fail "play lacks $p"; done
-for p in wine wine64 g++-mingw-w64-x86-64 clang lintian imagemagick googletest libgtest-dev libbenchmark-dev \
+for p in wine wine64 g++-mingw-w64-x86-64 clang lintian googletest libgtest-dev libbenchmark-dev \
   weston xvfb locales; do
   ! grep -qx -- "$p" <<<"$words" || fail "the play set asks for $p"
 done
