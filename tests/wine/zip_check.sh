@@ -91,10 +91,11 @@ at() { echo $((240 + $1 * 9 / 4)) $(($2 * 9 / 4)); }  # a point of the 640 x 480
 xdotool key F11
 window_size 1920x1080 || fail "F11 did not fill the screen"
 xvfb_shot root "$shots/fullscreen-title.png"
+full=$shots/fullscreen-title.png
 for x in 10 230 1690 1910; do
-  [ "$(xvfb_pixel "$shots/fullscreen-title.png" $x 540)" = "#000000" ] || fail "no black bar at x=$x in fullscreen"
+  [ "$(xvfb_pixel "$full" $x 540)" = "#000000" ] || fail "no black bar at x=$x in fullscreen"
 done
-[ "$(xvfb_pixel "$shots/fullscreen-title.png" 960 100)" = "#FFFFFF" ] || fail "the title is not in the middle in fullscreen"
+[ "$(xvfb_pixel "$full" 960 100)" = "#FFFFFF" ] || fail "the title is not in the middle in fullscreen"
 # The start button, 195 x 94 at (300, 300) of the picture.
 read -r bx by < <(at 300 300)
 buttonRect="$((195 * 9 / 4))x$((94 * 9 / 4))+$bx+$by"

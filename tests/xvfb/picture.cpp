@@ -36,7 +36,9 @@ bool LoadIco(const std::string& path, std::vector<PngPicture>* images, std::stri
     return DecodeIco(file, images, why);
 }
 
-bool ParseRect(const char* text, const PngPicture& p, Rect* r) { return qvpicture::ParseRect(text, p.width, p.height, r); }
+bool ParseRect(const char* text, const PngPicture& p, Rect* r) {
+    return qvpicture::ParseRect(text, p.width, p.height, r);
+}
 
 bool ParseColour(const char* text, uint32_t* rgb) {
     char* end = nullptr;

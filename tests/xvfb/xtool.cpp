@@ -1,7 +1,8 @@
 /* xtool.cpp -- what the real-window tests ask of the X server: a window's UTF-8 title, size and state, a polite
  * close, a maximise request as a pager sends it, another client's window to hold the focus, whether a
- * window manager owns the screen, a window's pixels (or a rectangle's) as a PNG file, and the dark glyphs of a piece of the screen
- * as they change over time. The questions about pictures (picture.h) need no X server. */
+ * window manager owns the screen, a window's pixels (or a rectangle's) as a PNG file, and the dark glyphs of a
+ * piece of the screen as they change over time. The questions about pictures (picture.h) need no X server; one
+ * writes a picture, as a BMP file for the game to read. */
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -319,8 +320,8 @@ static void Usage(const char* self) {
 }
 
 int main(int argc, char** argv) {
-    static const char* const kPictureCommands[] = {"shape", "pixel", "diff",   "count", "dark",
-                                                   "overlap", "box", "blocks", "bmp"};
+    static const char* const kPictureCommands[] = {"shape",   "pixel", "diff",   "count", "dark",
+                                                   "overlap", "box",   "blocks", "bmp"};
     for (const char* c : kPictureCommands) {
         if (argc >= 2 && strcmp(argv[1], c) == 0) {
             const int rc = qvpicture::Command(argc, argv);
