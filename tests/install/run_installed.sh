@@ -31,8 +31,8 @@ read -r ox oy < <(xvfb_origin "$wid")
 xdotool mousemove $((ox + 40)) $((oy + 40))
 sleep 0.5
 xvfb_shot "$wid" "$shots/installed-title.png"
-cursor=$((16 * 16 - $("$XTOOL" count "$shots/installed-title.png" 16x16+40+40 '#FFFFFF')))
-button=$((195 * 94 - $("$XTOOL" count "$shots/installed-title.png" 195x94+300+300 '#FFFFFF')))
+cursor=$(xvfb_not_colour "$shots/installed-title.png" 16x16+40+40 '#FFFFFF')
+button=$(xvfb_not_colour "$shots/installed-title.png" 195x94+300+300 '#FFFFFF')
 echo "cursor picture: $cursor non-white pixels; start button: $button"
 [ "$cursor" -gt 10 ] || { echo "no cursor picture: test.bmp was not read from $dir"; exit 1; }
 [ "$button" -gt 10000 ] || { echo "the title screen is not showing"; exit 1; }

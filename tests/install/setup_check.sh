@@ -100,7 +100,7 @@ done
 while read -r relation first _; do
   [[ $relation == \#* ]] || grep -qx -- "$first" <<<"$words" || fail "play lacks $first, which the package has"
 done <"$work/checkout/dist/runtime-packages"
-for p in wine wine64 g++-mingw-w64-x86-64 clang lintian imagemagick googletest libgtest-dev libbenchmark-dev \
+for p in wine wine64 g++-mingw-w64-x86-64 clang lintian googletest libgtest-dev libbenchmark-dev \
   weston xvfb locales; do
   ! grep -qx -- "$p" <<<"$words" || fail "the play set asks for $p"
 done

@@ -15,6 +15,7 @@ set -euo pipefail
 native=$(realpath "$1")
 winexe=$(realpath "$2")
 xtool=$(realpath "$3")
+XTOOL=$xtool
 out=$(realpath -m "$4")
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/wine_lib.sh"
@@ -34,11 +35,11 @@ failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 # Text regions of the 640 x 480 screen: the clock, the result panel's three lines, the title's credit lines.
-kClock="0,0 220,32"
-kResultLines="390,190 640,262"
-kPrompt="390,390 640,430"
-kCredit="400,430 640,480"
-kCreditStretched="400,430 $kClientW,$kClientH"
+kClock=221x33+0+0
+kResultLines=250x73+390+190
+kPrompt=250x41+390+390
+kCredit=240x50+400+430
+kCreditStretched=$((kClientW - 400))x$((kClientH - 430))+400+430
 
 # ---- the window and the pointer, in client coordinates of the current run ----
 WID=""
@@ -79,17 +80,17 @@ client_size() {
   return 1
 }
 pointer() { xdotool mousemove $((CX + $1)) $((CY + $2)); }
-shot() { import -window root -crop "${CW}x${CH}+${CX}+${CY}" +repage "$shots/$1.png"; }
+shot() { xvfb_shot root "$shots/$1.png" "${CW}x${CH}+${CX}+${CY}"; }
 # shots NAME COUNT RECTS...: shots NAME-1.png ... until COUNT of them differ outside the rectangles (the
 # animations: the title's flame has four frames of 48 ms, the standing figure four of 80 ms), at most 24 tries.
 shots() {
-  local name=$1 want=$2 have=0 sum sums=" "
+  local name=$1 want=$2 have=0 i
   shift 2
   for _ in $(seq 24); do
     shot "$name-try"
-    sum=$(masked "$shots/$name-try.png" "$@" | md5sum | cut -d' ' -f1)
-    case "$sums" in *" $sum "*) continue ;; esac
-    sums+="$sum "
+    for ((i = 1; i <= have; ++i)); do
+      [ "$(differ_outside "$shots/$name-$i.png" "$shots/$name-try.png" "$@")" = 0 ] && continue 2
+    done
     have=$((have + 1))
     mv "$shots/$name-try.png" "$shots/$name-$have.png"
     [ "$have" -eq "$want" ] && break
@@ -179,53 +180,24 @@ play_through() {
 }
 
 # ---- comparing shots ----
-# A shot's pixels (as PPM on stdout) with the given rectangles ("x0,y0 x1,y1" pairs) painted black.
-masked() {
-  local f=$1
-  shift
-  local draw=()
-  while [ $# -ge 2 ]; do draw+=(-draw "rectangle $1 $2"); shift 2; done
-  convert "$f" -fill black "${draw[@]}" ppm:-
-}
-# Pixels that differ between two shots outside the given rectangles.
-differ_outside() {
-  local a=$1 b=$2
-  shift 2
-  masked "$a" "$@" >"$out/a.ppm"
-  masked "$b" "$@" >"$out/b.ppm"
-  compare -metric AE "$out/a.ppm" "$out/b.ppm" null: 2>&1 | cut -d' ' -f1 || true
-}
-# Pixels that differ inside a rectangle WxH+X+Y.
-differ_inside() {
-  convert "$1" -crop "$3" +repage "$out/a.png"
-  convert "$2" -crop "$3" +repage "$out/b.png"
-  compare -metric AE "$out/a.png" "$out/b.png" null: 2>&1 | cut -d' ' -f1 || true
-}
+# Pixels that differ between two shots outside the given rectangles (WxH+X+Y).
+differ_outside() { "$XTOOL" diff "$1" "$2" except "${@:3}"; }
 # Dark (text) pixels inside a rectangle WxH+X+Y.
-dark_inside() {
-  convert "$1" -crop "$2" +repage -colorspace gray -threshold 30% -negate -format '%[fx:round(mean*w*h)]' info:
-}
+dark_inside() { "$XTOOL" dark "$1" "$2" 30; }
 
 # similar_text A B WxH+X+Y: how far the text inside the rectangle of shot A is from that of the native shot B,
 # in percent of ink that only one of them has, at the best shift of up to 2 pixels either way. The faces
-# differ in their rendering (grey edges under Wine, one-bit in our layer), so both are cut to black and white.
-ink() { convert "$@" -negate -format '%[fx:round(mean*w*h)]' info:; }
+# differ in their rendering (grey edges under Wine, one-bit in our layer), so both are cut to dark and light.
 similar_text() {
-  local w h x y
+  local w h x y inka inkb both best=100 dx dy n
   IFS='x+' read -r w h x y <<<"$3"
-  convert "$2" -crop "${w}x${h}+${x}+${y}" +repage -colorspace gray -threshold 60% "$out/b.pbm"
-  local inkb inka both best=100 dx dy n
-  inkb=$(ink "$out/b.pbm")
   for dx in -2 -1 0 1 2; do
     for dy in -2 -1 0 1 2; do
-      convert "$1" -crop "${w}x${h}+$((x + dx))+$((y + dy))" +repage -colorspace gray -threshold 60% "$out/a.pbm"
-      inka=$(ink "$out/a.pbm")
-      both=$(ink "$out/b.pbm" "$out/a.pbm" -compose lighten -composite)
+      read -r inka inkb both < <("$XTOOL" overlap "$1" "${w}x${h}+$((x + dx))+$((y + dy))" "$2" "$3" 60)
       n=$((inka + inkb > 0 ? 100 * (inka + inkb - 2 * both) / (inka + inkb) : 100))
       [ "$n" -lt "$best" ] && best=$n
     done
   done
-  rm -f "$out/a.pbm" "$out/b.pbm"
   echo "$best"
 }
 
@@ -293,7 +265,7 @@ for run in en_US.UTF-8 ko_KR.UTF-8 "en_US.UTF-8 --low-power"; do
   echo "  exit status after the close request: $STATUS ($((SECONDS - t0)) s)"
   [ "$STATUS" = 0 ] || fail "$loc: exit status $STATUS"
 
-  scrolled=$(differ_inside "$shots/$name-standing-1.png" "$shots/$name-running.png" 440x240+200+40)
+  scrolled=$(xvfb_changed "$shots/$name-standing-1.png" "$shots/$name-running.png" 440x240+200+40)
   echo "  holding Right changed $scrolled pixels of the scenery"
   [ "$scrolled" -gt 5000 ] || fail "$loc: holding Right did not scroll the stage"
   expect_like_native "title-${kClientW}x${kClientH}" "$shots/$name-title-${kClientW}x${kClientH}-1.png" $kCreditStretched
@@ -322,6 +294,5 @@ for run in en_US.UTF-8 ko_KR.UTF-8 "en_US.UTF-8 --low-power"; do
   fi
 done
 
-rm -f "$out/a.ppm" "$out/b.ppm" "$out/a.png" "$out/b.png"
 echo "shots in $shots"
 [ "$failures" -eq 0 ]

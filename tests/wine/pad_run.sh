@@ -10,6 +10,7 @@
 set -euo pipefail
 winexe=$(realpath "$1")
 xtool=$(realpath "$2")
+XTOOL=$xtool
 out=$(realpath -m "$3")
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/wine_lib.sh"
@@ -112,14 +113,11 @@ for _ in $(seq 100); do [ -s "$dir/fake_pad.started" ] && break; sleep 0.05; don
 [ -s "$dir/fake_pad.started" ] || { echo "FAIL: the game never read the pad"; exit 1; }
 T0=$(tr -d "\r\n" <"$dir/fake_pad.started")
 echo "  the game first read the pad $(($(date +%s%N) / 1000000 - T0)) ms ago"
-shot() { import -window root -crop "${cw}x${ch}+${cx}+${cy}" +repage "$shots/$1.png"; }
+shot() { xvfb_shot root "$shots/$1.png" "${cw}x${ch}+${cx}+${cy}"; }
 # The start button: 195 x 94 at (300, 300) of 640 x 480, on the client.
 button="$((195 * cw / 640))x$((94 * ch / 480))+$((300 * cw / 640))+$((300 * ch / 480))"
 # Pixels of the start button's place that differ from the title's shot.
-from_title() {
-  convert "$shots/title.png" "$shots/$1.png" -compose difference -composite -crop "$button" +repage \
-    -threshold 1% -format '%[fx:round(mean*w*h)]' info:
-}
+from_title() { xvfb_changed "$shots/title.png" "$shots/$1.png" "$button"; }
 expect_title() {
   local n
   n=$(from_title "$1")

@@ -81,49 +81,35 @@ done
 echo "title: $title, from its first appearance on"
 read -r cx cy cw ch < <(client_rect)
 echo "client: $cw x $ch at ($cx, $cy)"
-count() {  # pixels of a rectangle WxH+X+Y of a shot that are not of the colour given
-  convert "$shots/$1.png" -crop "$2" +repage -fill black +opaque "$3" -fill white -opaque "$3" \
-    -negate -format '%[fx:round(mean*w*h)]' info:
-}
 # Over the title's white top-left corner the only thing drawn is the cursor picture.
 xdotool mousemove $((cx + 40)) $((cy + 40))
 sleep 0.5
-import -window root -crop "${cw}x${ch}+${cx}+${cy}" +repage "$shots/title.png"
-cursor=$(count title 20x20+38+38 '#FFFFFF')
+xvfb_shot root "$shots/title.png" "${cw}x${ch}+${cx}+${cy}"
+cursor=$(xvfb_not_colour "$shots/title.png" 20x20+38+38 '#FFFFFF')
 echo "cursor picture: $cursor non-white pixels"
 [ "$cursor" -gt 10 ] || fail "no cursor picture: test.bmp was not read from the zip's folder"
-# window_size WxH...: waits up to 5 s for Wine's X window to have one of those sizes.
-window_size() {
-  local now="" want
-  for _ in $(seq 50); do
-    now=$(xwininfo -id "$WID" | awk '/Width:/{w=$2} /Height:/{h=$2} END{print w "x" h}')
-    for want in "$@"; do [ "$now" = "$want" ] && { sleep 0.5; return 0; }; done
-    sleep 0.1
-  done
-  echo "the window is $now, not ${*// / or }"
-  return 1
-}
-pixel() { convert "$shots/$1.png" -crop "1x1+$2+$3" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -n1; }
+# window_size WxH...: waits up to 5 s for Wine's X window to have one of those sizes, then for it to settle.
+window_size() { xvfb_wait_size "$WID" "$@" && sleep 0.5; }
 # F11: the whole screen, the picture 1440 x 1080 from x = 240 (2.25 times 640 x 480), black bars at the sides.
 at() { echo $((240 + $1 * 9 / 4)) $(($2 * 9 / 4)); }  # a point of the 640 x 480 picture on the screen
 xdotool key F11
 window_size 1920x1080 || fail "F11 did not fill the screen"
-import -window root "$shots/fullscreen-title.png"
+xvfb_shot root "$shots/fullscreen-title.png"
+full=$shots/fullscreen-title.png
 for x in 10 230 1690 1910; do
-  [ "$(pixel fullscreen-title $x 540)" = "#000000" ] || fail "no black bar at x=$x in fullscreen"
+  [ "$(xvfb_pixel "$full" $x 540)" = "#000000" ] || fail "no black bar at x=$x in fullscreen"
 done
-[ "$(pixel fullscreen-title 960 100)" = "#FFFFFF" ] || fail "the title is not in the middle in fullscreen"
+[ "$(xvfb_pixel "$full" 960 100)" = "#FFFFFF" ] || fail "the title is not in the middle in fullscreen"
 # The start button, 195 x 94 at (300, 300) of the picture.
 read -r bx by < <(at 300 300)
 buttonRect="$((195 * 9 / 4))x$((94 * 9 / 4))+$bx+$by"
-button=$(count fullscreen-title "$buttonRect" '#FFFFFF')
+button=$(xvfb_not_colour "$shots/fullscreen-title.png" "$buttonRect" '#FFFFFF')
 echo "fullscreen: 1920 x 1080, bars at the sides, the start button's place $button non-white pixels"
 [ "$button" -gt 80000 ] || fail "the start button is not where the 4:3 picture puts it"
 xdotool mousemove $(at 397 347) sleep 0.3 click 1
 sleep 1
-import -window root "$shots/fullscreen-play.png"
-changed=$(convert "$shots/fullscreen-title.png" "$shots/fullscreen-play.png" -compose difference -composite \
-  -crop "$buttonRect" +repage -threshold 1% -format '%[fx:round(mean*w*h)]' info:)
+xvfb_shot root "$shots/fullscreen-play.png"
+changed=$(xvfb_changed "$shots/fullscreen-title.png" "$shots/fullscreen-play.png" "$buttonRect")
 echo "the click changed $changed pixels of the start button's place"
 [ "$changed" -gt 20000 ] || fail "the click on the fullscreen start button did not start the stage"
 xdotool keydown alt sleep 0.05 keydown Return sleep 0.2 keyup Return sleep 0.05 keyup alt
@@ -148,8 +134,9 @@ read -r cx cy cw ch < <(client_rect)
 echo "client at 144 DPI: $cw x $ch ($((100 * cw / 640)) % x $((100 * ch / 480)) % of 640 x 480)"
 [ "$cw" -ge 900 ] && [ "$((100 * cw / 640))" -le 160 ] && [ "$((100 * ch / 480))" -ge 145 ] &&
   [ "$((100 * ch / 480))" -le 160 ] || fail "the client at 144 DPI is $cw x $ch, not about 960 x 720"
-import -window root -crop "${cw}x${ch}+${cx}+${cy}" +repage "$shots/title-144dpi.png"
-button=$(count title-144dpi "$((195 * cw / 640))x$((94 * ch / 480))+$((300 * cw / 640))+$((300 * ch / 480))" '#FFFFFF')
+xvfb_shot root "$shots/title-144dpi.png" "${cw}x${ch}+${cx}+${cy}"
+button=$(xvfb_not_colour "$shots/title-144dpi.png" \
+  "$((195 * cw / 640))x$((94 * ch / 480))+$((300 * cw / 640))+$((300 * ch / 480))" '#FFFFFF')
 echo "start button at 144 DPI: $button non-white pixels"
 [ "$button" -gt $((10000 * 2)) ] || fail "the title does not fill the client at 144 DPI"
 wine_close "$WID" "$game"

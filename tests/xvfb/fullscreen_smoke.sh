@@ -21,18 +21,17 @@ sleep 0.5
 button_x=$((160 + 397 * 3 / 2))
 button_y=$((347 * 3 / 2))
 xdotool mousemove $button_x $button_y
-# The colour of one screen pixel, as rrggbb.
-pixel() { "$XTOOL" pixel "$shots/$1.png" "$2" "$3"; }
 
 xvfb_press alt+Return
 xvfb_wait_size "$wid" 1280x720
 sleep 0.5
 xvfb_shot root "$shots/fullscreen-title.png"
 # The 4:3 area is 960 x 720 from x = 160: bars on both sides, the title's white background between them.
+full=$shots/fullscreen-title.png
 for x in 10 150 1130 1270; do
-  [ "$(pixel fullscreen-title $x 360)" = "#000000" ] || { echo "no black bar at x=$x"; exit 1; }
+  [ "$(xvfb_pixel "$full" $x 360)" = "#000000" ] || { echo "no black bar at x=$x"; exit 1; }
 done
-[ "$(pixel fullscreen-title 640 100)" = "#FFFFFF" ] || { echo "the title is not in the middle"; exit 1; }
+[ "$(xvfb_pixel "$full" 640 100)" = "#FFFFFF" ] || { echo "the title is not in the middle"; exit 1; }
 
 xdotool click 1
 sleep 0.7

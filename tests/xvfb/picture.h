@@ -8,6 +8,13 @@
 
 namespace qvpicture {
 
+struct Rect {
+    int w = 0, h = 0, x = 0, y = 0;
+};
+
+// Reads a rectangle written WxH+X+Y; false unless it is one and lies inside a WIDTH x HEIGHT picture.
+bool ParseRect(const char* text, int width, int height, Rect* r);
+
 // Reads a PNG file, or the Nth image of an .ico file named as FILE[N]. On failure returns false and says why.
 bool Load(const std::string& name, PngPicture* out, std::string* why);
 

@@ -39,7 +39,7 @@ sleep 1  # its desktop shell draws the panel and the background
 # title nor weston's cursor (drawn on the same spot) has.
 mkdir "$XVFB_TMP/run"
 cd "$XVFB_TMP/run"
-convert -size 16x16 xc:'#00FF00' -type TrueColor BMP3:test.bmp
+"$XTOOL" bmp test.bmp 16x16 '#00FF00'
 # start_game FILE [VAR=VALUE...]: the game as a Wayland client, its stderr (with the protocol's log) in FILE.
 start_game() {
   local err=$1

@@ -1,7 +1,8 @@
 /* xtool.cpp -- what the real-window tests ask of the X server: a window's UTF-8 title, size and state, a polite
  * close, a maximise request as a pager sends it, another client's window to hold the focus, whether a
- * window manager owns the screen, a window's pixels as a PNG file, and the dark glyphs of a piece of the screen
- * as they change over time. The questions about pictures (picture.h) need no X server. */
+ * window manager owns the screen, a window's pixels (or a rectangle's) as a PNG file, and the dark glyphs of a
+ * piece of the screen as they change over time. The questions about pictures (picture.h) need no X server; one
+ * writes a picture, as a BMP file for the game to read. */
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -211,26 +212,31 @@ static uint32_t Channel(unsigned long pixel, unsigned long mask) {
     return (uint32_t)(((pixel & mask) >> shift) * 255 / top);
 }
 
-/* shot WINDOW FILE: the window's pixels (the screen's where it is covered), as the server holds them, in an
- * RGB PNG file. */
-static int Shot(Display* d, Window w, const char* file) {
+/* shot WINDOW FILE [WxH+X+Y]: the window's pixels (the screen's where it is covered), or those of a rectangle of
+ * it, as the server holds them, in an RGB PNG file. */
+static int Shot(Display* d, Window w, const char* file, const char* rect) {
     XWindowAttributes a;
     if (!XGetWindowAttributes(d, w, &a)) return 1;
-    XImage* img = XGetImage(d, w, 0, 0, (unsigned)a.width, (unsigned)a.height, AllPlanes, ZPixmap);
+    qvpicture::Rect r{a.width, a.height, 0, 0};
+    if (rect != NULL && !qvpicture::ParseRect(rect, a.width, a.height, &r)) {
+        fprintf(stderr, "%s is not a rectangle of the %dx%d window\n", rect, a.width, a.height);
+        return 2;
+    }
+    XImage* img = XGetImage(d, w, r.x, r.y, (unsigned)r.w, (unsigned)r.h, AllPlanes, ZPixmap);
     if (img == NULL) {
         fprintf(stderr, "the window's pixels cannot be read (is it all on the screen?)\n");
         return 1;
     }
-    std::vector<uint32_t> pixels((size_t)a.width * (size_t)a.height);
-    for (int y = 0; y < a.height; ++y) {
-        for (int x = 0; x < a.width; ++x) {
+    std::vector<uint32_t> pixels((size_t)r.w * (size_t)r.h);
+    for (int y = 0; y < r.h; ++y) {
+        for (int x = 0; x < r.w; ++x) {
             const unsigned long p = XGetPixel(img, x, y);
-            pixels[(size_t)y * (size_t)a.width + (size_t)x] =
+            pixels[(size_t)y * (size_t)r.w + (size_t)x] =
                 Channel(p, img->red_mask) << 16 | Channel(p, img->green_mask) << 8 | Channel(p, img->blue_mask);
         }
     }
     XDestroyImage(img);
-    if (!WritePng(file, a.width, a.height, pixels)) {
+    if (!WritePng(file, r.w, r.h, pixels)) {
         fprintf(stderr, "%s cannot be written\n", file);
         return 1;
     }
@@ -303,16 +309,19 @@ static int Ink(Display* d, int x, int y, int w, int h, int period, int duration)
 static void Usage(const char* self) {
     fprintf(stderr,
             "usage: %s COMMAND ARGUMENTS\n"
-            "  on the display: name|size|state|maximise|close WINDOW-ID; shot WINDOW-ID|root FILE; other X Y;\n"
-            "    ink X Y W H PERIOD_MS DURATION_MS; wm; wmready\n"
-            "  on pictures: shape PICTURE; pixel PICTURE X Y; diff PICTURE PICTURE [WxH+X+Y];\n"
-            "    count PICTURE WxH+X+Y #RRGGBB; box PICTURE #RRGGBB; blocks PICTURE WxH+X+Y N\n"
+            "  on the display: name|size|state|maximise|close WINDOW-ID; shot WINDOW-ID|root FILE [WxH+X+Y];\n"
+            "    other X Y; ink X Y W H PERIOD_MS DURATION_MS; wm; wmready\n"
+            "  on pictures: shape PICTURE; pixel PICTURE X Y;\n"
+            "    diff PICTURE PICTURE [WxH+X+Y] [except WxH+X+Y...]; count PICTURE WxH+X+Y #RRGGBB;\n"
+            "    dark PICTURE WxH+X+Y PERCENT; overlap PICTURE WxH+X+Y PICTURE WxH+X+Y PERCENT;\n"
+            "    box PICTURE #RRGGBB; blocks PICTURE WxH+X+Y N; bmp FILE WxH #RRGGBB (writes one)\n"
             "  (a PICTURE is a PNG file, or FILE.ico[N] for an icon file's Nth image)\n",
             self);
 }
 
 int main(int argc, char** argv) {
-    static const char* const kPictureCommands[] = {"shape", "pixel", "diff", "count", "box", "blocks"};
+    static const char* const kPictureCommands[] = {"shape",   "pixel", "diff",   "count", "dark",
+                                                   "overlap", "box",   "blocks", "bmp"};
     for (const char* c : kPictureCommands) {
         if (argc >= 2 && strcmp(argv[1], c) == 0) {
             const int rc = qvpicture::Command(argc, argv);
@@ -327,9 +336,9 @@ int main(int argc, char** argv) {
     if (argc == 4 && strcmp(argv[1], "other") == 0) return Other(d, atoi(argv[2]), atoi(argv[3]));
     if (argc == 8 && strcmp(argv[1], "ink") == 0)
         return Ink(d, atoi(argv[2]), atoi(argv[3]), atoi(argv[4]), atoi(argv[5]), atoi(argv[6]), atoi(argv[7]));
-    if (argc == 4 && strcmp(argv[1], "shot") == 0) {
+    if ((argc == 4 || argc == 5) && strcmp(argv[1], "shot") == 0) {
         const Window w = strcmp(argv[2], "root") == 0 ? DefaultRootWindow(d) : (Window)strtoul(argv[2], NULL, 0);
-        return Shot(d, w, argv[3]);
+        return Shot(d, w, argv[3], argc == 5 ? argv[4] : NULL);
     }
     if (argc != 3) {
         Usage(argv[0]);

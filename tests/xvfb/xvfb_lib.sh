@@ -143,21 +143,36 @@ xvfb_press() {
   xdotool keyup "$1"
 }
 
-# xvfb_wait_size WID WIDTHxHEIGHT: waits up to 5 s for the window's client size.
+# xvfb_wait_size WID WIDTHxHEIGHT...: waits up to 5 s for the window's size to be one of those.
 xvfb_wait_size() {
+  local wid=$1 now want
+  shift
   for _ in $(seq 50); do
-    [ "$("$XTOOL" size "$1")" = "$2" ] && return 0
+    now=$("$XTOOL" size "$wid")
+    for want in "$@"; do [ "$now" = "$want" ] && return 0; done
     sleep 0.1
   done
-  echo "the window is $("$XTOOL" size "$1"), not $2"
+  echo "the window is $now, not ${*// / or }"
   return 1
 }
 
-# xvfb_shot WINDOW-ID|root FILE: a screenshot of the window (or the whole screen) as a PNG file.
-xvfb_shot() { "$XTOOL" shot "$1" "$2"; }
+# xvfb_shot WINDOW-ID|root FILE [WxH+X+Y]: a screenshot of the window (or the whole screen), or of a rectangle of
+# it, as a PNG file.
+xvfb_shot() { "$XTOOL" shot "$@"; }
 
 # xvfb_changed FILE-A FILE-B WxH+X+Y: how many pixels of that rectangle differ between two screenshots.
 xvfb_changed() { "$XTOOL" diff "$1" "$2" "$3"; }
+
+# xvfb_pixel FILE X Y: the colour of one pixel of a screenshot, as #RRGGBB.
+xvfb_pixel() { "$XTOOL" pixel "$1" "$2" "$3"; }
+
+# xvfb_not_colour FILE WxH+X+Y #RRGGBB: how many pixels of that rectangle are of another colour (what is drawn
+# over a plain background).
+xvfb_not_colour() {
+  local w h
+  IFS=x+ read -r w h _ <<<"$2"
+  echo $((w * h - $("$XTOOL" count "$1" "$2" "$3")))
+}
 
 # xvfb_click_start WID SHOTS NAME [W H]: clicks the title's start button where a W x H client (640 x 480 unless
 # given) shows the stretched picture, and fails, naming NAME, unless play starts there: the button's region
