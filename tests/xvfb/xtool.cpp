@@ -1,7 +1,7 @@
 /* xtool.cpp -- what the real-window tests ask of the X server: a window's UTF-8 title, size and state, a polite
- * close, a maximise request as a pager sends it, another client's window to hold the focus, whether a
- * window manager owns the screen, a window's pixels as a PNG file, and the dark glyphs of a piece of the screen
- * as they change over time. The questions about pictures (picture.h) need no X server. */
+ * close, a maximise request and the end of fullscreen as a pager sends them, another client's window to hold the
+ * focus, whether a window manager owns the screen, a window's pixels as a PNG file, and the dark glyphs of a piece
+ * of the screen as they change over time. The questions about pictures (picture.h) need no X server. */
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -67,6 +67,14 @@ static int Maximise(Display* d, Window w) {
     SendClientMessage(d, DefaultRootWindow(d), SubstructureRedirectMask | SubstructureNotifyMask, w, "_NET_WM_STATE", 1,
                       (long)XInternAtom(d, "_NET_WM_STATE_MAXIMIZED_VERT", False),
                       (long)XInternAtom(d, "_NET_WM_STATE_MAXIMIZED_HORZ", False), 1);
+    return 0;
+}
+
+/* The window manager's own end of fullscreen, as its key or a pager asks for it: _NET_WM_STATE, remove (0)
+ * _NET_WM_STATE_FULLSCREEN, as a pager (2), sent to the root window. */
+static int EndFullscreen(Display* d, Window w) {
+    SendClientMessage(d, DefaultRootWindow(d), SubstructureRedirectMask | SubstructureNotifyMask, w, "_NET_WM_STATE", 0,
+                      (long)XInternAtom(d, "_NET_WM_STATE_FULLSCREEN", False), 0, 2);
     return 0;
 }
 
@@ -139,6 +147,16 @@ static int WmReady(Display* d) {
     return ready ? 0 : 1;
 }
 
+/* The stand-in changes a window's size first, then announces its _NET_WM_STATE unchanged (as a manager does
+ * when it updates another of its states), and changes the state a moment later: a client must take neither the
+ * new size nor the old state for the window manager's own change of fullscreen. */
+static void StateAfterSize(Display* d, Window w, Atom state) {
+    XChangeProperty(d, w, state, XA_ATOM, 32, PropModeAppend, NULL, 0);
+    XSync(d, False);
+    struct timespec pause = {0, 150 * 1000000L};
+    nanosleep(&pause, NULL);
+}
+
 /* The one service of a window manager that fullscreen needs on a bare X server: windows are mapped and
  * configured as they ask, and a _NET_WM_STATE request to add or remove _NET_WM_STATE_FULLSCREEN moves the
  * window over the whole screen and back. Runs until killed. */
@@ -190,12 +208,14 @@ static int Wm(Display* d) {
                 savedY = a.y;
                 savedW = (unsigned)a.width;
                 savedH = (unsigned)a.height;
-                XChangeProperty(d, w, state, XA_ATOM, 32, PropModeReplace, (unsigned char*)&full, 1);
                 XMoveResizeWindow(d, w, 0, 0, (unsigned)DisplayWidth(d, DefaultScreen(d)),
                                   (unsigned)DisplayHeight(d, DefaultScreen(d)));
+                StateAfterSize(d, w, state);
+                XChangeProperty(d, w, state, XA_ATOM, 32, PropModeReplace, (unsigned char*)&full, 1);
             } else if (!wantFull && isFull) {
-                XDeleteProperty(d, w, state);
                 if (savedW > 0) XMoveResizeWindow(d, w, savedX, savedY, savedW, savedH);
+                StateAfterSize(d, w, state);
+                XDeleteProperty(d, w, state);
             }
         }
         XFlush(d);
@@ -303,7 +323,8 @@ static int Ink(Display* d, int x, int y, int w, int h, int period, int duration)
 static void Usage(const char* self) {
     fprintf(stderr,
             "usage: %s COMMAND ARGUMENTS\n"
-            "  on the display: name|size|state|maximise|close WINDOW-ID; shot WINDOW-ID|root FILE; other X Y;\n"
+            "  on the display: name|size|state|maximise|unfullscreen|close WINDOW-ID; shot WINDOW-ID|root FILE; other "
+            "X Y;\n"
             "    ink X Y W H PERIOD_MS DURATION_MS; wm; wmready\n"
             "  on pictures: shape PICTURE; pixel PICTURE X Y; diff PICTURE PICTURE [WxH+X+Y];\n"
             "    count PICTURE WxH+X+Y #RRGGBB; box PICTURE #RRGGBB; blocks PICTURE WxH+X+Y N\n"
@@ -341,6 +362,7 @@ int main(int argc, char** argv) {
     if (strcmp(argv[1], "size") == 0) rc = PrintSize(d, w);
     if (strcmp(argv[1], "state") == 0) rc = PrintState(d, w);
     if (strcmp(argv[1], "maximise") == 0) rc = Maximise(d, w);
+    if (strcmp(argv[1], "unfullscreen") == 0) rc = EndFullscreen(d, w);
     if (strcmp(argv[1], "close") == 0) rc = Close(d, w);
     XCloseDisplay(d);
     return rc;

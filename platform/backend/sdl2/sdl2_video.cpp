@@ -130,9 +130,9 @@ bool backend::OpenWindow(const char* titleUtf8, int clientWidth, int clientHeigh
         v.window = nullptr;
         return NoWindow(why.c_str());
     }
+    sdl2::WatchWindowManager();
     SDL_ShowWindow(v.window);
     WarnIfUndecorated();
-    v.minimised = false;
     return true;
 }
 
@@ -141,7 +141,6 @@ void backend::CloseWindow() {
     sdl2::ClosePresenter();
     if (v.window) SDL_DestroyWindow(v.window);
     v.window = nullptr;
-    v.fullscreen = false;
 }
 
 bool backend::SetFullscreen(bool on) {
@@ -153,18 +152,20 @@ bool backend::SetFullscreen(bool on) {
     if (on) v.maximisedBeforeFullscreen = (SDL_GetWindowFlags(v.window) & SDL_WINDOW_MAXIMIZED) != 0;
     if (SDL_SetWindowFullscreen(v.window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) return false;
     if (!on && v.maximisedBeforeFullscreen) SDL_MaximizeWindow(v.window);
-    v.fullscreen = on;
+    v.fullscreenAsked = true;
     v.cursorMoved = true;
     v.cursorHeldX = cx;
     v.cursorHeldY = cy;
     return true;
 }
 
+bool backend::IsFullscreen() { return sdl2::Fullscreen(); }
+
 void backend::GetClientSize(int* width, int* height) {
     auto& v = V();
     *width = 0;
     *height = 0;
-    if (v.window == nullptr || v.minimised || (SDL_GetWindowFlags(v.window) & SDL_WINDOW_MINIMIZED)) return;
+    if (v.window == nullptr || sdl2::Minimised()) return;
     sdl2::ClientPixels(width, height);
 }
 
@@ -209,6 +210,9 @@ void backend::GetCursorScreen(int* x, int* y) {
 }
 
 namespace sdl2 {
+
+bool Fullscreen() { return V().window != nullptr && (SDL_GetWindowFlags(V().window) & SDL_WINDOW_FULLSCREEN) != 0; }
+bool Minimised() { return V().window != nullptr && (SDL_GetWindowFlags(V().window) & SDL_WINDOW_MINIMIZED) != 0; }
 
 void ClientPixels(int* width, int* height) {
     auto& v = V();

@@ -62,7 +62,6 @@ void DestroyWindowInternal(HWND hwnd) {
     w = FindWindowRecord(hwnd);  // the procedure may have touched the layer
     w->destroyed = true;
     w->visible = false;
-    St().fullscreen = false;
     backend::CloseWindow();
     auto& q = St().queue;
     for (auto it = q.begin(); it != q.end();) {
@@ -74,7 +73,7 @@ ClientArea CurrentClientArea() {
     ClientArea c;
     backend::GetClientSize(&c.width, &c.height);
     backend::GetClientOrigin(&c.originX, &c.originY);
-    if (St().fullscreen) {
+    if (backend::IsFullscreen()) {
         // The program stretches its picture over the client area and scales the mouse back from it; handing it
         // the centred 4:3 area keeps both right on a screen of any shape, and the backend shows the bars.
         const core::AreaRect a = core::FullscreenArea(c.width, c.height);
@@ -87,8 +86,7 @@ ClientArea CurrentClientArea() {
 }
 
 void SetFullscreen(bool on) {
-    if (LiveWindow() == nullptr || on == St().fullscreen) return;
-    if (backend::SetFullscreen(on)) St().fullscreen = on;
+    if (LiveWindow() != nullptr && on != backend::IsFullscreen()) backend::SetFullscreen(on);
 }
 
 }  // namespace user32
