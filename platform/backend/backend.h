@@ -24,6 +24,9 @@ bool SetFullscreen(bool on);
 // 0 x 0, and the focus events' value).
 bool IsFullscreen();
 
+// The window's icon: width x height pixels, 0xAARRGGBB, top row first; the backend keeps its own copy.
+void SetWindowIcon(const uint32_t* argb, int width, int height);
+
 // Current client size; 0 x 0 while minimised.
 void GetClientSize(int* width, int* height);
 // Screen position of the client area's top-left corner.

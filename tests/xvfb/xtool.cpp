@@ -1,7 +1,7 @@
 /* xtool.cpp -- what the real-window tests ask of the X server: a window's UTF-8 title, size and state, a polite
- * close, a maximise request and the end of fullscreen as a pager sends them, another client's window to hold the
- * focus, whether a window manager owns the screen, a window's pixels as a PNG file, and the dark glyphs of a piece
- * of the screen as they change over time. The questions about pictures (picture.h) need no X server. */
+ * close, a maximise request and the end of fullscreen as a pager sends them, the window's icon, another client's window
+ * to hold the focus, whether a window manager owns the screen, a window's pixels as a PNG file, and the dark glyphs of
+ * a piece of the screen as they change over time. The questions about pictures (picture.h) need no X server. */
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -68,6 +68,39 @@ static int Maximise(Display* d, Window w) {
                       (long)XInternAtom(d, "_NET_WM_STATE_MAXIMIZED_VERT", False),
                       (long)XInternAtom(d, "_NET_WM_STATE_MAXIMIZED_HORZ", False), 1);
     return 0;
+}
+
+/* The window's own icon, the first image of its _NET_WM_ICON: with no point, its size as WxH; with one, that
+ * pixel as #RRGGBBAA, as `pixel` prints a picture with alpha. Fails when the window has no icon. */
+static int PrintIcon(Display* d, Window w, int argc, char** argv) {
+    Atom type;
+    int format;
+    unsigned long count = 0, after;
+    unsigned char* data = NULL;
+    if (XGetWindowProperty(d, w, XInternAtom(d, "_NET_WM_ICON", False), 0, 1 << 20, False, XA_CARDINAL, &type, &format,
+                           &count, &after, &data) != Success ||
+        data == NULL || format != 32 || count < 2) {
+        if (data != NULL) XFree(data);
+        return 1;
+    }
+    const unsigned long* v = (const unsigned long*)data; /* Xlib hands 32-bit items over as longs */
+    const unsigned long width = v[0], height = v[1];
+    int rc = 0;
+    if (width == 0 || height == 0 || count < 2 + width * height) {
+        rc = 1;
+    } else if (argc == 3) {
+        printf("%lux%lu\n", width, height);
+    } else {
+        const long x = atol(argv[3]), y = atol(argv[4]);
+        if (x < 0 || y < 0 || (unsigned long)x >= width || (unsigned long)y >= height) {
+            rc = 1;
+        } else {
+            const unsigned long p = v[2 + (unsigned long)y * width + (unsigned long)x] & 0xFFFFFFFFul;
+            printf("#%06lX%02lX\n", p & 0xFFFFFFul, p >> 24);
+        }
+    }
+    XFree(data);
+    return rc;
 }
 
 /* The window manager's own end of fullscreen, as its key or a pager asks for it: _NET_WM_STATE, remove (0)
@@ -325,7 +358,7 @@ static void Usage(const char* self) {
             "usage: %s COMMAND ARGUMENTS\n"
             "  on the display: name|size|state|maximise|unfullscreen|close WINDOW-ID; shot WINDOW-ID|root FILE; other "
             "X Y;\n"
-            "    ink X Y W H PERIOD_MS DURATION_MS; wm; wmready\n"
+            "    icon WINDOW-ID [X Y]; ink X Y W H PERIOD_MS DURATION_MS; wm; wmready\n"
             "  on pictures: shape PICTURE; pixel PICTURE X Y; diff PICTURE PICTURE [WxH+X+Y];\n"
             "    count PICTURE WxH+X+Y #RRGGBB; box PICTURE #RRGGBB; blocks PICTURE WxH+X+Y N\n"
             "  (a PICTURE is a PNG file, or FILE.ico[N] for an icon file's Nth image)\n",
@@ -351,6 +384,11 @@ int main(int argc, char** argv) {
     if (argc == 4 && strcmp(argv[1], "shot") == 0) {
         const Window w = strcmp(argv[2], "root") == 0 ? DefaultRootWindow(d) : (Window)strtoul(argv[2], NULL, 0);
         return Shot(d, w, argv[3]);
+    }
+    if ((argc == 3 || argc == 5) && strcmp(argv[1], "icon") == 0) {
+        const int rc = PrintIcon(d, (Window)strtoul(argv[2], NULL, 0), argc, argv);
+        XCloseDisplay(d);
+        return rc;
     }
     if (argc != 3) {
         Usage(argv[0]);

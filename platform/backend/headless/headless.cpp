@@ -207,6 +207,9 @@ bool backend::SetFullscreen(bool on) {
 
 bool backend::IsFullscreen() { return R().fullscreen; }
 
+// No desktop shows the scripted window, nor its icon.
+void backend::SetWindowIcon(const uint32_t*, int, int) {}
+
 void backend::GetClientSize(int* width, int* height) {
     const Run& r = R();
     *width = r.fullscreen ? r.script.screenWidth : r.clientW;

@@ -159,6 +159,17 @@ bool backend::SetFullscreen(bool on) {
     return true;
 }
 
+void backend::SetWindowIcon(const uint32_t* argb, int width, int height) {
+    auto& v = V();
+    if (v.window == nullptr || width <= 0 || height <= 0) return;
+    // SDL copies the pixels into the window's icon (X11's _NET_WM_ICON); the surface only lends them.
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(argb), width, height, 32, width * 4,
+                                                        SDL_PIXELFORMAT_ARGB8888);
+    if (s == nullptr) return;
+    SDL_SetWindowIcon(v.window, s);
+    SDL_FreeSurface(s);
+}
+
 bool backend::IsFullscreen() { return sdl2::Fullscreen(); }
 
 void backend::GetClientSize(int* width, int* height) {

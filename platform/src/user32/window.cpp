@@ -2,6 +2,7 @@
 #include "codepage/codepage.h"
 #include "backend.h"
 #include "fullscreen_area.h"
+#include "icon.h"
 #include "user32_state.h"
 
 #include <strings.h>
@@ -123,6 +124,7 @@ HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, 
     if (clientH < 0) clientH = 0;
     const std::string title = windowName ? Cp949ToUtf8(windowName, std::strlen(windowName)) : std::string();
     if (!backend::OpenWindow(title.c_str(), clientW, clientH)) return nullptr;
+    GiveWindowIcon(cls->wc);
 
     WindowRecord rec;
     rec.proc = cls->wc.lpfnWndProc;
@@ -197,23 +199,6 @@ BOOL WINAPI GetCursorPos(LPPOINT point) {
 BOOL WINAPI InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase) {
     WindowRecord* w = FindWindowRecord(hwnd);
     return (w != nullptr && !w->destroyed) ? TRUE : FALSE;
-}
-
-// Stand-ins for the system's own icon and cursor: distinct non-null handles that nothing dereferences.
-struct HICON__ {
-    int unused;
-};
-namespace {
-HICON__ g_systemIcon;
-HICON__ g_systemCursor;
-}  // namespace
-
-HICON WINAPI LoadIconA(HINSTANCE instance, LPCSTR name) {
-    return (instance == nullptr && name == IDI_APPLICATION) ? &g_systemIcon : nullptr;
-}
-
-HCURSOR WINAPI LoadCursorA(HINSTANCE instance, LPCSTR name) {
-    return (instance == nullptr && name == IDC_ARROW) ? &g_systemCursor : nullptr;
 }
 
 int WINAPI MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
