@@ -108,7 +108,10 @@ void Translate(const SDL_Event& e) {
                 default: break;
             }
             break;
-        case SDL_QUIT: Emit(BackendEventType::CloseRequest); break;
+        case SDL_QUIT:
+            sdl2::EndIfDisplayLost();
+            Emit(BackendEventType::CloseRequest);
+            break;
         case SDL_SYSWMEVENT: sdl2::WindowSystemEvent(e); break;
         default: {
             BackendEvent pad{};

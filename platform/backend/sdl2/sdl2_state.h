@@ -70,6 +70,9 @@ bool Minimised();
 // Watching starts with the window; each of the window system's own events is handed over.
 void WatchWindowManager();
 void WindowSystemEvent(const SDL_Event& e);
+// Ends the program with status 1 and a reason when the display's connection is lost (sdl2_display_lost.cpp);
+// called when SDL asks to quit, which is how its Wayland driver reports the loss.
+void EndIfDisplayLost();
 // The monotonic clock of the frame grid.
 uint64_t NowUs();
 
