@@ -59,6 +59,7 @@ struct Run {
     bool windowOpen = false;
     bool closeRequested = false;
     bool fullscreen = false;
+    HeadlessFrame icon;  // the window's icon, as the layer handed it over
     uint64_t restedMs = 0;
     std::string title;
     int requestedW = 0;
@@ -207,8 +208,13 @@ bool backend::SetFullscreen(bool on) {
 
 bool backend::IsFullscreen() { return R().fullscreen; }
 
-// No desktop shows the scripted window, nor its icon.
-void backend::SetWindowIcon(const uint32_t*, int, int) {}
+void backend::SetWindowIcon(const uint32_t* argb, int width, int height) {
+    Run& r = R();
+    r.icon.width = width;
+    r.icon.height = height;
+    r.icon.pixels.assign(argb, argb + static_cast<size_t>(width) * height);
+}
+const HeadlessFrame& headless::WindowIcon() { return R().icon; }
 
 void backend::GetClientSize(int* width, int* height) {
     const Run& r = R();
