@@ -19,6 +19,14 @@ void CloseWindow();
 // shown 1:1 in its centre on black.
 bool SetFullscreen(bool on);
 
+// Whether the window is in fullscreen now, as the display has it: the window manager may change it by itself (its
+// own key, a pager), so nothing above keeps a copy. Whether it is minimised comes with the events (Resized to
+// 0 x 0, and the focus events' value).
+bool IsFullscreen();
+
+// The window's icon: width x height pixels, 0xAARRGGBB, top row first; the backend keeps its own copy.
+void SetWindowIcon(const uint32_t* argb, int width, int height);
+
 // Current client size; 0 x 0 while minimised.
 void GetClientSize(int* width, int* height);
 // Screen position of the client area's top-left corner.
@@ -47,12 +55,12 @@ void ShowMessage(const char* captionUtf8, const char* textUtf8);
 }  // namespace backend
 
 enum class BackendEventType {
-    KeyDown,     // vk
-    KeyUp,       // vk
-    ButtonDown,  // button: 0 left, 1 right
-    ButtonUp,    // button
-    FocusGained,
-    FocusLost,
+    KeyDown,        // vk
+    KeyUp,          // vk
+    ButtonDown,     // button: 0 left, 1 right
+    ButtonUp,       // button
+    FocusGained,    // value: 1 when the window is minimised as its focus changes
+    FocusLost,      // value: the same
     Resized,        // width, height (client size, may be 0 x 0)
     CloseRequest,   // the close box or the window manager
     PadAdded,       // pad: a game controller was plugged in (or was there when pads were started)

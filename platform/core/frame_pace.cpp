@@ -9,8 +9,14 @@ void FramePace::SetRefresh(int hz) {
 }
 
 void FramePace::Shown(uint64_t nowUs) {
+    if (nextUs_ == 0) {  // restarted: the grid starts from this frame
+        nextUs_ = nowUs + periodUs_;
+        return;
+    }
     nextUs_ += periodUs_;
-    if (nextUs_ <= nowUs) nextUs_ = nowUs + periodUs_;
+    // A late frame skips to the grid's next slot: starting the grid again from it would leave a gap of up to a
+    // whole period, and a pass that takes about a period would then show a frame only every other slot.
+    if (nextUs_ <= nowUs) nextUs_ += ((nowUs - nextUs_) / periodUs_ + 1) * periodUs_;
 }
 
 void FramePace::BeginRest(uint64_t nowUs, bool minimised) {

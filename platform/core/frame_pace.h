@@ -15,8 +15,8 @@ public:
     // When the next frame may be shown, in µs of the platform's clock; 0 after a restart.
     uint64_t NextUs() const { return nextUs_; }
     bool Due(uint64_t nowUs) const { return nowUs >= nextUs_; }
-    // A frame was shown at `nowUs`: the next may be one period on, on the grid; after a gap the grid starts
-    // again from now.
+    // A frame was shown at `nowUs`: the next may be one period on, on the grid; a late one skips to the grid's
+    // next slot after now. After a restart the grid starts from now.
     void Shown(uint64_t nowUs);
     // The next frame may be shown at once (the window was uncovered, or resized).
     void Restart() { nextUs_ = 0; }

@@ -176,7 +176,8 @@ TEST(ResourceTable, HoldsExactlyTheResourcesOfTheScript) {
     options.includeDirs.push_back(QV_ASSET_GEN_DIR);
     rc2table::Script script = rc2table::ParseScript(QV_RESOURCE_SCRIPT, options);
     ASSERT_EQ(qv_resource_count, script.resources.size());
-    EXPECT_EQ(script.resources.size(), 11u);  // nine bitmaps, the click, the version block
+    // nine bitmaps, the click, the version block, and the icon's group with its eight images
+    EXPECT_EQ(script.resources.size(), 20u);
     for (const rc2table::Resource& r : script.resources) {
         LPCSTR type = r.typeIsString ? r.typeName.c_str() : MAKEINTRESOURCEA(r.typeId);
         std::vector<uint8_t> data = Resource(type, r.id);
@@ -251,14 +252,14 @@ TEST(ResourceTable, MatchesWhatTheWindowsResourceCompilerBuilds) {
     std::vector<uint8_t> file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     std::remove(res.c_str());
     auto entries = ReadResFile(file);
-    // The icon and the manifest are the Windows build's only (the script has them under #ifdef _WIN32).
+    // The manifest is the Windows build's only (the script has it under #ifdef _WIN32).
     size_t windowsOnly = 0;
     for (auto it = entries.begin(); it != entries.end();) {
-        const bool only = it->first.first == "#3" || it->first.first == "#14" || it->first.first == "#24";
+        const bool only = it->first.first == "#24";
         windowsOnly += only ? 1 : 0;
         it = only ? entries.erase(it) : std::next(it);
     }
-    EXPECT_GE(windowsOnly, 2u) << "the Windows build has no icon group and icon";
+    EXPECT_EQ(windowsOnly, 1u) << "the Windows build has no manifest";
     ASSERT_EQ(entries.size(), qv_resource_count);
     for (size_t i = 0; i < qv_resource_count; ++i) {
         const QvResourceEntry& e = qv_resource_table[i];

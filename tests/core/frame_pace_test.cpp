@@ -77,4 +77,46 @@ TEST(FramePace, AFrameShownEarlyTakesTheSlotAndARestartIsDueAtOnce) {
     EXPECT_TRUE(p.Due(0));
 }
 
+// A late frame keeps the grid's phase: the next frame may come at the grid's next slot after it, not a whole
+// period after the late one (which would leave the display a slot without a frame each time).
+TEST(FramePace, ALateFrameIsFollowedByTheNextSlotOfTheSameGrid) {
+    const struct {
+        uint64_t shownUs;  // when the frame after the one shown at 100000 (on a 20 ms grid from there) is shown
+        uint64_t nextUs;
+    } cases[] = {
+        {110000, 140000},    // early: it takes the slot at 120000
+        {120000, 140000},    // on its slot
+        {126000, 140000},    // late by 0.3 periods
+        {146000, 160000},    // late by 1.3 periods
+        {140000, 160000},    // on the following slot
+        {1120001, 1140000},  // late by 50 periods and a microsecond
+    };
+    for (const auto& c : cases) {
+        core::FramePace p;
+        p.SetRefresh(50);
+        p.Shown(100000);
+        p.Shown(c.shownUs);
+        EXPECT_EQ(p.NextUs(), c.nextUs) << c.shownUs;
+        p.Shown(c.nextUs);  // and the grid holds after it
+        EXPECT_EQ(p.NextUs(), c.nextUs + 20000) << c.shownUs;
+    }
+}
+
+TEST(FramePace, ALoopWhosePassesRunLateWakesOnTheGrid) {
+    // Passes of 1.3 periods: every other slot is shown, and every wake is on the grid the first frame set.
+    core::FramePace p;
+    p.SetRefresh(50);
+    uint64_t now = 100000;
+    p.Shown(now);
+    for (int i = 0; i < 10; ++i) {
+        p.BeginRest(now, false);
+        if (!p.Due(now)) now = p.NextUs();
+        EXPECT_EQ((now - 100000) % 20000, 0u) << i;
+        p.Woke();
+        now += 26000;
+        p.Shown(now);
+    }
+    EXPECT_EQ(now, 100000u + 20000 + 9 * 40000 + 26000);
+}
+
 }  // namespace

@@ -1,8 +1,8 @@
 /* xtool.cpp -- what the real-window tests ask of the X server: a window's UTF-8 title, size and state, a polite
- * close, a maximise request as a pager sends it, another client's window to hold the focus, whether a
- * window manager owns the screen, a window's pixels (or a rectangle's) as a PNG file, and the dark glyphs of a
- * piece of the screen as they change over time. The questions about pictures (picture.h) need no X server; one
- * writes a picture, as a BMP file for the game to read. */
+ * close, a maximise request and the end of fullscreen as a pager sends them, the window's icon, another client's
+ * window to hold the focus, whether a window manager owns the screen, a window's pixels (or a rectangle's) as a
+ * PNG file, and the dark glyphs of a piece of the screen as they change over time. The questions about pictures
+ * (picture.h) need no X server; one writes a picture, as a BMP file for the game to read. */
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -68,6 +68,47 @@ static int Maximise(Display* d, Window w) {
     SendClientMessage(d, DefaultRootWindow(d), SubstructureRedirectMask | SubstructureNotifyMask, w, "_NET_WM_STATE", 1,
                       (long)XInternAtom(d, "_NET_WM_STATE_MAXIMIZED_VERT", False),
                       (long)XInternAtom(d, "_NET_WM_STATE_MAXIMIZED_HORZ", False), 1);
+    return 0;
+}
+
+/* The window's own icon, the first image of its _NET_WM_ICON: with no point, its size as WxH; with one, that
+ * pixel as #RRGGBBAA, as `pixel` prints a picture with alpha. Fails when the window has no icon. */
+static int PrintIcon(Display* d, Window w, int argc, char** argv) {
+    Atom type;
+    int format;
+    unsigned long count = 0, after;
+    unsigned char* data = NULL;
+    if (XGetWindowProperty(d, w, XInternAtom(d, "_NET_WM_ICON", False), 0, 1 << 20, False, XA_CARDINAL, &type, &format,
+                           &count, &after, &data) != Success ||
+        data == NULL || format != 32 || count < 2) {
+        if (data != NULL) XFree(data);
+        return 1;
+    }
+    const unsigned long* v = (const unsigned long*)data; /* Xlib hands 32-bit items over as longs */
+    const unsigned long width = v[0], height = v[1];
+    int rc = 0;
+    if (width == 0 || height == 0 || count < 2 + width * height) {
+        rc = 1;
+    } else if (argc == 3) {
+        printf("%lux%lu\n", width, height);
+    } else {
+        const long x = atol(argv[3]), y = atol(argv[4]);
+        if (x < 0 || y < 0 || (unsigned long)x >= width || (unsigned long)y >= height) {
+            rc = 1;
+        } else {
+            const unsigned long p = v[2 + (unsigned long)y * width + (unsigned long)x] & 0xFFFFFFFFul;
+            printf("#%06lX%02lX\n", p & 0xFFFFFFul, p >> 24);
+        }
+    }
+    XFree(data);
+    return rc;
+}
+
+/* The window manager's own end of fullscreen, as its key or a pager asks for it: _NET_WM_STATE, remove (0)
+ * _NET_WM_STATE_FULLSCREEN, as a pager (2), sent to the root window. */
+static int EndFullscreen(Display* d, Window w) {
+    SendClientMessage(d, DefaultRootWindow(d), SubstructureRedirectMask | SubstructureNotifyMask, w, "_NET_WM_STATE", 0,
+                      (long)XInternAtom(d, "_NET_WM_STATE_FULLSCREEN", False), 0, 2);
     return 0;
 }
 
@@ -140,6 +181,16 @@ static int WmReady(Display* d) {
     return ready ? 0 : 1;
 }
 
+/* The stand-in changes a window's size first, then announces its _NET_WM_STATE unchanged (as a manager does
+ * when it updates another of its states), and changes the state a moment later: a client must take neither the
+ * new size nor the old state for the window manager's own change of fullscreen. */
+static void StateAfterSize(Display* d, Window w, Atom state) {
+    XChangeProperty(d, w, state, XA_ATOM, 32, PropModeAppend, NULL, 0);
+    XSync(d, False);
+    struct timespec pause = {0, 150 * 1000000L};
+    nanosleep(&pause, NULL);
+}
+
 /* The one service of a window manager that fullscreen needs on a bare X server: windows are mapped and
  * configured as they ask, and a _NET_WM_STATE request to add or remove _NET_WM_STATE_FULLSCREEN moves the
  * window over the whole screen and back. Runs until killed. */
@@ -191,12 +242,14 @@ static int Wm(Display* d) {
                 savedY = a.y;
                 savedW = (unsigned)a.width;
                 savedH = (unsigned)a.height;
-                XChangeProperty(d, w, state, XA_ATOM, 32, PropModeReplace, (unsigned char*)&full, 1);
                 XMoveResizeWindow(d, w, 0, 0, (unsigned)DisplayWidth(d, DefaultScreen(d)),
                                   (unsigned)DisplayHeight(d, DefaultScreen(d)));
+                StateAfterSize(d, w, state);
+                XChangeProperty(d, w, state, XA_ATOM, 32, PropModeReplace, (unsigned char*)&full, 1);
             } else if (!wantFull && isFull) {
-                XDeleteProperty(d, w, state);
                 if (savedW > 0) XMoveResizeWindow(d, w, savedX, savedY, savedW, savedH);
+                StateAfterSize(d, w, state);
+                XDeleteProperty(d, w, state);
             }
         }
         XFlush(d);
@@ -309,8 +362,9 @@ static int Ink(Display* d, int x, int y, int w, int h, int period, int duration)
 static void Usage(const char* self) {
     fprintf(stderr,
             "usage: %s COMMAND ARGUMENTS\n"
-            "  on the display: name|size|state|maximise|close WINDOW-ID; shot WINDOW-ID|root FILE [WxH+X+Y];\n"
-            "    other X Y; ink X Y W H PERIOD_MS DURATION_MS; wm; wmready\n"
+            "  on the display: name|size|state|maximise|unfullscreen|close WINDOW-ID;\n"
+            "    shot WINDOW-ID|root FILE [WxH+X+Y]; icon WINDOW-ID [X Y]; other X Y;\n"
+            "    ink X Y W H PERIOD_MS DURATION_MS; wm; wmready\n"
             "  on pictures: shape PICTURE; pixel PICTURE X Y;\n"
             "    diff PICTURE PICTURE [WxH+X+Y] [except WxH+X+Y...]; count PICTURE WxH+X+Y #RRGGBB;\n"
             "    dark PICTURE WxH+X+Y PERCENT; overlap PICTURE WxH+X+Y PICTURE WxH+X+Y PERCENT;\n"
@@ -340,6 +394,11 @@ int main(int argc, char** argv) {
         const Window w = strcmp(argv[2], "root") == 0 ? DefaultRootWindow(d) : (Window)strtoul(argv[2], NULL, 0);
         return Shot(d, w, argv[3], argc == 5 ? argv[4] : NULL);
     }
+    if ((argc == 3 || argc == 5) && strcmp(argv[1], "icon") == 0) {
+        const int rc = PrintIcon(d, (Window)strtoul(argv[2], NULL, 0), argc, argv);
+        XCloseDisplay(d);
+        return rc;
+    }
     if (argc != 3) {
         Usage(argv[0]);
         return 2;
@@ -350,6 +409,7 @@ int main(int argc, char** argv) {
     if (strcmp(argv[1], "size") == 0) rc = PrintSize(d, w);
     if (strcmp(argv[1], "state") == 0) rc = PrintState(d, w);
     if (strcmp(argv[1], "maximise") == 0) rc = Maximise(d, w);
+    if (strcmp(argv[1], "unfullscreen") == 0) rc = EndFullscreen(d, w);
     if (strcmp(argv[1], "close") == 0) rc = Close(d, w);
     XCloseDisplay(d);
     return rc;

@@ -18,7 +18,9 @@ namespace {
 
 // Integer resource types.
 constexpr unsigned kTypeBitmap = 2;
+constexpr unsigned kTypeIcon = 3;
 constexpr unsigned kTypeRcdata = 10;
+constexpr unsigned kTypeGroupIcon = 14;
 constexpr unsigned kTypeVersion = 16;
 constexpr size_t kBitmapFileHeader = 14;
 constexpr int kMaxExpansionDepth = 32;
@@ -74,9 +76,9 @@ const std::pair<const char*, const char*> kLanguageConstants[] = {
 };
 
 // Resource kinds this tool does not build; naming them is an error rather than a silent skip.
-const char* const kUnsupportedTypes[] = {"ICON",         "CURSOR",      "MENU",         "MENUEX", "DIALOG",
-                                         "DIALOGEX",     "STRINGTABLE", "ACCELERATORS", "FONT",   "HTML",
-                                         "MESSAGETABLE", "TOOLBAR",     "TEXTINCLUDE",  "DLGINIT"};
+const char* const kUnsupportedTypes[] = {"CURSOR",      "MENU",         "MENUEX", "DIALOG", "DIALOGEX",
+                                         "STRINGTABLE", "ACCELERATORS", "FONT",   "HTML",   "MESSAGETABLE",
+                                         "TOOLBAR",     "TEXTINCLUDE",  "DLGINIT"};
 
 const char* const kMemoryOptions[] = {"PRELOAD", "LOADONCALL", "FIXED",  "MOVEABLE", "DISCARDABLE",
                                       "PURE",    "IMPURE",     "SHARED", "NONSHARED"};
@@ -585,6 +587,8 @@ private:
                 } else if (upper == "VERSIONINFO") {
                     res.typeId = kTypeVersion;
                     version = true;
+                } else if (upper == "ICON") {
+                    res.typeId = kTypeGroupIcon;
                 } else if (upper == "RCDATA") {
                     res.typeId = kTypeRcdata;
                 } else {
@@ -632,9 +636,46 @@ private:
                     res.fileOffset = kBitmapFileHeader;
                     res.size = size - kBitmapFileHeader;
                 }
+                if (!res.typeIsString && res.typeId == kTypeGroupIcon) SplitIcon(file, found, &res);
                 script_.dependencies.push_back(found);
             }
             script_.resources.push_back(std::move(res));
+        }
+    }
+
+    // An icon file becomes what resource compilers make of it: each image an icon resource (type 3) of the next
+    // free number from 1, and the group (type 14) the file's directory with those numbers for its offsets.
+    void SplitIcon(const Token& file, const std::string& path, Resource* group) {
+        std::string bytes;
+        auto u16 = [&](size_t at) {
+            return static_cast<unsigned>(static_cast<uint8_t>(bytes[at]) | static_cast<uint8_t>(bytes[at + 1]) << 8);
+        };
+        auto u32 = [&](size_t at) { return u16(at) | static_cast<size_t>(u16(at + 2)) << 16; };
+        if (!ReadFile(path, &bytes) || bytes.size() < 6 || u16(0) != 0 || u16(2) != 1 || u16(4) == 0 ||
+            bytes.size() < 6 + 16 * size_t{u16(4)})
+            Fail(file.where, "'" + file.text + "' is not an icon file");
+        const unsigned count = u16(4);
+        group->file.clear();
+        group->size = 6 + 14 * size_t{count};
+        group->data.assign(bytes.begin(), bytes.begin() + 6);
+        for (unsigned i = 0; i < count; ++i) {
+            const size_t entry = 6 + 16 * size_t{i};
+            const size_t size = u32(entry + 8), offset = u32(entry + 12);
+            if (offset > bytes.size() || size > bytes.size() - offset)
+                Fail(file.where, "'" + file.text + "' has an image beyond its end");
+            Resource image;
+            image.typeId = kTypeIcon;
+            image.id = ++iconsSoFar_;
+            if (image.id > 0xffff) Fail(file.where, "more than 65535 icon images");
+            image.language = group->language;
+            image.file = path;
+            image.fileOffset = offset;
+            image.size = size;
+            script_.resources.push_back(std::move(image));
+            group->data.insert(group->data.end(), bytes.begin() + static_cast<long>(entry),
+                               bytes.begin() + static_cast<long>(entry + 12));
+            group->data.push_back(static_cast<uint8_t>(iconsSoFar_ & 0xff));
+            group->data.push_back(static_cast<uint8_t>(iconsSoFar_ >> 8));
         }
     }
 
@@ -754,6 +795,7 @@ private:
     std::string currentDir_;
     size_t pos_ = 0;
     uint16_t language_ = 0x0409;
+    unsigned iconsSoFar_ = 0;
     Script script_;
 };
 

@@ -59,6 +59,7 @@ struct Run {
     bool windowOpen = false;
     bool closeRequested = false;
     bool fullscreen = false;
+    HeadlessFrame icon;  // the window's icon, as the layer handed it over
     uint64_t restedMs = 0;
     std::string title;
     int requestedW = 0;
@@ -89,6 +90,14 @@ void EmitPad(BackendEventType type, int pad, int button = 0, int value = 0) {
     R().events.push_back(MakePadEvent(type, pad, button, value));
 }
 
+// A change of focus, with whether the window is minimised then (a 0 x 0 client is the script's minimise).
+void EmitFocus(BackendEventType type) {
+    const Run& r = R();
+    BackendEvent ev{type, 0, 0, 0, 0};
+    ev.value = !r.fullscreen && (r.clientW == 0 || r.clientH == 0) ? 1 : 0;
+    R().events.push_back(ev);
+}
+
 // A plugged-in pad's button or axis (b, at c), once the layer has started pads.
 void EmitFromPad(BackendEventType type, const HeadlessScript::Step& s) {
     if (R().padsStarted && R().padsPlugged.count(s.a) != 0) EmitPad(type, s.a, s.b, s.c);
@@ -106,8 +115,8 @@ void Fire(const HeadlessScript::Step& s) {
             break;
         case K::ButtonDown: Emit(BackendEventType::ButtonDown, 0, s.a); break;
         case K::ButtonUp: Emit(BackendEventType::ButtonUp, 0, s.a); break;
-        case K::FocusLost: Emit(BackendEventType::FocusLost); break;
-        case K::FocusGained: Emit(BackendEventType::FocusGained); break;
+        case K::FocusLost: EmitFocus(BackendEventType::FocusLost); break;
+        case K::FocusGained: EmitFocus(BackendEventType::FocusGained); break;
         case K::Resize:
             r.clientW = s.a;
             r.clientH = s.b;
@@ -196,6 +205,16 @@ bool backend::SetFullscreen(bool on) {
     R().fullscreen = on;
     return true;
 }
+
+bool backend::IsFullscreen() { return R().fullscreen; }
+
+void backend::SetWindowIcon(const uint32_t* argb, int width, int height) {
+    Run& r = R();
+    r.icon.width = width;
+    r.icon.height = height;
+    r.icon.pixels.assign(argb, argb + static_cast<size_t>(width) * height);
+}
+const HeadlessFrame& headless::WindowIcon() { return R().icon; }
 
 void backend::GetClientSize(int* width, int* height) {
     const Run& r = R();

@@ -113,6 +113,8 @@ const HeadlessFrame* Captured(const std::string& name);
 const std::vector<std::string>& Messages();
 // The window title as the backend received it (UTF-8), and whether a window is open now.
 const std::string& WindowTitle();
+// The window's icon as the layer handed it over (0xAARRGGBB here); empty before it did.
+const HeadlessFrame& WindowIcon();
 // The client size the program asked for when it opened its window.
 void RequestedClientSize(int* width, int* height);
 bool WindowOpen();

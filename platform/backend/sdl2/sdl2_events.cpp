@@ -25,6 +25,13 @@ void Emit(BackendEventType type, int vk = 0, int button = 0, int w = 0, int h = 
     Events().push_back(BackendEvent{type, vk, button, w, h});
 }
 
+// A change of focus, with whether the window is minimised as it happens.
+void EmitFocus(BackendEventType type) {
+    BackendEvent ev{type, 0, 0, 0, 0};
+    ev.value = sdl2::Minimised() ? 1 : 0;
+    Events().push_back(ev);
+}
+
 // Virtual-key codes of the keys a player may press; letters and digits share their ASCII codes.
 int VirtualKey(SDL_Keycode key) {
     if (key >= SDLK_a && key <= SDLK_z) return 'A' + (key - SDLK_a);
@@ -77,19 +84,15 @@ void Translate(const SDL_Event& e) {
         }
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
-                case SDL_WINDOWEVENT_FOCUS_GAINED: Emit(BackendEventType::FocusGained); break;
-                case SDL_WINDOWEVENT_FOCUS_LOST: Emit(BackendEventType::FocusLost); break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED: EmitFocus(BackendEventType::FocusGained); break;
+                case SDL_WINDOWEVENT_FOCUS_LOST: EmitFocus(BackendEventType::FocusLost); break;
                 // The pointer crossed into the window: SDL has its real place from the crossing, although the
                 // motion it reports for it is a zero move.
                 case SDL_WINDOWEVENT_ENTER: v.cursorMoved = false; break;
-                case SDL_WINDOWEVENT_MINIMIZED:
-                    v.minimised = true;
-                    Emit(BackendEventType::Resized, 0, 0, 0, 0);
-                    break;
+                case SDL_WINDOWEVENT_MINIMIZED: Emit(BackendEventType::Resized, 0, 0, 0, 0); break;
                 case SDL_WINDOWEVENT_RESTORED:
                 case SDL_WINDOWEVENT_MAXIMIZED:
                 case SDL_WINDOWEVENT_SIZE_CHANGED: {
-                    v.minimised = false;
                     v.surface = nullptr;  // a new surface: its bars are drawn afresh
                     v.pace.Restart();     // and the new size is shown at once
                     int w = 0, h = 0;
@@ -105,7 +108,11 @@ void Translate(const SDL_Event& e) {
                 default: break;
             }
             break;
-        case SDL_QUIT: Emit(BackendEventType::CloseRequest); break;
+        case SDL_QUIT:
+            sdl2::EndIfDisplayLost();
+            Emit(BackendEventType::CloseRequest);
+            break;
+        case SDL_SYSWMEVENT: sdl2::WindowSystemEvent(e); break;
         default: {
             BackendEvent pad{};
             if (sdl2::PadEvent(e, &pad)) Events().push_back(pad);
@@ -135,7 +142,7 @@ void backend::Rest() {
     if (!(SDL_WasInit(SDL_INIT_EVENTS) & SDL_INIT_EVENTS)) return;
     auto& v = sdl2::V();
     // Minimised, nothing is shown and a pass still draws the whole logical screen: the pace skips slots.
-    v.pace.BeginRest(sdl2::NowUs(), v.minimised);
+    v.pace.BeginRest(sdl2::NowUs(), sdl2::Minimised());
     for (;;) {
         if (!Events().empty()) return;  // handed over by the next pump, after the ticks already due
         const uint64_t now = sdl2::NowUs();

@@ -57,7 +57,7 @@ bool IsFramePixelFormat(const SDL_Surface* s) {
 // sizes the frame to the screen's 4:3 area, and the rest shows as black bars).
 SDL_Rect FrameDestination(int w, int h) {
     const auto& v = V();
-    if (!v.fullscreen || v.frameW > w || v.frameH > h) return SDL_Rect{0, 0, v.frameW, v.frameH};
+    if (!sdl2::Fullscreen() || v.frameW > w || v.frameH > h) return SDL_Rect{0, 0, v.frameW, v.frameH};
     return SDL_Rect{(w - v.frameW) / 2, (h - v.frameH) / 2, v.frameW, v.frameH};
 }
 
@@ -68,7 +68,7 @@ void CopyToSurface() {
     if (s == nullptr) return;
     // A frame drawn into a surface that has since been replaced (the window changed size) or that fullscreen
     // now places elsewhere is dropped: the next one follows within a pass.
-    if (lent && (s->pixels != v.lentPixels || v.fullscreen)) return;
+    if (lent && (s->pixels != v.lentPixels || sdl2::Fullscreen())) return;
     const SDL_Rect dest = FrameDestination(s->w, s->h);
     // The bars stay as they were drawn: black once for each surface and frame shape.
     const bool fresh = s != v.surface || s->w != v.surfaceW || s->h != v.surfaceH || !SDL_RectEquals(&dest, &v.dest);
@@ -213,7 +213,7 @@ uint32_t* backend::FrameStore(int width, int height) {
     auto& v = V();
     v.lentPixels = nullptr;
     // In fullscreen the frame sits in the middle of the screen's surface, on its own pitch: it is copied there.
-    if (v.window == nullptr || !v.ownFramebuffer || v.fullscreen || v.minimised) return nullptr;
+    if (v.window == nullptr || !v.ownFramebuffer || sdl2::Fullscreen() || sdl2::Minimised()) return nullptr;
     SDL_Surface* s = SDL_GetWindowSurface(v.window);
     if (s == nullptr || s->w != width || s->h != height || s->pitch != width * 4 || !IsFramePixelFormat(s)) {
         return nullptr;

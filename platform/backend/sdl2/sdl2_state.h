@@ -39,17 +39,17 @@ struct Video {
     int surfaceW = 0;
     int surfaceH = 0;
     SDL_Rect dest{0, 0, 0, 0};
-    bool minimised = false;
     // What became of the frames handed over: copied out of the caller's pixels (into the texture), and shown.
     uint64_t framesCopied = 0;
     uint64_t framesShown = 0;
-    bool fullscreen = false;   // borderless, over the whole display
     bool cursorMoved = false;  // the window moved under a still cursor, which stays at cursorHeld (screen)
     int cursorHeldX = 0;
     int cursorHeldY = 0;
 
     // Window managers drop the maximised state for fullscreen; it is asked for again when fullscreen ends.
     bool maximisedBeforeFullscreen = false;
+    // The game asked for fullscreen or its end, and the window manager has not yet carried it out.
+    bool fullscreenAsked = false;
 };
 
 Video& V();
@@ -62,6 +62,17 @@ void PresentPending();
 // point in window units turned into those pixels.
 void ClientPixels(int* width, int* height);
 void ToPixels(int* x, int* y);
+// SDL's own window flags, which follow the window manager: fullscreen (borderless, over the whole display) and
+// minimised.
+bool Fullscreen();
+bool Minimised();
+// The window manager may change fullscreen by itself: SDL's flag is kept in line with it (sdl2_wm_state.cpp).
+// Watching starts with the window; each of the window system's own events is handed over.
+void WatchWindowManager();
+void WindowSystemEvent(const SDL_Event& e);
+// Ends the program with status 1 and a reason when the display's connection is lost (sdl2_display_lost.cpp);
+// called when SDL asks to quit, which is how its Wayland driver reports the loss.
+void EndIfDisplayLost();
 // The monotonic clock of the frame grid.
 uint64_t NowUs();
 

@@ -130,9 +130,9 @@ bool backend::OpenWindow(const char* titleUtf8, int clientWidth, int clientHeigh
         v.window = nullptr;
         return NoWindow(why.c_str());
     }
+    sdl2::WatchWindowManager();
     SDL_ShowWindow(v.window);
     WarnIfUndecorated();
-    v.minimised = false;
     return true;
 }
 
@@ -141,7 +141,6 @@ void backend::CloseWindow() {
     sdl2::ClosePresenter();
     if (v.window) SDL_DestroyWindow(v.window);
     v.window = nullptr;
-    v.fullscreen = false;
 }
 
 bool backend::SetFullscreen(bool on) {
@@ -153,18 +152,31 @@ bool backend::SetFullscreen(bool on) {
     if (on) v.maximisedBeforeFullscreen = (SDL_GetWindowFlags(v.window) & SDL_WINDOW_MAXIMIZED) != 0;
     if (SDL_SetWindowFullscreen(v.window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) return false;
     if (!on && v.maximisedBeforeFullscreen) SDL_MaximizeWindow(v.window);
-    v.fullscreen = on;
+    v.fullscreenAsked = true;
     v.cursorMoved = true;
     v.cursorHeldX = cx;
     v.cursorHeldY = cy;
     return true;
 }
 
+void backend::SetWindowIcon(const uint32_t* argb, int width, int height) {
+    auto& v = V();
+    if (v.window == nullptr || width <= 0 || height <= 0) return;
+    // SDL copies the pixels into the window's icon (X11's _NET_WM_ICON); the surface only lends them.
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(argb), width, height, 32, width * 4,
+                                                        SDL_PIXELFORMAT_ARGB8888);
+    if (s == nullptr) return;
+    SDL_SetWindowIcon(v.window, s);
+    SDL_FreeSurface(s);
+}
+
+bool backend::IsFullscreen() { return sdl2::Fullscreen(); }
+
 void backend::GetClientSize(int* width, int* height) {
     auto& v = V();
     *width = 0;
     *height = 0;
-    if (v.window == nullptr || v.minimised || (SDL_GetWindowFlags(v.window) & SDL_WINDOW_MINIMIZED)) return;
+    if (v.window == nullptr || sdl2::Minimised()) return;
     sdl2::ClientPixels(width, height);
 }
 
@@ -209,6 +221,9 @@ void backend::GetCursorScreen(int* x, int* y) {
 }
 
 namespace sdl2 {
+
+bool Fullscreen() { return V().window != nullptr && (SDL_GetWindowFlags(V().window) & SDL_WINDOW_FULLSCREEN) != 0; }
+bool Minimised() { return V().window != nullptr && (SDL_GetWindowFlags(V().window) & SDL_WINDOW_MINIMIZED) != 0; }
 
 void ClientPixels(int* width, int* height) {
     auto& v = V();

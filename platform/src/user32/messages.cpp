@@ -22,17 +22,14 @@ WPARAM MouseKeys() {
            (in.Down(VK_CONTROL) ? 0x0008 : 0);  // MK_LBUTTON, MK_RBUTTON, MK_SHIFT, MK_CONTROL
 }
 
-// WM_ACTIVATE's high word is the minimised state of the window at that moment.
-WPARAM Activation(HWND hwnd, WORD state) {
-    const WindowRecord* w = FindWindowRecord(hwnd);
-    return MAKEWPARAM(state, w != nullptr && w->minimised ? 1 : 0);
-}
+// WM_ACTIVATE's high word is the minimised state of the window at that moment, as the backend reports it.
+WPARAM Activation(const BackendEvent& ev, WORD state) { return MAKEWPARAM(state, ev.value != 0 ? 1 : 0); }
 
 // The toggle's keys are kept from the program (fullscreen_keys.h).
 bool TakeFullscreenToggle(int vk) {
     State& s = St();
     const core::KeyVerdict v = s.toggleKeys.Down(vk, s.input.Down(VK_MENU), s.input.Down(VK_RETURN));
-    if (v == core::KeyVerdict::Toggle) SetFullscreen(!s.fullscreen);
+    if (v == core::KeyVerdict::Toggle) SetFullscreen(!backend::IsFullscreen());
     return v != core::KeyVerdict::Pass;
 }
 
@@ -64,15 +61,14 @@ void PumpBackend() {
             case BackendEventType::PadButtonUp:
             case BackendEventType::PadAxis: PadInput(hwnd, ev); break;
             case BackendEventType::FocusGained:
-                if (hwnd) SendInternal(hwnd, WM_ACTIVATE, Activation(hwnd, WA_ACTIVE), 0);
+                if (hwnd) SendInternal(hwnd, WM_ACTIVATE, Activation(ev, WA_ACTIVE), 0);
                 break;
             case BackendEventType::FocusLost:
-                if (hwnd) SendInternal(hwnd, WM_ACTIVATE, Activation(hwnd, WA_INACTIVE), 0);
+                if (hwnd) SendInternal(hwnd, WM_ACTIVATE, Activation(ev, WA_INACTIVE), 0);
                 break;
             case BackendEventType::Resized:
                 if (hwnd) {
                     const bool minimised = ev.width == 0 && ev.height == 0;
-                    FindWindowRecord(hwnd)->minimised = minimised;
                     const ClientArea c = CurrentClientArea();
                     SendInternal(hwnd, WM_SIZE, minimised ? SIZE_MINIMIZED : SIZE_RESTORED,
                                  MAKELPARAM(c.width, c.height));

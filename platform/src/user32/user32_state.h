@@ -19,7 +19,6 @@ struct WindowRecord {
     bool visible = false;
     bool destroyed = false;
     bool activated = false;  // the first show activates the window
-    bool minimised = false;  // the backend reports a 0 x 0 client area
 };
 
 struct ClassRecord {
@@ -37,7 +36,6 @@ struct State {
     // buttons are fed in as its keys VK_LBUTTON and VK_RBUTTON).
     core::InputState input;
     core::Options options;
-    bool fullscreen = false;          // the window is in borderless fullscreen now
     core::FullscreenKeys toggleKeys;  // Alt+Enter and F11, kept from the program
 };
 

@@ -2,6 +2,7 @@
 #include "codepage/codepage.h"
 #include "backend.h"
 #include "fullscreen_area.h"
+#include "icon.h"
 #include "user32_state.h"
 
 #include <strings.h>
@@ -62,7 +63,6 @@ void DestroyWindowInternal(HWND hwnd) {
     w = FindWindowRecord(hwnd);  // the procedure may have touched the layer
     w->destroyed = true;
     w->visible = false;
-    St().fullscreen = false;
     backend::CloseWindow();
     auto& q = St().queue;
     for (auto it = q.begin(); it != q.end();) {
@@ -74,7 +74,7 @@ ClientArea CurrentClientArea() {
     ClientArea c;
     backend::GetClientSize(&c.width, &c.height);
     backend::GetClientOrigin(&c.originX, &c.originY);
-    if (St().fullscreen) {
+    if (backend::IsFullscreen()) {
         // The program stretches its picture over the client area and scales the mouse back from it; handing it
         // the centred 4:3 area keeps both right on a screen of any shape, and the backend shows the bars.
         const core::AreaRect a = core::FullscreenArea(c.width, c.height);
@@ -87,8 +87,7 @@ ClientArea CurrentClientArea() {
 }
 
 void SetFullscreen(bool on) {
-    if (LiveWindow() == nullptr || on == St().fullscreen) return;
-    if (backend::SetFullscreen(on)) St().fullscreen = on;
+    if (LiveWindow() != nullptr && on != backend::IsFullscreen()) backend::SetFullscreen(on);
 }
 
 }  // namespace user32
@@ -125,6 +124,7 @@ HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, 
     if (clientH < 0) clientH = 0;
     const std::string title = windowName ? Cp949ToUtf8(windowName, std::strlen(windowName)) : std::string();
     if (!backend::OpenWindow(title.c_str(), clientW, clientH)) return nullptr;
+    GiveWindowIcon(cls->wc);
 
     WindowRecord rec;
     rec.proc = cls->wc.lpfnWndProc;
@@ -199,23 +199,6 @@ BOOL WINAPI GetCursorPos(LPPOINT point) {
 BOOL WINAPI InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase) {
     WindowRecord* w = FindWindowRecord(hwnd);
     return (w != nullptr && !w->destroyed) ? TRUE : FALSE;
-}
-
-// Stand-ins for the system's own icon and cursor: distinct non-null handles that nothing dereferences.
-struct HICON__ {
-    int unused;
-};
-namespace {
-HICON__ g_systemIcon;
-HICON__ g_systemCursor;
-}  // namespace
-
-HICON WINAPI LoadIconA(HINSTANCE instance, LPCSTR name) {
-    return (instance == nullptr && name == IDI_APPLICATION) ? &g_systemIcon : nullptr;
-}
-
-HCURSOR WINAPI LoadCursorA(HINSTANCE instance, LPCSTR name) {
-    return (instance == nullptr && name == IDC_ARROW) ? &g_systemCursor : nullptr;
 }
 
 int WINAPI MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
