@@ -7,14 +7,29 @@
 
 using namespace gdi;
 
-COLORREF WINAPI GetPixel(HDC hdc, int x, int y) {
-    Dc* dc = LiveDc(hdc);
-    if (dc == nullptr) return CLR_INVALID;
-    Surface& s = DcSurface(dc);
+namespace {
+
+// GetPixel when the slot's view no longer holds (the pixels moved, or stale ones wait to be cleared): read through
+// the surface, then keep the view as it is now for the next call.
+__attribute__((noinline)) COLORREF ReadThroughSurface(HDC hdc, Surface& s, int x, int y) {
     if (!s.Contains(x, y)) return CLR_INVALID;
     const Surface::Reader pixels = s.Read();
-    if (s.Mono()) return pixels.MonoGet(x, y) ? 0xFFFFFF : 0x000000;
-    return ColorrefFromRgb(pixels.RgbRow(y)[x]);
+    const COLORREF c = s.Mono() ? (pixels.MonoGet(x, y) ? 0xFFFFFF : 0x000000) : ColorrefFromRgb(pixels.RgbRow(y)[x]);
+    Handles::SetSurface(hdc, &s);
+    return c;
+}
+
+}  // namespace
+
+// The collision test's call, many times a tick: from the handle's slot straight to the pixel.
+COLORREF WINAPI GetPixel(HDC hdc, int x, int y) {
+    const Handles::Pixels* p = Handles::PixelsOf(hdc);
+    if (p == nullptr) return CLR_INVALID;
+    const Surface::View& v = p->view;
+    if (__builtin_expect(v.Version() != p->surface->Version(), 0)) return ReadThroughSurface(hdc, *p->surface, x, y);
+    if (!v.Contains(x, y)) return CLR_INVALID;
+    if (v.Mono()) return v.MonoGet(x, y) ? 0xFFFFFF : 0x000000;
+    return ColorrefFromRgb(v.RgbGet(x, y));
 }
 
 BOOL WINAPI Rectangle(HDC hdc, int left, int top, int right, int bottom) {

@@ -59,6 +59,23 @@ void FreeZeroedStore(void* p, size_t bytes) {
     munmap(static_cast<char*>(p) - kOwnMappingOffset, MappedBytes(bytes));
 }
 
+uint64_t NextSurfaceVersion() {
+    static uint64_t last = 0;
+    return ++last;
+}
+
+Surface::View Surface::ViewOf() const {
+    View v;
+    if (HasStale()) return v;
+    v.base_ = mono_ ? bits_.data() : reinterpret_cast<const uint8_t*>(RgbBase());
+    v.version_ = version_;
+    v.stride_ = stride_;
+    v.width_ = width_;
+    v.height_ = height_;
+    v.mono_ = mono_;
+    return v;
+}
+
 bool Surface::Allocate(int width, int height, bool mono) {
     if (width < 0 || height < 0 || int64_t(width) * height > kMaxSurfacePixels) return false;
     if (width_ == width && height_ == height && mono_ == mono) return true;
@@ -77,7 +94,7 @@ bool Surface::Allocate(int width, int height, bool mono) {
     } catch (const std::bad_alloc&) {
         return false;
     }
-    *this = std::move(fresh);
+    *this = std::move(fresh);  // a fresh version too: the pixels moved
     return true;
 }
 
@@ -109,6 +126,7 @@ void Surface::StaleBeforeWrite(int left, int top, int right, int bottom, bool op
 void Surface::Recycle() {
     runs_.reset();
     if (writtenRight_ <= writtenLeft_) return;
+    version_ = NextSurfaceVersion();
     Grow(staleLeft_, staleTop_, staleRight_, staleBottom_, writtenLeft_, writtenTop_, writtenRight_, writtenBottom_);
     writtenLeft_ = writtenTop_ = writtenRight_ = writtenBottom_ = 0;
 }

@@ -21,6 +21,9 @@ constexpr int64_t kMaxSurfacePixels = int64_t(1) << 27;
 
 struct OpaqueRuns;
 
+// Numbers for Surface::Version, never 0 and never given twice in a process.
+uint64_t NextSurfaceVersion();
+
 // Pixel stores come zeroed from the system and new elements are left as that memory holds them: a new store
 // costs no pass over its pixels, and a picture decoded into it touches each page once. Stores are sized once,
 // when made (Surface::Allocate), so new elements are always zero.
@@ -58,12 +61,14 @@ class Surface {
 public:
     class Reader;
     class Writer;
+    class View;
 
     int Width() const { return width_; }
     int Height() const { return height_; }
     bool Mono() const { return mono_; }
     int Stride() const { return stride_; }  // bytes per row: width * 4, or the mask's padded row
-    bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
+    // Unsigned, a negative coordinate is out of range too.
+    bool Contains(int x, int y) const { return unsigned(x) < unsigned(width_) && unsigned(y) < unsigned(height_); }
     size_t StoreBytes() const { return rgb_.size() * sizeof(uint32_t) + bits_.size(); }
 
     // Gives the surface a zeroed (black) pixel store of width x height; false (the surface untouched) when the size
@@ -71,10 +76,19 @@ public:
     bool Allocate(int width, int height, bool mono);
     // Hands the surface to a new owner as if it were freshly allocated (all black): what was written becomes stale.
     void Recycle();
+    // Changes whenever the pixels move (a new store, lent pixels) or become stale, so that a View of it knows
+    // whether it still holds. Writes to the pixels leave it.
+    uint64_t Version() const { return version_; }
+    // What reading one pixel needs, for a DC's handle slot to keep: right while Version() is the view's. A surface
+    // with stale pixels gives an empty view, so that such a read takes the long way, which clears them.
+    View ViewOf() const;
     // Colour pixels of the same shape to draw in instead of the surface's own store, until lent again (nullptr gives
     // the store back): the window's framebuffer, lent for a frame, so that the frame is drawn where it is shown.
     // What the store held is not carried over; a frame paints the whole client area.
-    void Lend(uint32_t* pixels) { lent_ = pixels; }
+    void Lend(uint32_t* pixels) {
+        if (pixels != lent_) version_ = NextSurfaceVersion();
+        lent_ = pixels;
+    }
     // The pixels as they are now, in a store of the copy's own: lent pixels are copied, never shared.
     Surface Snapshot() const {
         Surface copy = *this;
@@ -117,6 +131,28 @@ public:
         friend class Surface;
         explicit Reader(const Surface& s) : s_(&s) {}
         const Surface* s_;
+    };
+
+    // One pixel read without going through the surface: the row base, pitch and shape copied out of it.
+    class View {
+    public:
+        uint64_t Version() const { return version_; }
+        bool Mono() const { return mono_; }
+        bool Contains(int x, int y) const { return unsigned(x) < unsigned(width_) && unsigned(y) < unsigned(height_); }
+        // Pixel (x, y) of a mask: true for white.
+        bool MonoGet(int x, int y) const { return (base_[static_cast<size_t>(y) * stride_ + ByteOf(x)] & BitOf(x)) != 0; }
+        // Pixel (x, y) of a colour surface, 0x00RRGGBB.
+        uint32_t RgbGet(int x, int y) const {
+            return reinterpret_cast<const uint32_t*>(base_ + static_cast<size_t>(y) * stride_)[x];
+        }
+
+    private:
+        friend class Surface;
+        const uint8_t* base_ = nullptr;  // row 0
+        uint64_t version_ = 0;           // 0: no surface's, so the view holds for none
+        int stride_ = 0;                 // bytes per row
+        int width_ = 0, height_ = 0;
+        bool mono_ = false;
     };
 
     class Writer {
@@ -181,6 +217,7 @@ private:
     // finds stale.
     int writtenLeft_ = 0, writtenTop_ = 0, writtenRight_ = 0, writtenBottom_ = 0;
     std::shared_ptr<const OpaqueRuns> runs_;
+    uint64_t version_ = NextSurfaceVersion();
 };
 
 inline Surface::Writer Surface::Write(int left, int top, int right, int bottom, bool opaque) {
