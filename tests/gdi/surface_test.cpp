@@ -19,3 +19,43 @@ TEST(GdiSurface, ASnapshotOfLentPixelsKeepsThemAsTheyWere) {
     EXPECT_EQ(before.Read().RgbRow(1)[1], 0x112233u);
     EXPECT_EQ(before.Read().RgbRow(0)[0], 0x112233u);
 }
+
+// A view of the pixels (what a DC's handle keeps for GetPixel) holds while the surface's version is its own:
+// every change that moves the pixels or makes them stale gives a new version, and writing to them does not.
+TEST(GdiSurface, ItsVersionChangesWheneverAViewOfItWouldNoLongerHold) {
+    struct Change {
+        const char* name;
+        void (*apply)(gdi::Surface&, std::vector<uint32_t>&);
+        bool holds;
+    } const changes[] = {
+        {"a write", [](gdi::Surface& s, std::vector<uint32_t>&) { s.Write(0, 0, 1, 1).RgbRow(0)[0] = 7; }, true},
+        {"the same shape again", [](gdi::Surface& s, std::vector<uint32_t>&) { s.Allocate(4, 2, false); }, true},
+        {"a new shape", [](gdi::Surface& s, std::vector<uint32_t>&) { s.Allocate(5, 2, false); }, false},
+        {"a mask of the shape", [](gdi::Surface& s, std::vector<uint32_t>&) { s.Allocate(4, 2, true); }, false},
+        {"lent pixels", [](gdi::Surface& s, std::vector<uint32_t>& lent) { s.Lend(lent.data()); }, false},
+        {"recycled after a write",
+         [](gdi::Surface& s, std::vector<uint32_t>&) {
+             s.FillRect(0, 0, 1, 1, 5);
+             s.Recycle();
+         },
+         false},
+    };
+    for (const Change& c : changes) {
+        gdi::Surface s;
+        ASSERT_TRUE(s.Allocate(4, 2, false));
+        std::vector<uint32_t> lent(8, 0x112233);
+        const gdi::Surface::View before = s.ViewOf();
+        ASSERT_EQ(before.Version(), s.Version());
+        c.apply(s, lent);
+        EXPECT_EQ(before.Version() == s.Version(), c.holds) << c.name;
+    }
+    // Stale pixels give no view until a read has cleared them.
+    gdi::Surface s;
+    ASSERT_TRUE(s.Allocate(4, 2, false));
+    s.FillRect(0, 0, 4, 2, 5);
+    s.Recycle();
+    EXPECT_NE(s.ViewOf().Version(), s.Version());
+    s.Read();
+    EXPECT_EQ(s.ViewOf().Version(), s.Version());
+    EXPECT_EQ(s.ViewOf().RgbGet(3, 1), 0u);
+}

@@ -52,10 +52,10 @@ public:
 
 private:
     struct Slot {
-        uint64_t handle;   // the handle that names the object; 0, which no handle is, while the slot is free
-        void* object;      // nullptr while the slot is free
-        Pixels pixels;     // DCs: the drawing surface (SetSurface); no surface for other objects
-        uint32_t reuses;   // bumped on every leave; part of the handle
+        uint64_t handle;  // the handle that names the object; 0, which no handle is, while the slot is free
+        void* object;     // nullptr while the slot is free
+        Pixels pixels;    // DCs: the drawing surface (SetSurface); no surface for other objects
+        uint32_t reuses;  // bumped on every leave; part of the handle
         Kind kind;
         bool counted;
     };

@@ -49,7 +49,7 @@ struct Font {
 struct Dc {
     static constexpr Kind kKind = Kind::Dc;
     HDC handle = nullptr;
-    bool isPaintDC = false;     // the window's DC between BeginPaint and EndPaint
+    bool isPaintDC = false;      // the window's DC between BeginPaint and EndPaint
     Bitmap* bitmap = nullptr;    // memory DCs: the selected bitmap
     Surface* surface = nullptr;  // where it draws: the selected bitmap's pixels, or the window's (SetDcSurface)
     Pen* pen = nullptr;

@@ -140,7 +140,9 @@ public:
         bool Mono() const { return mono_; }
         bool Contains(int x, int y) const { return unsigned(x) < unsigned(width_) && unsigned(y) < unsigned(height_); }
         // Pixel (x, y) of a mask: true for white.
-        bool MonoGet(int x, int y) const { return (base_[static_cast<size_t>(y) * stride_ + ByteOf(x)] & BitOf(x)) != 0; }
+        bool MonoGet(int x, int y) const {
+            return (base_[static_cast<size_t>(y) * stride_ + ByteOf(x)] & BitOf(x)) != 0;
+        }
         // Pixel (x, y) of a colour surface, 0x00RRGGBB.
         uint32_t RgbGet(int x, int y) const {
             return reinterpret_cast<const uint32_t*>(base_ + static_cast<size_t>(y) * stride_)[x];
