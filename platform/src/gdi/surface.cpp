@@ -15,10 +15,16 @@ namespace {
 
 int MonoStride(int width) { return ((width + 15) / 16) * 2; }
 
-// Stores this big (a stage picture, a large back buffer) get memory of their own in huge pages where the system
-// offers them: a few faults instead of thousands when the picture is first written.
+// Stores this big (a frame's back buffer, a full-screen picture) get memory of their own, starting on a cache line
+// at the offset below: from the C heap they start 16 bytes into a line, so that a row copy between one and a
+// picture of their own splits every other vector access across two lines (the 640 x 480 frame's copies ran 8 %
+// slower for it).
+constexpr size_t kOwnMappingBytes = size_t(64) << 10;
+// Stores this big (a stage picture, a large back buffer) come in huge pages where the system offers them: a few
+// faults instead of thousands when the picture is first written.
 constexpr size_t kHugePage = size_t(2) << 20;
-constexpr size_t kOwnMappingBytes = 2 * kHugePage;
+constexpr size_t kHugeMappingBytes = 2 * kHugePage;
+constexpr size_t kPage = 4096;
 
 // Where such a store starts within its first page. Row copies between two buffers whose addresses differ by a
 // few bytes modulo 4 KiB run many times slower on current x86 parts (the string-move microcode falls back to
@@ -27,7 +33,10 @@ constexpr size_t kOwnMappingBytes = 2 * kHugePage;
 // both, a copy between it and any heap buffer, or another store like it, keeps its full speed.
 constexpr size_t kOwnMappingOffset = 2048;
 
-size_t MappedBytes(size_t bytes) { return (bytes + kOwnMappingOffset + kHugePage - 1) / kHugePage * kHugePage; }
+size_t MappedBytes(size_t bytes) {
+    const size_t unit = bytes < kHugeMappingBytes ? kPage : kHugePage;
+    return (bytes + kOwnMappingOffset + unit - 1) / unit * unit;
+}
 
 }  // namespace
 
@@ -37,8 +46,13 @@ void* AllocateZeroedStore(size_t bytes) {
         if (p == nullptr) throw std::bad_alloc();
         return p;
     }
-    // Map one huge page more, then trim the ends so that what is left starts on a huge-page boundary.
     const size_t length = MappedBytes(bytes);
+    if (bytes < kHugeMappingBytes) {
+        void* raw = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (raw == MAP_FAILED) throw std::bad_alloc();
+        return static_cast<char*>(raw) + kOwnMappingOffset;
+    }
+    // Map one huge page more, then trim the ends so that what is left starts on a huge-page boundary.
     void* raw = mmap(nullptr, length + kHugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (raw == MAP_FAILED) throw std::bad_alloc();
     const uintptr_t base = reinterpret_cast<uintptr_t>(raw);

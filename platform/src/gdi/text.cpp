@@ -11,7 +11,9 @@
 #include FT_FREETYPE_H
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <unordered_map>
 #include <vector>
@@ -226,9 +228,31 @@ BOOL WINAPI TextOutA(HDC hdc, int x, int y, LPCSTR text, int c) {
     if (dc->bkMode == OPAQUE) s.FillRect(left, top, left + extent, top + kCellHeight, RgbFromColorref(dc->bkColor));
     const uint32_t ink = RgbFromColorref(dc->textColor);
     const int64_t baseline = top + f->ascent;
+    // The box the glyphs' ink may cover inside the surface, taken for writing once rather than once a run of ink
+    // (not opaque: the ink's gaps keep what is under them).
+    int64_t boxLeft = INT64_MAX, boxTop = INT64_MAX, boxRight = INT64_MIN, boxBottom = INT64_MIN;
     int64_t pen = left;
     for (char32_t ch : chars) {
         if (pen - kCellHeight >= s.Width()) break;  // the rest lies right of the bitmap (no glyph reaches back a cell)
+        const Glyph& g = GlyphFor(*f, ch);
+        if (g.width > 0 && g.height > 0) {
+            boxLeft = std::min(boxLeft, pen + g.left);
+            boxRight = std::max(boxRight, pen + g.left + g.width);
+            boxTop = std::min(boxTop, baseline - g.top);
+            boxBottom = std::max(boxBottom, baseline - g.top + g.height);
+        }
+        pen += g.advance;
+    }
+    boxLeft = std::max<int64_t>(boxLeft, 0);
+    boxTop = std::max<int64_t>(boxTop, 0);
+    boxRight = std::min<int64_t>(boxRight, s.Width());
+    boxBottom = std::min<int64_t>(boxBottom, s.Height());
+    if (boxRight <= boxLeft || boxBottom <= boxTop) return TRUE;
+    const Surface::Writer out = s.Write(int(boxLeft), int(boxTop), int(boxRight), int(boxBottom), false);
+    const bool white = NearerIsWhite(ink);
+    pen = left;
+    for (char32_t ch : chars) {
+        if (pen - kCellHeight >= s.Width()) break;
         const Glyph& g = GlyphFor(*f, ch);
         const int64_t gx = pen + g.left;
         const int64_t gy = baseline - g.top;
@@ -236,18 +260,15 @@ BOOL WINAPI TextOutA(HDC hdc, int x, int y, LPCSTR text, int c) {
             const int64_t py = gy + row;
             if (py < 0 || py >= s.Height()) continue;
             const uint8_t* bits = g.ink.data() + size_t(row) * g.width;
-            // Runs of ink become span fills.
-            for (int col = 0; col < g.width;) {
-                if (!bits[col]) {
-                    ++col;
-                    continue;
+            uint32_t* rgb = s.Mono() ? nullptr : out.RgbRow(int(py));
+            for (int col = 0; col < g.width; ++col) {
+                const int64_t px = gx + col;
+                if (!bits[col] || px < 0 || px >= s.Width()) continue;
+                if (rgb != nullptr) {
+                    rgb[px] = ink;
+                } else {
+                    out.MonoSet(int(px), int(py), white);
                 }
-                int end = col;
-                while (end < g.width && bits[end]) ++end;
-                const int64_t x0 = std::max<int64_t>(gx + col, 0);
-                const int64_t x1 = std::min<int64_t>(gx + end, s.Width());
-                if (x1 > x0) s.FillSpan(int(x0), int(py), int(x1 - x0), ink);
-                col = end;
             }
         }
         pen += g.advance;
