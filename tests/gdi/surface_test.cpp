@@ -20,9 +20,9 @@ TEST(GdiSurface, ASnapshotOfLentPixelsKeepsThemAsTheyWere) {
     EXPECT_EQ(before.Read().RgbRow(0)[0], 0x112233u);
 }
 
-// A view of the pixels (what a DC's handle keeps for GetPixel) holds while the surface's version is its own:
-// every change that moves the pixels or makes them stale gives a new version, and writing to them does not.
-TEST(GdiSurface, ItsVersionChangesWheneverAViewOfItWouldNoLongerHold) {
+// A view of the pixels (what a DC's handle keeps for GetPixel) holds while the epoch is its own: every change
+// that moves a surface's pixels or makes them stale starts a new epoch, and writing to them does not.
+TEST(GdiSurface, AViewStopsHoldingWhenThePixelsMoveOrGoStale) {
     struct Change {
         const char* name;
         void (*apply)(gdi::Surface&, std::vector<uint32_t>&);
@@ -45,17 +45,17 @@ TEST(GdiSurface, ItsVersionChangesWheneverAViewOfItWouldNoLongerHold) {
         ASSERT_TRUE(s.Allocate(4, 2, false));
         std::vector<uint32_t> lent(8, 0x112233);
         const gdi::Surface::View before = s.ViewOf();
-        ASSERT_EQ(before.Version(), s.Version());
+        ASSERT_EQ(before.Epoch(), gdi::Surface::Epoch());
         c.apply(s, lent);
-        EXPECT_EQ(before.Version() == s.Version(), c.holds) << c.name;
+        EXPECT_EQ(before.Epoch() == gdi::Surface::Epoch(), c.holds) << c.name;
     }
     // Stale pixels give no view until a read has cleared them.
     gdi::Surface s;
     ASSERT_TRUE(s.Allocate(4, 2, false));
     s.FillRect(0, 0, 4, 2, 5);
     s.Recycle();
-    EXPECT_NE(s.ViewOf().Version(), s.Version());
+    EXPECT_NE(s.ViewOf().Epoch(), gdi::Surface::Epoch());
     s.Read();
-    EXPECT_EQ(s.ViewOf().Version(), s.Version());
+    EXPECT_EQ(s.ViewOf().Epoch(), gdi::Surface::Epoch());
     EXPECT_EQ(s.ViewOf().RgbGet(3, 1), 0u);
 }

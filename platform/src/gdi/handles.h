@@ -36,12 +36,13 @@ public:
     // pixels without loading the DC or the surface first.
     struct Pixels {
         Surface* surface;    // nullptr for anything but a DC with a surface
-        Surface::View view;  // the surface's pixels as they were when last kept; compare the versions
+        Surface::View view;  // the surface's pixels as they were when last kept; compare the epochs
     };
-    // The pixels of a live DC handle; nullptr for anything else.
+    // The pixels of a live handle (no surface, and a view that never holds, for anything but a DC); nullptr for a
+    // handle that names nothing.
     static const Pixels* PixelsOf(const void* handle) {
         const Slot* slot = SlotOf(handle);
-        return slot != nullptr && slot->pixels.surface != nullptr ? &slot->pixels : nullptr;
+        return slot != nullptr ? &slot->pixels : nullptr;
     }
     // Keeps a live DC handle's surface, and the view of its pixels as they are now, for PixelsOf (the DC code calls
     // it whenever the DC's surface changes, a pixel call when the view no longer holds); a handle that names

@@ -11,8 +11,9 @@ namespace {
 
 // GetPixel when the slot's view no longer holds (the pixels moved, or stale ones wait to be cleared): read through
 // the surface, then keep the view as it is now for the next call.
-__attribute__((noinline)) COLORREF ReadThroughSurface(HDC hdc, Surface& s, int x, int y) {
-    if (!s.Contains(x, y)) return CLR_INVALID;
+__attribute__((noinline)) COLORREF ReadThroughSurface(HDC hdc, Surface* surface, int x, int y) {
+    if (surface == nullptr || !surface->Contains(x, y)) return CLR_INVALID;  // not a DC, or outside it
+    Surface& s = *surface;
     const Surface::Reader pixels = s.Read();
     const COLORREF c = s.Mono() ? (pixels.MonoGet(x, y) ? 0xFFFFFF : 0x000000) : ColorrefFromRgb(pixels.RgbRow(y)[x]);
     Handles::SetSurface(hdc, &s);
@@ -26,9 +27,12 @@ COLORREF WINAPI GetPixel(HDC hdc, int x, int y) {
     const Handles::Pixels* p = Handles::PixelsOf(hdc);
     if (p == nullptr) return CLR_INVALID;
     const Surface::View& v = p->view;
-    if (__builtin_expect(v.Version() != p->surface->Version(), 0)) return ReadThroughSurface(hdc, *p->surface, x, y);
+    if (__builtin_expect(v.HoldsMask(), 1)) {  // the collision mask: the path laid out straight
+        if (!v.Contains(x, y)) return CLR_INVALID;
+        return v.MonoGet(x, y) ? 0xFFFFFF : 0x000000;
+    }
+    if (!v.HoldsColour()) return ReadThroughSurface(hdc, p->surface, x, y);
     if (!v.Contains(x, y)) return CLR_INVALID;
-    if (v.Mono()) return v.MonoGet(x, y) ? 0xFFFFFF : 0x000000;
     return ColorrefFromRgb(v.RgbGet(x, y));
 }
 

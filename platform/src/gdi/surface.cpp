@@ -73,20 +73,16 @@ void FreeZeroedStore(void* p, size_t bytes) {
     munmap(static_cast<char*>(p) - kOwnMappingOffset, MappedBytes(bytes));
 }
 
-uint64_t NextSurfaceVersion() {
-    static uint64_t last = 0;
-    return ++last;
-}
+uint64_t Surface::epoch_ = 2;
 
 Surface::View Surface::ViewOf() const {
     View v;
     if (HasStale()) return v;
     v.base_ = mono_ ? bits_.data() : reinterpret_cast<const uint8_t*>(RgbBase());
-    v.version_ = version_;
+    v.tag_ = epoch_ + (mono_ ? 1 : 0);
     v.stride_ = stride_;
     v.width_ = width_;
     v.height_ = height_;
-    v.mono_ = mono_;
     return v;
 }
 
@@ -108,7 +104,8 @@ bool Surface::Allocate(int width, int height, bool mono) {
     } catch (const std::bad_alloc&) {
         return false;
     }
-    *this = std::move(fresh);  // a fresh version too: the pixels moved
+    *this = std::move(fresh);
+    NewEpoch();  // the pixels moved
     return true;
 }
 
@@ -140,7 +137,7 @@ void Surface::StaleBeforeWrite(int left, int top, int right, int bottom, bool op
 void Surface::Recycle() {
     runs_.reset();
     if (writtenRight_ <= writtenLeft_) return;
-    version_ = NextSurfaceVersion();
+    NewEpoch();
     Grow(staleLeft_, staleTop_, staleRight_, staleBottom_, writtenLeft_, writtenTop_, writtenRight_, writtenBottom_);
     writtenLeft_ = writtenTop_ = writtenRight_ = writtenBottom_ = 0;
 }
