@@ -134,6 +134,13 @@ TEST(GdiFastCopy, SamePixelsAsTheGeneralEngine) {
     FillSource(wideSrc);
     for (const CopyCase& c : wide) EXPECT_EQ(Compare(c, wideSrc), "") << c.name;
 
+    // Unscaled rows of 32 pixels and more go in 128-byte steps, the rest of a row after them.
+    const CopyCase rows[] = {
+        {"unscaled 32 wide", Call::Bit, 120, 14, Format::Colour, 3, 1, 32, 11, 17, 0, 32, 11},
+        {"unscaled 67 wide from the middle", Call::Bit, 120, 14, Format::Colour, 50, 2, 67, 10, 31, 1, 67, 10},
+        {"unscaled 100 wide, clipped at every edge", Call::Bit, 90, 10, Format::Colour, -5, -1, 100, 12, 0, 0, 100, 12},
+    };
+    for (const CopyCase& c : rows) EXPECT_EQ(Compare(c, wideSrc), "") << c.name;
     // Sprites up to 64 wide go a whole number of 8-pixel blocks a row, the last ending at the row's end: every
     // block count, widths on and off a block's end, clipped to a few pixels at each side.
     const CopyCase narrow[] = {

@@ -5,6 +5,8 @@
 
 #include "colour.h"
 
+#include <immintrin.h>
+
 #include <algorithm>
 #include <cstring>
 
@@ -196,6 +198,34 @@ void ExpandFixed(uint32_t* __restrict out, const uint32_t* __restrict in, int co
     for (; o < count; ++o) out[o] = in[0];
 }
 
+// Rows of an unscaled copy out of a wider picture (the stage window out of the stage). The rows lie apart, so the
+// processor's own prefetching starts afresh on each; each 128-byte step of a row asks for the same bytes three rows
+// further down, which then arrive before the copy gets there.
+__attribute__((target("avx2"))) void CopyRowsAhead(uint32_t* out, ptrdiff_t outPitch, const uint32_t* in,
+                                                   ptrdiff_t inPitch, int rows, int n) {
+    constexpr int kAhead = 3;
+    const size_t bytes = static_cast<size_t>(n) * sizeof(uint32_t);
+    for (int r = 0; r < rows; ++r, out += outPitch, in += inPitch) {
+        const char* from = reinterpret_cast<const char*>(in);
+        char* to = reinterpret_cast<char*>(out);
+        const char* ahead = reinterpret_cast<const char*>(r + kAhead < rows ? in + kAhead * inPitch : in);
+        size_t i = 0;
+        for (; i + 128 <= bytes; i += 128) {
+            _mm_prefetch(ahead + i, _MM_HINT_T0);
+            _mm_prefetch(ahead + i + 64, _MM_HINT_T0);
+            const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + i));
+            const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + i + 32));
+            const __m256i c = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + i + 64));
+            const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + i + 96));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + i), a);
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + i + 32), b);
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + i + 64), c);
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + i + 96), d);
+        }
+        std::memcpy(to + i, from + i, bytes - i);
+    }
+}
+
 // Doubling (the frame's stretch) into one row or two at once: eight source pixels become sixteen in two vector
 // shuffles, stored once per row, so that the second row costs no reading back of the first.
 template <bool kTwoRows>
@@ -292,6 +322,11 @@ bool CopyFast(Surface& dst, Surface& src, const CopyRequest& q, uint32_t srcBk) 
         // Whole rows of two surfaces of one width lie end to end: one copy (the frame's 640 x 480 hand-over).
         if (x.count == dst.Width() && x.count == src.Width()) {
             std::memcpy(out.RgbRow(y.d0), in.RgbRow(y.s0), static_cast<size_t>(x.count) * y.count * sizeof(uint32_t));
+            return true;
+        }
+        static const bool avx2 = __builtin_cpu_supports("avx2");
+        if (avx2) {
+            CopyRowsAhead(out.RgbRow(y.d0) + x.d0, dst.Width(), in.RgbRow(y.s0) + x.s0, src.Width(), y.count, x.count);
             return true;
         }
         for (int k = 0; k < y.count; ++k)
