@@ -209,7 +209,9 @@ __attribute__((target("avx2"))) void CopyRowsAhead(uint32_t* out, ptrdiff_t outP
         const char* from = reinterpret_cast<const char*>(in);
         char* to = reinterpret_cast<char*>(out);
         const char* ahead = reinterpret_cast<const char*>(r + kAhead < rows ? in + kAhead * inPitch : in);
-        size_t i = 0;
+        // Up to where the destination starts a 32-byte line, so that the stores do not split lines.
+        size_t i = std::min(bytes, (32 - (reinterpret_cast<uintptr_t>(to) & 31)) & 31);
+        std::memcpy(to, from, i);
         for (; i + 128 <= bytes; i += 128) {
             _mm_prefetch(ahead + i, _MM_HINT_T0);
             _mm_prefetch(ahead + i + 64, _MM_HINT_T0);
@@ -236,6 +238,13 @@ inline void Double(uint32_t* __restrict out0, uint32_t* __restrict out1, const u
         out0[0] = in[0];
         if (kTwoRows) out1[0] = in[0];
         o = 1;
+        ++in;
+    }
+    // Pairs one at a time until the stores start a 32-byte line, so that none splits a line (a pair moves by 8
+    // bytes: up to three pairs, or none that helps).
+    for (int k = 0; k < 3 && o + 2 <= count && (reinterpret_cast<uintptr_t>(out0 + o) & 31) != 0; ++k, o += 2) {
+        out0[o] = out0[o + 1] = in[0];
+        if (kTwoRows) out1[o] = out1[o + 1] = in[0];
         ++in;
     }
     const Pixels8 low = {0, 0, 1, 1, 2, 2, 3, 3}, high = {4, 4, 5, 5, 6, 6, 7, 7};

@@ -15,10 +15,10 @@ namespace {
 
 int MonoStride(int width) { return ((width + 15) / 16) * 2; }
 
-// Stores this big (a sprite sheet, a mask) get memory of their own, starting on a cache line at the offset below:
-// from the C heap they start 16 bytes into a line, so that a row copy between one and a picture of their own
-// splits every other vector access across two lines (the stage's copy into a 640 x 480 back buffer ran 6 %
-// slower for it).
+// Stores this big (a sprite sheet, a mask, a back buffer) get memory of their own, all at the offset below. From
+// the C heap, a store's place within a cache line depended on the heap; a row copy between two buffers placed
+// differently within their lines splits every other vector access across two lines (the stage's copy into a
+// 640 x 480 back buffer ran 6 % slower for it).
 constexpr size_t kOwnMappingBytes = size_t(64) << 10;
 // Stores this big (a stage picture, a back buffer, the window surface) come in huge pages where the system offers
 // them: a few faults instead of hundreds when the picture is first written, and a frame's copies between them ran
@@ -30,10 +30,12 @@ constexpr size_t kPage = 4096;
 
 // Where such a store starts within its first page. Row copies between two buffers whose addresses differ by a
 // few bytes modulo 4 KiB run many times slower on current x86 parts (the string-move microcode falls back to
-// small steps), and a buffer from the C heap starts 16 bytes into its page: a store at the page's start made
+// small steps), and a large buffer from the C heap starts 16 bytes into its page: a store at the page's start made
 // the window surface's hand-over to a heap buffer at 1280 x 960 take 3 ms instead of 0.2. Half a page away from
-// both, a copy between it and any heap buffer, or another store like it, keeps its full speed.
-constexpr size_t kOwnMappingOffset = 2048;
+// both, a copy between it and any heap buffer, or another store like it, keeps its full speed; 16 bytes past the
+// half, it lies within its cache lines as those heap buffers do (the headless backend's record of each frame is
+// one), so that a copy between the two splits no line. The fast copies align their stores to the line.
+constexpr size_t kOwnMappingOffset = 2048 + 16;
 
 size_t MappedBytes(size_t bytes) {
     const size_t unit = bytes < kHugeMappingBytes ? kPage : kHugePage;
