@@ -141,6 +141,14 @@ TEST(GdiFastCopy, SamePixelsAsTheGeneralEngine) {
         {"unscaled 100 wide, clipped at every edge", Call::Bit, 90, 10, Format::Colour, -5, -1, 100, 12, 0, 0, 100, 12},
     };
     for (const CopyCase& c : rows) EXPECT_EQ(Compare(c, wideSrc), "") << c.name;
+    // Every width from one step to past two, at every place within the destination's 32-byte lines: the steps
+    // between the first and the last start on a line, so each remainder comes up.
+    for (int w = 32; w <= 72; ++w) {
+        for (int x = 0; x < 8; ++x) {
+            const CopyCase c = {"unscaled", Call::Bit, 90, 4, Format::Colour, x, 0, w, 4, 100 - w, 3, w, 4};
+            EXPECT_EQ(Compare(c, wideSrc), "") << "unscaled " << w << " wide at " << x;
+        }
+    }
     // Sprites up to 64 wide go a whole number of 8-pixel blocks a row, the last ending at the row's end: every
     // block count, widths on and off a block's end, clipped to a few pixels at each side.
     const CopyCase narrow[] = {

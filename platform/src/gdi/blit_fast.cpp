@@ -198,6 +198,20 @@ void ExpandFixed(uint32_t* __restrict out, const uint32_t* __restrict in, int co
     for (; o < count; ++o) out[o] = in[0];
 }
 
+// One 128-byte step of a row copy, asking for the bytes at `ahead` too.
+__attribute__((target("avx2"), always_inline)) inline void Step128(char* to, const char* from, const char* ahead) {
+    _mm_prefetch(ahead, _MM_HINT_T0);
+    _mm_prefetch(ahead + 64, _MM_HINT_T0);
+    const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from));
+    const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + 32));
+    const __m256i c = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + 64));
+    const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + 96));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(to), a);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + 32), b);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + 64), c);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + 96), d);
+}
+
 // Rows of an unscaled copy out of a wider picture (the stage window out of the stage). The rows lie apart, so the
 // processor's own prefetching starts afresh on each; each 128-byte step of a row asks for the same bytes three rows
 // further down, which then arrive before the copy gets there.
@@ -208,23 +222,17 @@ __attribute__((target("avx2"))) void CopyRowsAhead(uint32_t* out, ptrdiff_t outP
     for (int r = 0; r < rows; ++r, out += outPitch, in += inPitch) {
         const char* from = reinterpret_cast<const char*>(in);
         char* to = reinterpret_cast<char*>(out);
-        const char* ahead = reinterpret_cast<const char*>(r + kAhead < rows ? in + kAhead * inPitch : in);
-        // Up to where the destination starts a 32-byte line, so that the stores do not split lines.
-        size_t i = std::min(bytes, (32 - (reinterpret_cast<uintptr_t>(to) & 31)) & 31);
-        std::memcpy(to, from, i);
-        for (; i + 128 <= bytes; i += 128) {
-            _mm_prefetch(ahead + i, _MM_HINT_T0);
-            _mm_prefetch(ahead + i + 64, _MM_HINT_T0);
-            const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + i));
-            const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + i + 32));
-            const __m256i c = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + i + 64));
-            const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + i + 96));
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + i), a);
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + i + 32), b);
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + i + 64), c);
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + i + 96), d);
+        if (bytes < 128) {
+            std::memcpy(to, from, bytes);
+            continue;
         }
-        std::memcpy(to + i, from + i, bytes - i);
+        const char* ahead = reinterpret_cast<const char*>(r + kAhead < rows ? in + kAhead * inPitch : in);
+        // The first and last steps where they fall, the ones between from where the destination starts a 32-byte
+        // line, so that their stores split no line; the steps overlap, which a copy between two pictures allows.
+        Step128(to, from, ahead);
+        size_t i = 128 - (reinterpret_cast<uintptr_t>(to + 128) & 31);
+        for (; i + 128 <= bytes; i += 128) Step128(to + i, from + i, ahead + i);
+        if (i < bytes) Step128(to + bytes - 128, from + bytes - 128, ahead + bytes - 128);
     }
 }
 
