@@ -8,7 +8,7 @@ namespace gdi {
 // The DC's drawing surface (selected bitmap or window surface).
 inline Surface& DcSurface(Dc* dc) { return *dc->surface; }
 
-// Points a DC at the surface it draws on, in the DC and in its handle's slot (for Handles::SurfaceOf).
+// Points a DC at the surface it draws on, in the DC and in its handle's slot (for Handles::PixelsOf).
 inline void SetDcSurface(Dc* dc, Surface* surface) {
     dc->surface = surface;
     Handles::SetSurface(dc->handle, surface);
