@@ -255,11 +255,11 @@ inline void Double(uint32_t* __restrict out0, uint32_t* __restrict out1, const u
         if (kTwoRows) out1[o] = out1[o + 1] = in[0];
         ++in;
     }
-    const Pixels8 low = {0, 0, 1, 1, 2, 2, 3, 3}, high = {4, 4, 5, 5, 6, 6, 7, 7};
     for (; o + 16 <= count; o += 16, in += 8) {
         Pixels8 v;
         std::memcpy(&v, in, sizeof v);
-        const Pixels8 a = __builtin_shuffle(v, low), b = __builtin_shuffle(v, high);
+        const Pixels8 a = __builtin_shufflevector(v, v, 0, 0, 1, 1, 2, 2, 3, 3);
+        const Pixels8 b = __builtin_shufflevector(v, v, 4, 4, 5, 5, 6, 6, 7, 7);
         std::memcpy(out0 + o, &a, sizeof a);
         std::memcpy(out0 + o + 8, &b, sizeof b);
         if (kTwoRows) {
