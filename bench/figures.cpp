@@ -125,7 +125,7 @@ void StageCopy() {
         Keep(to[0]);
     };
     auto op = [&] { BitBlt(dst.dc, 0, 0, 640, 480, src.dc, 1200, 200, SRCCOPY); };
-    RatioRow("`BitBlt` 640 × 480 out of 3200 × 720", Measure(op, floor), "row-wise memcpy", 1.1);
+    RatioRow("`BitBlt` 640 × 480 out of 3200 × 720", Measure(op, floor), "row-wise memcpy", 1.0);
     DeleteObject(screen);
     DeleteObject(stagePicture);
 }
@@ -141,7 +141,7 @@ void Stretch() {
         Keep(to[0]);
     };
     auto op = [&] { StretchBlt(dst.dc, 0, 0, 1280, 960, src.dc, 0, 0, 640, 480, SRCCOPY); };
-    RatioRow("`StretchBlt` 640 × 480 → 1280 × 960", Measure(op, floor), "memcpy of the destination", 1.0);
+    RatioRow("`StretchBlt` 640 × 480 → 1280 × 960", Measure(op, floor), "memcpy of the destination", 0.8);
     DeleteObject(big);
     DeleteObject(logical);
 }
@@ -293,8 +293,8 @@ int main(int argc, char** argv) {
     const StartTimes start = wanted("initplay") ? SceneStart() : StartTimes();
     if (header) Header();
     if (wanted("frame")) {
-        PlayFrame(640, 480, "play frame (`PlayDraw`), 640 × 480 client", 1.15);
-        PlayFrame(1280, 960, "play frame (`PlayDraw`), 1280 × 960 client", 1.25);
+        PlayFrame(640, 480, "play frame (`PlayDraw`), 640 × 480 client", 1.05);
+        PlayFrame(1280, 960, "play frame (`PlayDraw`), 1280 × 960 client", 1.15);
     }
     OpenGameWindow(640, 480);
     if (wanted("sprite")) SpriteBlit();

@@ -133,6 +133,52 @@ TEST(GdiFastCopy, SamePixelsAsTheGeneralEngine) {
     MemoryDC wideSrc(100, 12);
     FillSource(wideSrc);
     for (const CopyCase& c : wide) EXPECT_EQ(Compare(c, wideSrc), "") << c.name;
+
+    // Unscaled rows of 32 pixels and more go in 128-byte steps, the rest of a row after them.
+    const CopyCase rows[] = {
+        {"unscaled 32 wide", Call::Bit, 120, 14, Format::Colour, 3, 1, 32, 11, 17, 0, 32, 11},
+        {"unscaled 67 wide from the middle", Call::Bit, 120, 14, Format::Colour, 50, 2, 67, 10, 31, 1, 67, 10},
+        {"unscaled 100 wide, clipped at every edge", Call::Bit, 90, 10, Format::Colour, -5, -1, 100, 12, 0, 0, 100, 12},
+    };
+    for (const CopyCase& c : rows) EXPECT_EQ(Compare(c, wideSrc), "") << c.name;
+    // Every width from one step to past two, at every place within the destination's 32-byte lines: the steps
+    // between the first and the last start on a line, so each remainder comes up.
+    for (int w = 32; w <= 72; ++w) {
+        for (int x = 0; x < 8; ++x) {
+            const CopyCase c = {"unscaled", Call::Bit, 90, 4, Format::Colour, x, 0, w, 4, 100 - w, 3, w, 4};
+            EXPECT_EQ(Compare(c, wideSrc), "") << "unscaled " << w << " wide at " << x;
+        }
+    }
+    // Sprites up to 64 wide go a whole number of 8-pixel blocks a row, the last ending at the row's end: every
+    // block count, widths on and off a block's end, clipped to a few pixels at each side.
+    const CopyCase narrow[] = {
+        {"keyed 7 wide", Call::Transparent, 120, 14, Format::Colour, 3, 2, 7, 9, 5, 1, 7, 9},
+        {"keyed 8 wide", Call::Transparent, 120, 14, Format::Colour, 3, 2, 8, 9, 5, 1, 8, 9},
+        {"keyed 9 wide", Call::Transparent, 120, 14, Format::Colour, 3, 2, 9, 9, 5, 1, 9, 9},
+        {"keyed 16 wide", Call::Transparent, 120, 14, Format::Colour, 0, 0, 16, 12, 0, 0, 16, 12},
+        {"keyed 23 wide", Call::Transparent, 120, 14, Format::Colour, 1, 1, 23, 11, 7, 0, 23, 11},
+        {"keyed 32 wide", Call::Transparent, 120, 14, Format::Colour, 50, 1, 32, 11, 32, 0, 32, 11},
+        {"keyed 33 wide", Call::Transparent, 120, 14, Format::Colour, 51, 2, 33, 10, 31, 1, 33, 10},
+        {"keyed 47 wide", Call::Transparent, 120, 14, Format::Colour, 2, 0, 47, 12, 13, 0, 47, 12},
+        {"keyed 63 wide", Call::Transparent, 120, 14, Format::Colour, 9, 3, 63, 8, 37, 2, 63, 8},
+        {"keyed 64 wide", Call::Transparent, 120, 14, Format::Colour, 56, 0, 64, 12, 36, 0, 64, 12},
+        {"keyed 40 wide, 3 left after clipping at the left", Call::Transparent, 120, 14, Format::Colour, -37, 0, 40, 12,
+         0, 0, 40, 12},
+        {"keyed 40 wide, 11 left after clipping at the right", Call::Transparent, 120, 14, Format::Colour, 109, -2, 40,
+         12, 0, 0, 40, 12},
+    };
+    for (const CopyCase& c : narrow) EXPECT_EQ(Compare(c, wideSrc), "") << c.name;
+    // Doubling writes two rows a pass: odd widths, each side clipped mid-block, down to a row or column of one.
+    const CopyCase doubled[] = {
+        {"stretch 2x, 100 wide", Call::Stretch, 230, 30, Format::Colour, 5, 1, 200, 24, 0, 0, 100, 12},
+        {"stretch 2x, clipped mid-block at every edge", Call::Stretch, 150, 21, Format::Colour, -3, -1, 200, 24, 0, 0,
+         100, 12},
+        {"stretch 2x, one destination row and column", Call::Stretch, 150, 21, Format::Colour, -1, 20, 2, 24, 7, 0, 1,
+         12},
+        {"stretch 2x, 17 and 31 source pixels", Call::Stretch, 100, 30, Format::Colour, 1, 0, 62, 30, 3, 0, 31, 15},
+        {"stretch 2x, 9 wide", Call::Stretch, 100, 30, Format::Colour, 1, 1, 18, 20, 3, 2, 9, 10},
+    };
+    for (const CopyCase& c : doubled) EXPECT_EQ(Compare(c, wideSrc), "") << c.name;
 }
 
 TEST(GdiFastCopy, KeyedCopyFollowsThePictureAfterItIsWritten) {

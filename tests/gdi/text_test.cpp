@@ -142,6 +142,37 @@ TEST(GdiText, ExtentIsTheSumOfAdvances) {
     EXPECT_EQ(empty.cy, 0);
 }
 
+// A text cut by the bitmap's edges draws exactly the part of its ink that lies inside, on colour and on a mask:
+// the same text on a bitmap with room around it is the reference.
+TEST(GdiText, TextCutByEachEdgeDrawsTheInkInside) {
+    const std::string text = Cp949("클리어 01:40.983");
+    constexpr int kW = 50, kH = 12, kMargin = 40;
+    const struct {
+        const char* name;
+        int x, y;
+    } cuts[] = {
+        {"left and top", -7, -5},
+        {"right", 30, 0},
+        {"bottom", 2, 3},
+        {"right and bottom", 41, 9},
+        {"past the right edge but for a cell", kW - 3, 0},
+    };
+    for (Format format : {Format::Colour, Format::Mono}) {
+        for (const auto& cut : cuts) {
+            MemoryDC small(kW, kH, format), room(kW + 2 * kMargin, kH + 2 * kMargin, format);
+            for (const MemoryDC* c : {&small, &room}) {
+                if (format == Format::Colour) c->Fill(RGB(10, 20, 30));
+                SetBkMode(c->dc(), TRANSPARENT);
+                SetTextColor(c->dc(), format == Format::Mono ? kWhite : RGB(250, 240, 5));
+            }
+            TextOutA(small.dc(), cut.x, cut.y, text.data(), int(text.size()));
+            TextOutA(room.dc(), cut.x + kMargin, cut.y + kMargin, text.data(), int(text.size()));
+            EXPECT_EQ(Differences(small, [&](int x, int y) { return room.At(x + kMargin, y + kMargin); }), "")
+                << cut.name << (format == Format::Mono ? ", mask" : ", colour");
+        }
+    }
+}
+
 TEST(GdiText, NegativeLengthsAndNullTextsFail) {
     MemoryDC c(60, 20);
     c.Fill(kWhite);

@@ -4,6 +4,7 @@
 #include "dc.h"
 
 #include <cstdint>
+#include <cstring>
 
 namespace gdi {
 
@@ -18,27 +19,29 @@ struct CopyRequest {
     uint32_t key;  // 0x00RRGGBB
 };
 
-// Copies the pixels that are not the key. Masks instead of a branch, in blocks of a fixed length over
-// pointers that do not alias, so that the compiler turns each block into vector code. A keyed copy gives the same
-// pixels when repeated, so the last block may overlap the one before it instead of ending pixel by pixel.
-template <int kBlock>
-inline void KeyedBlock(uint32_t* __restrict out, const uint32_t* __restrict v, uint32_t key) {
-    for (int k = 0; k < kBlock; ++k) {
-        const uint32_t s = v[k];
-        const uint32_t keep = 0u - static_cast<uint32_t>(s == key);
-        out[k] = (out[k] & keep) | (s & ~keep);
-    }
+// Copies the pixels that are not the key, eight at a time as one vector (two halves where the processor's vectors
+// are 128 bits): compare, pick, store, with no branch and no question of aliasing left to the compiler. A keyed copy
+// gives the same pixels when repeated, so the last block may overlap the one before it instead of ending pixel by
+// pixel.
+using Pixels8 = uint32_t __attribute__((vector_size(32)));
+
+inline void KeyedBlock8(uint32_t* out, const uint32_t* v, const Pixels8& key) {
+    Pixels8 s, d;
+    std::memcpy(&s, v, sizeof s);
+    std::memcpy(&d, out, sizeof d);
+    const Pixels8 r = s == key ? d : s;
+    std::memcpy(out, &r, sizeof r);
 }
 
-inline void KeyedCopy(uint32_t* __restrict out, const uint32_t* __restrict v, int n, uint32_t key) {
-    constexpr int kBlock = 8;
-    if (n < kBlock) {
+inline void KeyedCopy(uint32_t* out, const uint32_t* v, int n, uint32_t key) {
+    if (n < 8) {
         for (int i = 0; i < n; ++i)
             if (v[i] != key) out[i] = v[i];
         return;
     }
-    for (int i = 0; i + kBlock <= n; i += kBlock) KeyedBlock<kBlock>(out + i, v + i, key);
-    if (n % kBlock != 0) KeyedBlock<kBlock>(out + n - kBlock, v + n - kBlock, key);
+    const Pixels8 k = {key, key, key, key, key, key, key, key};
+    for (int i = 0; i + 8 <= n; i += 8) KeyedBlock8(out + i, v + i, k);
+    if (n % 8 != 0) KeyedBlock8(out + n - 8, v + n - 8, k);
 }
 
 // Copies between two live DCs, clipped at both surfaces; pixels that map outside either stay untouched.

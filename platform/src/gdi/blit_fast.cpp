@@ -5,6 +5,8 @@
 
 #include "colour.h"
 
+#include <immintrin.h>
+
 #include <algorithm>
 #include <cstring>
 
@@ -52,7 +54,9 @@ bool Normalise(int64_t& d, int64_t& dw, int64_t& s, int64_t& sw) {
 }
 
 // The clipped run of destination pixels of a copy that enlarges by `factor` (1 when unscaled); false when none.
-bool Clip(int64_t d, int64_t dw, int64_t s, int64_t factor, int dLimit, int sLimit, Span* out) {
+// Inline, so that an unscaled copy's (factor 1) needs no multiplication or division at all.
+__attribute__((always_inline)) inline bool Clip(int64_t d, int64_t dw, int64_t s, int64_t factor, int dLimit,
+                                                int sLimit, Span* out) {
     // Destination pixel i (0 <= i < dw) shows source s + i / factor; both must lie inside their surfaces.
     const int64_t i0 = std::max({int64_t(0), -d, s < 0 ? -s * factor : int64_t(0)});
     const int64_t i1 = std::min({dw, int64_t(dLimit) - d, (int64_t(sLimit) - s) * factor});
@@ -144,11 +148,37 @@ void KeyedRows(const Surface::Writer& out, Surface& src, const Surface::Reader& 
     }
 }
 
-// The rows of a narrow keyed copy, in 256-bit vectors where the processor has them (chosen once, at load).
+// The rows of a narrow keyed copy n pixels wide (8 <= n <= 8 * kBlocks), each row a fixed run of blocks, the
+// last one ending at the row's end.
+template <int kBlocks>
+__attribute__((always_inline)) inline void BlendBlocks(uint32_t* out, int outPitch, const uint32_t* in, int inPitch,
+                                                       int rows, int n, uint32_t key) {
+    const Pixels8 k = {key, key, key, key, key, key, key, key};
+    for (int r = 0; r < rows; ++r, out += outPitch, in += inPitch) {
+        for (int b = 0; b + 1 < kBlocks; ++b) KeyedBlock8(out + 8 * b, in + 8 * b, k);
+        KeyedBlock8(out + n - 8, in + n - 8, k);
+    }
+}
+
+// The rows of a narrow keyed copy, in 256-bit vectors where the processor has them (chosen once, at load). A
+// sprite's row is a handful of blocks: one loop per block count, so that each row is a straight run of blocks.
 __attribute__((target_clones("avx2", "default"))) void BlendRows(uint32_t* out, int outPitch, const uint32_t* in,
                                                                  int inPitch, int rows, int n, uint32_t key) {
-    for (int k = 0; k < rows; ++k)
-        KeyedCopy(out + static_cast<ptrdiff_t>(k) * outPitch, in + static_cast<ptrdiff_t>(k) * inPitch, n, key);
+    static_assert(kBlendWidth == 64, "a case for every block count up to kBlendWidth");
+    switch (n < 8 ? 0 : (n + 7) / 8) {
+        case 1: return BlendBlocks<1>(out, outPitch, in, inPitch, rows, n, key);
+        case 2: return BlendBlocks<2>(out, outPitch, in, inPitch, rows, n, key);
+        case 3: return BlendBlocks<3>(out, outPitch, in, inPitch, rows, n, key);
+        case 4: return BlendBlocks<4>(out, outPitch, in, inPitch, rows, n, key);
+        case 5: return BlendBlocks<5>(out, outPitch, in, inPitch, rows, n, key);
+        case 6: return BlendBlocks<6>(out, outPitch, in, inPitch, rows, n, key);
+        case 7: return BlendBlocks<7>(out, outPitch, in, inPitch, rows, n, key);
+        case 8: return BlendBlocks<8>(out, outPitch, in, inPitch, rows, n, key);
+        default: break;
+    }
+    // Narrower than a block (or no pixels).
+    for (int r = 0; r < rows; ++r)
+        KeyedCopy(out + static_cast<ptrdiff_t>(r) * outPitch, in + static_cast<ptrdiff_t>(r) * inPitch, n, key);
 }
 
 // One destination row of a whole-factor stretch: each source pixel repeated `factor` times, the first one
@@ -166,6 +196,91 @@ void ExpandFixed(uint32_t* __restrict out, const uint32_t* __restrict in, int co
     o += whole * kFactor;
     in += whole;
     for (; o < count; ++o) out[o] = in[0];
+}
+
+// One 128-byte step of a row copy, asking for the bytes at `ahead` too.
+__attribute__((target("avx2"), always_inline)) inline void Step128(char* to, const char* from, const char* ahead) {
+    _mm_prefetch(ahead, _MM_HINT_T0);
+    _mm_prefetch(ahead + 64, _MM_HINT_T0);
+    const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from));
+    const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + 32));
+    const __m256i c = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + 64));
+    const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + 96));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(to), a);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + 32), b);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + 64), c);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + 96), d);
+}
+
+// Rows of an unscaled copy out of a wider picture (the stage window out of the stage). The rows lie apart, so the
+// processor's own prefetching starts afresh on each; each 128-byte step of a row asks for the same bytes three rows
+// further down, which then arrive before the copy gets there.
+__attribute__((target("avx2"))) void CopyRowsAhead(uint32_t* out, ptrdiff_t outPitch, const uint32_t* in,
+                                                   ptrdiff_t inPitch, int rows, int n) {
+    constexpr int kAhead = 3;
+    const size_t bytes = static_cast<size_t>(n) * sizeof(uint32_t);
+    for (int r = 0; r < rows; ++r, out += outPitch, in += inPitch) {
+        const char* from = reinterpret_cast<const char*>(in);
+        char* to = reinterpret_cast<char*>(out);
+        if (bytes < 128) {
+            std::memcpy(to, from, bytes);
+            continue;
+        }
+        const char* ahead = reinterpret_cast<const char*>(r + kAhead < rows ? in + kAhead * inPitch : in);
+        // The first and last steps where they fall, the ones between from where the destination starts a 32-byte
+        // line, so that their stores split no line; the steps overlap, which a copy between two pictures allows.
+        Step128(to, from, ahead);
+        size_t i = 128 - (reinterpret_cast<uintptr_t>(to + 128) & 31);
+        for (; i + 128 <= bytes; i += 128) Step128(to + i, from + i, ahead + i);
+        if (i < bytes) Step128(to + bytes - 128, from + bytes - 128, ahead + bytes - 128);
+    }
+}
+
+// Doubling (the frame's stretch) into one row or two at once: eight source pixels become sixteen in two vector
+// shuffles, stored once per row, so that the second row costs no reading back of the first.
+template <bool kTwoRows>
+inline void Double(uint32_t* __restrict out0, uint32_t* __restrict out1, const uint32_t* __restrict in, int count,
+                   int phase) {
+    int o = 0;
+    if (phase != 0 && count > 0) {
+        out0[0] = in[0];
+        if (kTwoRows) out1[0] = in[0];
+        o = 1;
+        ++in;
+    }
+    // Pairs one at a time until the stores start a 32-byte line, so that none splits a line (a pair moves by 8
+    // bytes: up to three pairs, or none that helps).
+    for (int k = 0; k < 3 && o + 2 <= count && (reinterpret_cast<uintptr_t>(out0 + o) & 31) != 0; ++k, o += 2) {
+        out0[o] = out0[o + 1] = in[0];
+        if (kTwoRows) out1[o] = out1[o + 1] = in[0];
+        ++in;
+    }
+    for (; o + 16 <= count; o += 16, in += 8) {
+        Pixels8 v;
+        std::memcpy(&v, in, sizeof v);
+        const Pixels8 a = __builtin_shufflevector(v, v, 0, 0, 1, 1, 2, 2, 3, 3);
+        const Pixels8 b = __builtin_shufflevector(v, v, 4, 4, 5, 5, 6, 6, 7, 7);
+        std::memcpy(out0 + o, &a, sizeof a);
+        std::memcpy(out0 + o + 8, &b, sizeof b);
+        if (kTwoRows) {
+            std::memcpy(out1 + o, &a, sizeof a);
+            std::memcpy(out1 + o + 8, &b, sizeof b);
+        }
+    }
+    for (int j = 0; o < count; ++o, ++j) {
+        out0[o] = in[j >> 1];
+        if (kTwoRows) out1[o] = in[j >> 1];
+    }
+}
+
+// In 256-bit vectors where the processor has them (chosen once, at load); out1 may be nullptr for one row.
+__attribute__((target_clones("avx2", "default"))) void DoubleRows(uint32_t* out0, uint32_t* out1, const uint32_t* in,
+                                                                  int count, int phase) {
+    if (out1 != nullptr) {
+        Double<true>(out0, out1, in, count, phase);
+    } else {
+        Double<false>(out0, nullptr, in, count, phase);
+    }
 }
 
 void Expand(uint32_t* out, const uint32_t* in, int count, int factor, int phase) {
@@ -197,8 +312,11 @@ bool CopyFast(Surface& dst, Surface& src, const CopyRequest& q, uint32_t srcBk) 
     if (q.keyed && !unscaled) return false;
 
     Span x, y;
-    if (!Clip(dx, dw, sx, fx, dst.Width(), src.Width(), &x) || !Clip(dy, dh, sy, fy, dst.Height(), src.Height(), &y))
-        return true;  // nothing of it lies inside both surfaces
+    const bool inside = unscaled ? Clip(dx, dw, sx, 1, dst.Width(), src.Width(), &x) &&
+                                       Clip(dy, dh, sy, 1, dst.Height(), src.Height(), &y)
+                                 : Clip(dx, dw, sx, fx, dst.Width(), src.Width(), &x) &&
+                                       Clip(dy, dh, sy, fy, dst.Height(), src.Height(), &y);
+    if (!inside) return true;  // nothing of it lies inside both surfaces
     const Surface::Reader in = src.Read();
     const Surface::Writer out = dst.Write(x.d0, y.d0, x.d0 + x.count, y.d0 + y.count, !q.keyed);
 
@@ -223,25 +341,34 @@ bool CopyFast(Surface& dst, Surface& src, const CopyRequest& q, uint32_t srcBk) 
             std::memcpy(out.RgbRow(y.d0), in.RgbRow(y.s0), static_cast<size_t>(x.count) * y.count * sizeof(uint32_t));
             return true;
         }
+        static const bool avx2 = __builtin_cpu_supports("avx2");
+        if (avx2) {
+            CopyRowsAhead(out.RgbRow(y.d0) + x.d0, dst.Width(), in.RgbRow(y.s0) + x.s0, src.Width(), y.count, x.count);
+            return true;
+        }
         for (int k = 0; k < y.count; ++k)
             std::memcpy(out.RgbRow(y.d0 + k) + x.d0, in.RgbRow(y.s0 + k) + x.s0,
                         static_cast<size_t>(x.count) * sizeof(uint32_t));
         return true;
     }
-    // Stretch: the first destination row of each source row is expanded, the rows that repeat it are copies.
+    // Stretch: each source row is expanded into the first of its destination rows (the first two when doubling),
+    // the others are copies of it.
     int phase = y.phase;
     int sourceRow = y.s0;
-    for (int k = 0; k < y.count; ++k) {
-        uint32_t* to = out.RgbRow(y.d0 + k) + x.d0;
-        if (k == 0 || phase == 0) {
-            Expand(to, in.RgbRow(sourceRow) + x.s0, x.count, static_cast<int>(fx), x.phase);
+    const size_t rowBytes = static_cast<size_t>(x.count) * sizeof(uint32_t);
+    for (int k = 0; k < y.count; phase = 0, ++sourceRow) {
+        const int rows = std::min(static_cast<int>(fy) - phase, y.count - k);  // destination rows of this source row
+        uint32_t* first = out.RgbRow(y.d0 + k) + x.d0;
+        const uint32_t* from = in.RgbRow(sourceRow) + x.s0;
+        int done = 1;
+        if (fx == 2) {
+            done = std::min(rows, 2);
+            DoubleRows(first, done == 2 ? out.RgbRow(y.d0 + k + 1) + x.d0 : nullptr, from, x.count, x.phase);
         } else {
-            std::memcpy(to, out.RgbRow(y.d0 + k - 1) + x.d0, static_cast<size_t>(x.count) * sizeof(uint32_t));
+            Expand(first, from, x.count, static_cast<int>(fx), x.phase);
         }
-        if (++phase == fy) {
-            phase = 0;
-            ++sourceRow;
-        }
+        for (int r = done; r < rows; ++r) std::memcpy(out.RgbRow(y.d0 + k + r) + x.d0, first, rowBytes);
+        k += rows;
     }
     return true;
 }

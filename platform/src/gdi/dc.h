@@ -6,7 +6,13 @@
 namespace gdi {
 
 // The DC's drawing surface (selected bitmap or window surface).
-inline Surface& DcSurface(Dc* dc) { return dc->isPaintDC ? *dc->target : dc->bitmap->surface; }
+inline Surface& DcSurface(Dc* dc) { return *dc->surface; }
+
+// Points a DC at the surface it draws on, in the DC and in its handle's slot (for Handles::PixelsOf).
+inline void SetDcSurface(Dc* dc, Surface* surface) {
+    dc->surface = surface;
+    Handles::SetSurface(dc->handle, surface);
+}
 
 // Puts a DC's attributes and selections to those of a new DC (BLACK_PEN, WHITE_BRUSH, SYSTEM_FONT, the stock
 // bitmap for memory DCs), deselecting what it held.
@@ -27,6 +33,7 @@ void SwapSelection(T*& slot, T* next) {
 inline void SwapBitmap(Dc* dc, Bitmap* next) {
     if (dc->bitmap != nullptr && !dc->bitmap->stock) dc->bitmap->selectedIn = nullptr;
     dc->bitmap = next;
+    SetDcSurface(dc, next != nullptr ? &next->surface : nullptr);
     if (next != nullptr && !next->stock) next->selectedIn = dc;
 }
 

@@ -46,11 +46,13 @@ void* Handles::Enter(void* object, Kind kind, bool counted) {
         slots_[index].reuses = 1;
     }
     Slot& slot = slots_[index];
+    slot.handle = (uint64_t(slot.reuses) << kIndexBits) | (index + 1);
     slot.object = object;
+    slot.pixels = Pixels{nullptr, Surface::View()};
     slot.kind = kind;
     slot.counted = counted;
     if (counted) ++counted_;
-    return reinterpret_cast<void*>((uint64_t(slot.reuses) << kIndexBits) | (index + 1));
+    return reinterpret_cast<void*>(slot.handle);
 }
 
 void Handles::Leave(const void* handle) {
@@ -58,11 +60,20 @@ void Handles::Leave(const void* handle) {
     const uint64_t index = (reinterpret_cast<uintptr_t>(handle) & 0xFFFFFFFFu) - 1;
     Slot& slot = slots_[index];
     if (slot.counted) --counted_;
+    slot.handle = 0;
     slot.object = nullptr;
+    slot.pixels = Pixels{nullptr, Surface::View()};
     // A slot whose count would wrap is never reused, so that no old handle can name anything again.
     if (slot.reuses == UINT32_MAX) return;
     ++slot.reuses;
     freeSlots[freeCount++] = static_cast<uint32_t>(index);
+}
+
+void Handles::SetSurface(const void* handle, Surface* surface) {
+    if (SlotOf(handle) == nullptr) return;
+    Pixels& p = slots_[(reinterpret_cast<uintptr_t>(handle) & 0xFFFFFFFFu) - 1].pixels;
+    p.surface = surface;
+    p.view = surface != nullptr ? surface->ViewOf() : Surface::View();
 }
 
 }  // namespace gdi

@@ -49,9 +49,9 @@ struct Font {
 struct Dc {
     static constexpr Kind kKind = Kind::Dc;
     HDC handle = nullptr;
-    bool isPaintDC = false;     // the window's DC between BeginPaint and EndPaint
-    Bitmap* bitmap = nullptr;   // memory DCs: the selected bitmap
-    Surface* target = nullptr;  // the paint DC: the window surface
+    bool isPaintDC = false;      // the window's DC between BeginPaint and EndPaint
+    Bitmap* bitmap = nullptr;    // memory DCs: the selected bitmap
+    Surface* surface = nullptr;  // where it draws: the selected bitmap's pixels, or the window's (SetDcSurface)
     Pen* pen = nullptr;
     Brush* brush = nullptr;
     Font* font = nullptr;

@@ -36,8 +36,8 @@ HDC WINAPI BeginPaint(HWND hwnd, LPPAINTSTRUCT ps) {
         // A fresh paint DC each time, as the system hands out a reset one.
         ResetDc(&w.dc, false);
         w.dc.isPaintDC = true;
-        w.dc.target = &w.surface;
         Enter(&w.dc, false);
+        SetDcSurface(&w.dc, &w.surface);
         w.painting = true;
     }
     std::memset(ps, 0, sizeof(*ps));

@@ -7,14 +7,33 @@
 
 using namespace gdi;
 
-COLORREF WINAPI GetPixel(HDC hdc, int x, int y) {
-    Dc* dc = LiveDc(hdc);
-    if (dc == nullptr) return CLR_INVALID;
-    Surface& s = DcSurface(dc);
-    if (!s.Contains(x, y)) return CLR_INVALID;
+namespace {
+
+// GetPixel when the slot's view no longer holds (the pixels moved, or stale ones wait to be cleared): read through
+// the surface, then keep the view as it is now for the next call.
+__attribute__((noinline)) COLORREF ReadThroughSurface(HDC hdc, Surface* surface, int x, int y) {
+    if (surface == nullptr || !surface->Contains(x, y)) return CLR_INVALID;  // not a DC, or outside it
+    Surface& s = *surface;
     const Surface::Reader pixels = s.Read();
-    if (s.Mono()) return pixels.MonoGet(x, y) ? 0xFFFFFF : 0x000000;
-    return ColorrefFromRgb(pixels.RgbRow(y)[x]);
+    const COLORREF c = s.Mono() ? (pixels.MonoGet(x, y) ? 0xFFFFFF : 0x000000) : ColorrefFromRgb(pixels.RgbRow(y)[x]);
+    Handles::SetSurface(hdc, &s);
+    return c;
+}
+
+}  // namespace
+
+// The collision test's call, many times a tick: from the handle's slot straight to the pixel.
+COLORREF WINAPI GetPixel(HDC hdc, int x, int y) {
+    const Handles::Pixels* p = Handles::PixelsOf(hdc);
+    if (p == nullptr) return CLR_INVALID;
+    const Surface::View& v = p->view;
+    if (__builtin_expect(v.HoldsMask(), 1)) {  // the collision mask: the path laid out straight
+        if (!v.Contains(x, y)) return CLR_INVALID;
+        return v.MonoGet(x, y) ? 0xFFFFFF : 0x000000;
+    }
+    if (!v.HoldsColour()) return ReadThroughSurface(hdc, p->surface, x, y);
+    if (!v.Contains(x, y)) return CLR_INVALID;
+    return ColorrefFromRgb(v.RgbGet(x, y));
 }
 
 BOOL WINAPI Rectangle(HDC hdc, int left, int top, int right, int bottom) {

@@ -15,19 +15,32 @@ namespace {
 
 int MonoStride(int width) { return ((width + 15) / 16) * 2; }
 
-// Stores this big (a stage picture, a large back buffer) get memory of their own in huge pages where the system
-// offers them: a few faults instead of thousands when the picture is first written.
+// Stores this big (a sprite sheet, a mask, a back buffer) get memory of their own, all at the offset below. From
+// the C heap, a store's place within a cache line depended on the heap; a row copy between two buffers placed
+// differently within their lines splits every other vector access across two lines (the stage's copy into a
+// 640 x 480 back buffer ran 6 % slower for it).
+constexpr size_t kOwnMappingBytes = size_t(64) << 10;
+// Stores this big (a stage picture, a back buffer, the window surface) come in huge pages where the system offers
+// them: a few faults instead of hundreds when the picture is first written, and a frame's copies between them ran
+// 3-5 % faster than between scattered small pages. A 640 x 480 store leaves most of a second huge page unused; a
+// frame has a few.
 constexpr size_t kHugePage = size_t(2) << 20;
-constexpr size_t kOwnMappingBytes = 2 * kHugePage;
+constexpr size_t kHugeMappingBytes = size_t(1) << 20;
+constexpr size_t kPage = 4096;
 
 // Where such a store starts within its first page. Row copies between two buffers whose addresses differ by a
 // few bytes modulo 4 KiB run many times slower on current x86 parts (the string-move microcode falls back to
-// small steps), and a buffer from the C heap starts 16 bytes into its page: a store at the page's start made
+// small steps), and a large buffer from the C heap starts 16 bytes into its page: a store at the page's start made
 // the window surface's hand-over to a heap buffer at 1280 x 960 take 3 ms instead of 0.2. Half a page away from
-// both, a copy between it and any heap buffer, or another store like it, keeps its full speed.
-constexpr size_t kOwnMappingOffset = 2048;
+// both, a copy between it and any heap buffer, or another store like it, keeps its full speed; 16 bytes past the
+// half, it lies within its cache lines as those heap buffers do (the headless backend's record of each frame is
+// one), so that a copy between the two splits no line. The fast copies align their stores to the line.
+constexpr size_t kOwnMappingOffset = 2048 + 16;
 
-size_t MappedBytes(size_t bytes) { return (bytes + kOwnMappingOffset + kHugePage - 1) / kHugePage * kHugePage; }
+size_t MappedBytes(size_t bytes) {
+    const size_t unit = bytes < kHugeMappingBytes ? kPage : kHugePage;
+    return (bytes + kOwnMappingOffset + unit - 1) / unit * unit;
+}
 
 }  // namespace
 
@@ -37,8 +50,13 @@ void* AllocateZeroedStore(size_t bytes) {
         if (p == nullptr) throw std::bad_alloc();
         return p;
     }
-    // Map one huge page more, then trim the ends so that what is left starts on a huge-page boundary.
     const size_t length = MappedBytes(bytes);
+    if (bytes < kHugeMappingBytes) {
+        void* raw = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (raw == MAP_FAILED) throw std::bad_alloc();
+        return static_cast<char*>(raw) + kOwnMappingOffset;
+    }
+    // Map one huge page more, then trim the ends so that what is left starts on a huge-page boundary.
     void* raw = mmap(nullptr, length + kHugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (raw == MAP_FAILED) throw std::bad_alloc();
     const uintptr_t base = reinterpret_cast<uintptr_t>(raw);
@@ -57,6 +75,19 @@ void FreeZeroedStore(void* p, size_t bytes) {
         return;
     }
     munmap(static_cast<char*>(p) - kOwnMappingOffset, MappedBytes(bytes));
+}
+
+uint64_t Surface::epoch_ = 2;
+
+Surface::View Surface::ViewOf() const {
+    View v;
+    if (HasStale()) return v;
+    v.base_ = mono_ ? bits_.data() : reinterpret_cast<const uint8_t*>(RgbBase());
+    v.tag_ = epoch_ + (mono_ ? 1 : 0);
+    v.stride_ = stride_;
+    v.width_ = width_;
+    v.height_ = height_;
+    return v;
 }
 
 bool Surface::Allocate(int width, int height, bool mono) {
@@ -78,6 +109,7 @@ bool Surface::Allocate(int width, int height, bool mono) {
         return false;
     }
     *this = std::move(fresh);
+    NewEpoch();  // the pixels moved
     return true;
 }
 
@@ -109,6 +141,7 @@ void Surface::StaleBeforeWrite(int left, int top, int right, int bottom, bool op
 void Surface::Recycle() {
     runs_.reset();
     if (writtenRight_ <= writtenLeft_) return;
+    NewEpoch();
     Grow(staleLeft_, staleTop_, staleRight_, staleBottom_, writtenLeft_, writtenTop_, writtenRight_, writtenBottom_);
     writtenLeft_ = writtenTop_ = writtenRight_ = writtenBottom_ = 0;
 }

@@ -58,12 +58,14 @@ class Surface {
 public:
     class Reader;
     class Writer;
+    class View;
 
     int Width() const { return width_; }
     int Height() const { return height_; }
     bool Mono() const { return mono_; }
     int Stride() const { return stride_; }  // bytes per row: width * 4, or the mask's padded row
-    bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
+    // Unsigned, a negative coordinate is out of range too.
+    bool Contains(int x, int y) const { return unsigned(x) < unsigned(width_) && unsigned(y) < unsigned(height_); }
     size_t StoreBytes() const { return rgb_.size() * sizeof(uint32_t) + bits_.size(); }
 
     // Gives the surface a zeroed (black) pixel store of width x height; false (the surface untouched) when the size
@@ -71,10 +73,20 @@ public:
     bool Allocate(int width, int height, bool mono);
     // Hands the surface to a new owner as if it were freshly allocated (all black): what was written becomes stale.
     void Recycle();
+    // Changes whenever any surface's pixels move (a new store, lent pixels) or become stale, so that a View knows
+    // whether it still holds. Writes to the pixels leave it. One count for all surfaces: checking it needs no load
+    // through the surface, and the views it throws away are made again on their next read.
+    static uint64_t Epoch() { return epoch_ / 2; }
+    // What reading one pixel needs, for a DC's handle slot to keep: right while Epoch() is the view's. A surface
+    // with stale pixels gives an empty view, so that such a read takes the long way, which clears them.
+    View ViewOf() const;
     // Colour pixels of the same shape to draw in instead of the surface's own store, until lent again (nullptr gives
     // the store back): the window's framebuffer, lent for a frame, so that the frame is drawn where it is shown.
     // What the store held is not carried over; a frame paints the whole client area.
-    void Lend(uint32_t* pixels) { lent_ = pixels; }
+    void Lend(uint32_t* pixels) {
+        if (pixels != lent_) NewEpoch();
+        lent_ = pixels;
+    }
     // The pixels as they are now, in a store of the copy's own: lent pixels are copied, never shared.
     Surface Snapshot() const {
         Surface copy = *this;
@@ -119,6 +131,28 @@ public:
         const Surface* s_;
     };
 
+    // One pixel read without going through the surface: the row base, pitch and shape copied out of it.
+    class View {
+    public:
+        // Whether the view holds (no pixels moved or went stale since it was made) for a mask, or for colour.
+        bool HoldsMask() const { return tag_ == epoch_ + 1; }
+        bool HoldsColour() const { return tag_ == epoch_; }
+        uint64_t Epoch() const { return tag_ / 2; }
+        bool Contains(int x, int y) const { return unsigned(x) < unsigned(width_) && unsigned(y) < unsigned(height_); }
+        // Pixel (x, y), inside, of a mask: true for white.
+        bool MonoGet(int x, int y) const { return (Row(y)[ByteOf(x)] & BitOf(x)) != 0; }
+        // Pixel (x, y), inside, of a colour surface, 0x00RRGGBB.
+        uint32_t RgbGet(int x, int y) const { return reinterpret_cast<const uint32_t*>(Row(y))[x]; }
+
+    private:
+        friend class Surface;
+        const uint8_t* Row(int y) const { return base_ + size_t(uint32_t(y)) * uint32_t(stride_); }
+        const uint8_t* base_ = nullptr;  // row 0
+        uint64_t tag_ = 0;               // the epoch it was made in, doubled, plus 1 for a mask; 0 holds for nothing
+        int stride_ = 0;                 // bytes per row
+        int width_ = 0, height_ = 0;
+    };
+
     class Writer {
     public:
         // Row y of a colour surface.
@@ -142,7 +176,7 @@ public:
 
 private:
     // The mask's bit arithmetic, in this one place: the leftmost pixel of a byte in its high bit.
-    static size_t ByteOf(int x) { return static_cast<size_t>(x) >> 3; }
+    static size_t ByteOf(int x) { return static_cast<uint32_t>(x) >> 3; }  // x >= 0
     static uint8_t BitOf(int x) { return static_cast<uint8_t>(0x80u >> (x & 7)); }
     uint32_t* RgbBase() { return lent_ ? lent_ : rgb_.data(); }
     const uint32_t* RgbBase() const { return lent_ ? lent_ : rgb_.data(); }
@@ -181,6 +215,9 @@ private:
     // finds stale.
     int writtenLeft_ = 0, writtenTop_ = 0, writtenRight_ = 0, writtenBottom_ = 0;
     std::shared_ptr<const OpaqueRuns> runs_;
+    // The epoch, doubled (kept so, a view's tag is one addition from it).
+    static uint64_t epoch_;
+    static void NewEpoch() { epoch_ += 2; }
 };
 
 inline Surface::Writer Surface::Write(int left, int top, int right, int bottom, bool opaque) {

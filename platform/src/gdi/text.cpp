@@ -11,7 +11,9 @@
 #include FT_FREETYPE_H
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <unordered_map>
 #include <vector>
@@ -26,7 +28,11 @@ struct Glyph {
     int top = 0;   // from the baseline up to the first row
     int width = 0;
     int height = 0;
-    std::vector<uint8_t> ink;  // width * height, 1 where the glyph is drawn
+    // The ink, as runs of drawn pixels along each row: drawing walks these, never the blank pixels.
+    struct Run {
+        int row, col, n;
+    };
+    std::vector<Run> runs;
 };
 
 struct Typeface {
@@ -156,14 +162,20 @@ const Glyph& GlyphFor(Typeface& f, char32_t ch) {
         g.top = slot->bitmap_top;
         g.width = int(bm.width);
         g.height = int(bm.rows);
-        g.ink.assign(size_t(g.width) * g.height, 0);
         const unsigned char* top = bm.pitch >= 0 ? bm.buffer : bm.buffer + size_t(g.height - 1) * size_t(-bm.pitch);
         for (int y = 0; y < g.height; ++y) {
             const unsigned char* row = top + std::ptrdiff_t(y) * bm.pitch;
-            for (int x = 0; x < g.width; ++x) {
-                const bool on =
-                    (bm.pixel_mode == FT_PIXEL_MODE_MONO) ? ((row[x >> 3] >> (7 - (x & 7))) & 1) != 0 : row[x] >= 128;
-                g.ink[size_t(y) * g.width + x] = on ? 1 : 0;
+            auto on = [&](int x) {
+                return bm.pixel_mode == FT_PIXEL_MODE_MONO ? ((row[x >> 3] >> (7 - (x & 7))) & 1) != 0 : row[x] >= 128;
+            };
+            for (int x = 0; x < g.width;) {
+                if (!on(x)) {
+                    ++x;
+                    continue;
+                }
+                const int start = x;
+                while (x < g.width && on(x)) ++x;
+                g.runs.push_back(Glyph::Run{y, start, x - start});
             }
         }
     }
@@ -210,7 +222,14 @@ BOOL WINAPI TextOutA(HDC hdc, int x, int y, LPCSTR text, int c) {
     Typeface* f = Ready();
     if (f == nullptr) return FALSE;
     const std::u32string chars = Cp949ToUtf32(text, static_cast<size_t>(c));
-    const int64_t extent = Extent(*f, chars);
+    // Each glyph looked up once, into scratch kept from call to call (the layer runs on one thread).
+    static std::vector<const Glyph*>& glyphs = *new std::vector<const Glyph*>;
+    glyphs.clear();
+    int64_t extent = 0;
+    for (char32_t ch : chars) {
+        glyphs.push_back(&GlyphFor(*f, ch));
+        extent += glyphs.back()->advance;
+    }
 
     // Positions in 64 bits: a reference point near the ends of the int range must not overflow.
     int64_t left = x;
@@ -226,31 +245,40 @@ BOOL WINAPI TextOutA(HDC hdc, int x, int y, LPCSTR text, int c) {
     if (dc->bkMode == OPAQUE) s.FillRect(left, top, left + extent, top + kCellHeight, RgbFromColorref(dc->bkColor));
     const uint32_t ink = RgbFromColorref(dc->textColor);
     const int64_t baseline = top + f->ascent;
+    // The glyphs that reach the surface (no glyph reaches back a cell, so the rest of a text that has passed the
+    // right edge by one is left out), and the box their ink may cover, taken for writing once rather than once a
+    // run of ink (not opaque: the ink's gaps keep what is under them).
+    size_t shown = 0;
+    int64_t boxLeft = INT64_MAX, boxTop = INT64_MAX, boxRight = INT64_MIN, boxBottom = INT64_MIN;
+    for (int64_t pen = left; shown < glyphs.size() && pen - kCellHeight < s.Width(); pen += glyphs[shown++]->advance) {
+        const Glyph& g = *glyphs[shown];
+        if (g.runs.empty()) continue;
+        boxLeft = std::min(boxLeft, pen + g.left);
+        boxRight = std::max(boxRight, pen + g.left + g.width);
+        boxTop = std::min(boxTop, baseline - g.top);
+        boxBottom = std::max(boxBottom, baseline - g.top + g.height);
+    }
+    boxLeft = std::max<int64_t>(boxLeft, 0);
+    boxTop = std::max<int64_t>(boxTop, 0);
+    boxRight = std::min<int64_t>(boxRight, s.Width());
+    boxBottom = std::min<int64_t>(boxBottom, s.Height());
+    if (boxRight <= boxLeft || boxBottom <= boxTop) return TRUE;
+    const Surface::Writer out = s.Write(int(boxLeft), int(boxTop), int(boxRight), int(boxBottom), false);
+    const bool white = NearerIsWhite(ink);
     int64_t pen = left;
-    for (char32_t ch : chars) {
-        if (pen - kCellHeight >= s.Width()) break;  // the rest lies right of the bitmap (no glyph reaches back a cell)
-        const Glyph& g = GlyphFor(*f, ch);
-        const int64_t gx = pen + g.left;
-        const int64_t gy = baseline - g.top;
-        for (int row = 0; row < g.height; ++row) {
-            const int64_t py = gy + row;
-            if (py < 0 || py >= s.Height()) continue;
-            const uint8_t* bits = g.ink.data() + size_t(row) * g.width;
-            // Runs of ink become span fills.
-            for (int col = 0; col < g.width;) {
-                if (!bits[col]) {
-                    ++col;
-                    continue;
-                }
-                int end = col;
-                while (end < g.width && bits[end]) ++end;
-                const int64_t x0 = std::max<int64_t>(gx + col, 0);
-                const int64_t x1 = std::min<int64_t>(gx + end, s.Width());
-                if (x1 > x0) s.FillSpan(int(x0), int(py), int(x1 - x0), ink);
-                col = end;
+    for (size_t i = 0; i < shown; pen += glyphs[i++]->advance) {
+        const Glyph& g = *glyphs[i];
+        for (const Glyph::Run& run : g.runs) {
+            const int64_t py = baseline - g.top + run.row;
+            const int64_t x0 = std::max<int64_t>(pen + g.left + run.col, boxLeft);
+            const int64_t x1 = std::min<int64_t>(pen + g.left + run.col + run.n, boxRight);
+            if (py < boxTop || py >= boxBottom || x1 <= x0) continue;
+            if (s.Mono()) {
+                for (int64_t px = x0; px < x1; ++px) out.MonoSet(int(px), int(py), white);
+            } else {
+                std::fill(out.RgbRow(int(py)) + x0, out.RgbRow(int(py)) + x1, ink);
             }
         }
-        pen += g.advance;
     }
     return TRUE;
 }
