@@ -32,17 +32,16 @@ shot_at() {  # shot_at DPI: the title's credit lines at that scale, as $work/cre
   [ "$w" = 640 ] && [ "$h" = 480 ] || fail "the client at $1 DPI is $w x $h, not 640 x 480"
   xdotool mousemove 1279 1023  # the cursor picture stays off the credit lines
   sleep 0.5
-  import -window root -crop "640x480+$x+$y" +repage "$work/title-$1.png"
-  convert "$work/title-$1.png" -crop "$kCredit" +repage -colorspace gray -threshold 50% "$work/credit-$1.png"
+  "$xtool" shot root "$work/title-$1.png" "640x480+$x+$y"
   wine_close "$wid" "$WINE_PID"
   [ "$STATUS" = 0 ] || fail "exit status $STATUS at $1 DPI"
 }
 shot_at 96
 shot_at 192
-ink() { convert "$1" -negate -format '%[fx:round(mean*w*h)]' info:; }
-ink96=$(ink "$work/credit-96.png")
-ink192=$(ink "$work/credit-192.png")
-differ=$(compare -metric AE "$work/credit-96.png" "$work/credit-192.png" null: 2>&1 | cut -d' ' -f1 || true)
+# The credit lines' ink, darker than half way, at each DPI, and the places dark in both: those dark in one only
+# differ.
+read -r ink96 ink192 both < <("$xtool" overlap "$work/title-96.png" "$kCredit" "$work/title-192.png" "$kCredit" 50)
+differ=$((ink96 + ink192 - 2 * both))
 echo "credit lines: $ink96 dark pixels at 96 DPI, $ink192 at 192 DPI, $differ pixels differ"
 [ "$ink96" -gt 100 ] || fail "no credit lines at 96 DPI"
 [ "$differ" -le $((ink96 / 20)) ] || fail "the credit lines at 192 DPI differ from those at 96 DPI in $differ pixels"

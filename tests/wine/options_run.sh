@@ -49,8 +49,10 @@ box() {  # box STREAM-TO-CLOSE ARGS...: the status after the box is closed
   local wid
   wid=$(xvfb_wait_window) || fail "no message box for $*"
   wine_wait_shown "$wid"
-  import -window "$wid" "$work/box-$closed.png"
-  [ "$(convert "$work/box-$closed.png" -format '%w' info:)" -ge 200 ] || fail "the box for $* is too small to read"
+  local size
+  "$xtool" shot "$wid" "$work/box-$closed.png"
+  read -r size _ < <("$xtool" shape "$work/box-$closed.png")
+  [ "${size%%x*}" -ge 200 ] || fail "the box for $* is too small to read"
   wine_close "$wid" "$WINE_PID"
   echo "$STATUS"
 }
