@@ -11,10 +11,6 @@ here=$(cd "$(dirname "$0")" && pwd)
 . "$here/wine_lib.sh"
 rm -rf "$work"
 mkdir -p "$work"
-fail() {
-  echo "FAIL: $*"
-  exit 1
-}
 wine_start "$work" 1280x1024
 cd "$(dirname "$exe")"
 

@@ -12,10 +12,6 @@ here=$(cd "$(dirname "$0")" && pwd)
 . "$here/wine_lib.sh"
 rm -rf "$work"
 mkdir -p "$work"
-fail() {
-  echo "FAIL: $*"
-  exit 1
-}
 
 wine_start "$work" 1024x768
 # Named as the Linux build is, so that both messages name the program alike.

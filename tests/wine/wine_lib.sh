@@ -10,6 +10,12 @@
 #   read -r x y w h < <(wine_client_rect QuorvaneEngine 640 480)   # resized by the system's own call
 set -euo pipefail
 . "$(dirname "${BASH_SOURCE[0]}")/../xvfb/xvfb_lib.sh"
+
+# fail TEXT: the test stops there, saying what failed. A run that goes on to count its failures defines its own.
+fail() {
+  echo "FAIL: $*"
+  exit 1
+}
 wine_lib_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 # Wine's own logging stays off, and Mono and Gecko are not offered: the executables need neither. The test

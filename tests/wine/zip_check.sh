@@ -15,7 +15,6 @@ work=$(realpath -m "$4")
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/wine_lib.sh"
 wine_need_locale en_US.UTF-8
-fail() { echo "FAIL: $*"; exit 1; }
 rm -rf "$work"
 # A folder name with a space, as "Program Files" or a download folder has one.
 dir="$work/unpacked/Quorvane game"
