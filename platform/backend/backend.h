@@ -55,37 +55,104 @@ void ShowMessage(const char* captionUtf8, const char* textUtf8);
 }  // namespace backend
 
 enum class BackendEventType {
-    KeyDown,        // vk
-    KeyUp,          // vk
-    ButtonDown,     // button: 0 left, 1 right
+    KeyDown,        // key
+    KeyUp,          // key
+    ButtonDown,     // button
     ButtonUp,       // button
-    FocusGained,    // value: 1 when the window is minimised as its focus changes
-    FocusLost,      // value: the same
-    Resized,        // width, height (client size, may be 0 x 0)
-    CloseRequest,   // the close box or the window manager
+    FocusGained,    // focus
+    FocusLost,      // focus
+    Resized,        // resize
+    CloseRequest,   // nothing more: the close box or the window manager
     PadAdded,       // pad: a game controller was plugged in (or was there when pads were started)
     PadRemoved,     // pad
-    PadButtonDown,  // pad, button: a PadButton
-    PadButtonUp,    // pad, button
-    PadAxis         // pad, button: a PadAxis, value: -32768 to 32767 (stick down and right are positive)
+    PadButtonDown,  // padButton
+    PadButtonUp,    // padButton
+    PadAxis         // padAxis
+};
+
+// One record per kind of event; BackendEvent's type says which one is there.
+struct BackendKeyEvent {
+    int vk;  // a virtual-key code
+};
+struct BackendButtonEvent {
+    int button;  // 0 left, 1 right
+};
+struct BackendFocusEvent {
+    bool minimised;  // the window is minimised as its focus changes
+};
+struct BackendResizeEvent {
+    int width, height;  // the client size, 0 x 0 while minimised
+};
+struct BackendPadEvent {
+    int pad;  // an id that stays the pad's while it is plugged in
+};
+struct BackendPadButtonEvent {
+    int pad;
+    int button;  // a PadButton
+};
+struct BackendPadAxisEvent {
+    int pad;
+    int axis;   // a PadAxis
+    int value;  // -32768 to 32767; stick down and right are positive
 };
 
 struct BackendEvent {
     BackendEventType type;
-    int vk;
-    int button;  // a mouse button, or a pad's PadButton or PadAxis
-    int width;
-    int height;
-    int pad = 0;    // which pad: an id that stays the pad's while it is plugged in
-    int value = 0;  // a pad axis's position
+    union {
+        BackendKeyEvent key;
+        BackendButtonEvent button;
+        BackendFocusEvent focus;
+        BackendResizeEvent resize;
+        BackendPadEvent pad;
+        BackendPadButtonEvent padButton;
+        BackendPadAxisEvent padAxis;
+    };
+
+    static BackendEvent Key(bool down, int vk);
+    static BackendEvent Button(bool down, int button);
+    static BackendEvent Focus(bool gained, bool minimised);
+    static BackendEvent Resize(int width, int height);
+    static BackendEvent Close();
+    static BackendEvent Pad(bool added, int pad);
+    static BackendEvent PadButton(bool down, int pad, int button);
+    static BackendEvent PadAxis(int pad, int axis, int value);
 };
 
-// A pad's event: plugged in or out, a button (a PadButton) or an axis (a PadAxis at `value`).
-inline BackendEvent MakePadEvent(BackendEventType type, int pad, int which = 0, int value = 0) {
-    BackendEvent ev{type, 0, which, 0, 0};
-    ev.pad = pad;
-    ev.value = value;
-    return ev;
+inline BackendEvent BackendEvent::Key(bool down, int vk) {
+    BackendEvent e{down ? BackendEventType::KeyDown : BackendEventType::KeyUp, {}};
+    e.key.vk = vk;
+    return e;
+}
+inline BackendEvent BackendEvent::Button(bool down, int button) {
+    BackendEvent e{down ? BackendEventType::ButtonDown : BackendEventType::ButtonUp, {}};
+    e.button.button = button;
+    return e;
+}
+inline BackendEvent BackendEvent::Focus(bool gained, bool minimised) {
+    BackendEvent e{gained ? BackendEventType::FocusGained : BackendEventType::FocusLost, {}};
+    e.focus.minimised = minimised;
+    return e;
+}
+inline BackendEvent BackendEvent::Resize(int width, int height) {
+    BackendEvent e{BackendEventType::Resized, {}};
+    e.resize = {width, height};
+    return e;
+}
+inline BackendEvent BackendEvent::Close() { return BackendEvent{BackendEventType::CloseRequest, {}}; }
+inline BackendEvent BackendEvent::Pad(bool added, int pad) {
+    BackendEvent e{added ? BackendEventType::PadAdded : BackendEventType::PadRemoved, {}};
+    e.pad.pad = pad;
+    return e;
+}
+inline BackendEvent BackendEvent::PadButton(bool down, int pad, int button) {
+    BackendEvent e{down ? BackendEventType::PadButtonDown : BackendEventType::PadButtonUp, {}};
+    e.padButton = {pad, button};
+    return e;
+}
+inline BackendEvent BackendEvent::PadAxis(int pad, int axis, int value) {
+    BackendEvent e{BackendEventType::PadAxis, {}};
+    e.padAxis = {pad, axis, value};
+    return e;
 }
 
 namespace backend {

@@ -82,58 +82,52 @@ Run& R() {
     return run;
 }
 
-void Emit(BackendEventType type, int vk = 0, int button = 0, int w = 0, int h = 0) {
-    R().events.push_back(BackendEvent{type, vk, button, w, h});
-}
-
-void EmitPad(BackendEventType type, int pad, int button = 0, int value = 0) {
-    R().events.push_back(MakePadEvent(type, pad, button, value));
-}
+void Emit(const BackendEvent& e) { R().events.push_back(e); }
 
 // A change of focus, with whether the window is minimised then (a 0 x 0 client is the script's minimise).
-void EmitFocus(BackendEventType type) {
+void EmitFocus(bool gained) {
     const Run& r = R();
-    BackendEvent ev{type, 0, 0, 0, 0};
-    ev.value = !r.fullscreen && (r.clientW == 0 || r.clientH == 0) ? 1 : 0;
-    R().events.push_back(ev);
+    Emit(BackendEvent::Focus(gained, !r.fullscreen && (r.clientW == 0 || r.clientH == 0)));
 }
 
-// A plugged-in pad's button or axis (b, at c), once the layer has started pads.
-void EmitFromPad(BackendEventType type, const HeadlessScript::Step& s) {
-    if (R().padsStarted && R().padsPlugged.count(s.a) != 0) EmitPad(type, s.a, s.b, s.c);
-}
+// Whether a pad's button or axis reaches the layer: the pad is plugged in and the layer has started pads.
+bool PadHeard(int pad) { return R().padsStarted && R().padsPlugged.count(pad) != 0; }
 
 void Fire(const HeadlessScript::Step& s) {
     Run& r = R();
     using K = HeadlessScript::Kind;
     switch (s.kind) {
-        case K::KeyDown: Emit(BackendEventType::KeyDown, s.a); break;
-        case K::KeyUp: Emit(BackendEventType::KeyUp, s.a); break;
+        case K::KeyDown: Emit(BackendEvent::Key(true, s.a)); break;
+        case K::KeyUp: Emit(BackendEvent::Key(false, s.a)); break;
         case K::Move:
             r.cursorX = s.a;
             r.cursorY = s.b;
             break;
-        case K::ButtonDown: Emit(BackendEventType::ButtonDown, 0, s.a); break;
-        case K::ButtonUp: Emit(BackendEventType::ButtonUp, 0, s.a); break;
-        case K::FocusLost: EmitFocus(BackendEventType::FocusLost); break;
-        case K::FocusGained: EmitFocus(BackendEventType::FocusGained); break;
+        case K::ButtonDown: Emit(BackendEvent::Button(true, s.a)); break;
+        case K::ButtonUp: Emit(BackendEvent::Button(false, s.a)); break;
+        case K::FocusLost: EmitFocus(false); break;
+        case K::FocusGained: EmitFocus(true); break;
         case K::Resize:
             r.clientW = s.a;
             r.clientH = s.b;
-            Emit(BackendEventType::Resized, 0, 0, s.a, s.b);
+            Emit(BackendEvent::Resize(s.a, s.b));
             break;
-        case K::Close: Emit(BackendEventType::CloseRequest); break;
+        case K::Close: Emit(BackendEvent::Close()); break;
         case K::Stall: r.now += static_cast<uint32_t>(s.a); break;
         case K::Capture: r.captureWanted.emplace_back(s.t, s.name); break;
         case K::PadPlug:
-            if (r.padsPlugged.insert(s.a).second && r.padsStarted) EmitPad(BackendEventType::PadAdded, s.a);
+            if (r.padsPlugged.insert(s.a).second && r.padsStarted) Emit(BackendEvent::Pad(true, s.a));
             break;
         case K::PadUnplug:
-            if (r.padsPlugged.erase(s.a) != 0 && r.padsStarted) EmitPad(BackendEventType::PadRemoved, s.a);
+            if (r.padsPlugged.erase(s.a) != 0 && r.padsStarted) Emit(BackendEvent::Pad(false, s.a));
             break;
-        case K::PadButtonDown: EmitFromPad(BackendEventType::PadButtonDown, s); break;
-        case K::PadButtonUp: EmitFromPad(BackendEventType::PadButtonUp, s); break;
-        case K::PadAxis: EmitFromPad(BackendEventType::PadAxis, s); break;
+        case K::PadButtonDown:
+        case K::PadButtonUp:
+            if (PadHeard(s.a)) Emit(BackendEvent::PadButton(s.kind == K::PadButtonDown, s.a, s.b));
+            break;
+        case K::PadAxis:
+            if (PadHeard(s.a)) Emit(BackendEvent::PadAxis(s.a, s.b, s.c));
+            break;
     }
 }
 
@@ -168,7 +162,7 @@ void backend::StartPads() {
     Run& r = R();
     if (r.padsStarted) return;
     r.padsStarted = true;
-    for (int pad : r.padsPlugged) EmitPad(BackendEventType::PadAdded, pad);
+    for (int pad : r.padsPlugged) Emit(BackendEvent::Pad(true, pad));
 }
 uint64_t headless::RestedMs() { return R().restedMs; }
 const HeadlessFrame& headless::LastFrame() { return R().last; }
@@ -273,7 +267,7 @@ void backend::Pump() {
     while (r.next < r.pending.size() && r.pending[r.next].t <= r.now) Fire(r.pending[r.next++]);
     if (!r.closeRequested && r.now >= r.script.timeLimit) {
         r.closeRequested = true;
-        Emit(BackendEventType::CloseRequest);
+        Emit(BackendEvent::Close());
     }
 }
 
@@ -312,6 +306,6 @@ void backend::WaitEvent() {
     while (r.next < r.pending.size() && r.pending[r.next].t <= r.now) Fire(r.pending[r.next++]);
     if (!r.closeRequested && r.now >= r.script.timeLimit) {
         r.closeRequested = true;
-        Emit(BackendEventType::CloseRequest);
+        Emit(BackendEvent::Close());
     }
 }

@@ -21,16 +21,7 @@ std::deque<BackendEvent>& Events() {
     return events;
 }
 
-void Emit(BackendEventType type, int vk = 0, int button = 0, int w = 0, int h = 0) {
-    Events().push_back(BackendEvent{type, vk, button, w, h});
-}
-
-// A change of focus, with whether the window is minimised as it happens.
-void EmitFocus(BackendEventType type) {
-    BackendEvent ev{type, 0, 0, 0, 0};
-    ev.value = sdl2::Minimised() ? 1 : 0;
-    Events().push_back(ev);
-}
+void Emit(const BackendEvent& e) { Events().push_back(e); }
 
 // Virtual-key codes of the keys a player may press; letters and digits share their ASCII codes.
 int VirtualKey(SDL_Keycode key) {
@@ -64,7 +55,7 @@ void Translate(const SDL_Event& e) {
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
             const int vk = VirtualKey(e.key.keysym.sym);
-            if (vk != 0) Emit(e.type == SDL_KEYDOWN ? BackendEventType::KeyDown : BackendEventType::KeyUp, vk);
+            if (vk != 0) Emit(BackendEvent::Key(e.type == SDL_KEYDOWN, vk));
             break;
         }
         case SDL_MOUSEMOTION:
@@ -76,20 +67,18 @@ void Translate(const SDL_Event& e) {
             int button = -1;
             if (e.button.button == SDL_BUTTON_LEFT) button = 0;
             if (e.button.button == SDL_BUTTON_RIGHT) button = 1;
-            if (button >= 0) {
-                Emit(e.type == SDL_MOUSEBUTTONDOWN ? BackendEventType::ButtonDown : BackendEventType::ButtonUp, 0,
-                     button);
-            }
+            if (button >= 0) Emit(BackendEvent::Button(e.type == SDL_MOUSEBUTTONDOWN, button));
             break;
         }
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
-                case SDL_WINDOWEVENT_FOCUS_GAINED: EmitFocus(BackendEventType::FocusGained); break;
-                case SDL_WINDOWEVENT_FOCUS_LOST: EmitFocus(BackendEventType::FocusLost); break;
+                // With whether the window is minimised as its focus changes.
+                case SDL_WINDOWEVENT_FOCUS_GAINED: Emit(BackendEvent::Focus(true, sdl2::Minimised())); break;
+                case SDL_WINDOWEVENT_FOCUS_LOST: Emit(BackendEvent::Focus(false, sdl2::Minimised())); break;
                 // The pointer crossed into the window: SDL has its real place from the crossing, although the
                 // motion it reports for it is a zero move.
                 case SDL_WINDOWEVENT_ENTER: v.cursorMoved = false; break;
-                case SDL_WINDOWEVENT_MINIMIZED: Emit(BackendEventType::Resized, 0, 0, 0, 0); break;
+                case SDL_WINDOWEVENT_MINIMIZED: Emit(BackendEvent::Resize(0, 0)); break;
                 case SDL_WINDOWEVENT_RESTORED:
                 case SDL_WINDOWEVENT_MAXIMIZED:
                 case SDL_WINDOWEVENT_SIZE_CHANGED: {
@@ -97,25 +86,25 @@ void Translate(const SDL_Event& e) {
                     v.pace.Restart();     // and the new size is shown at once
                     int w = 0, h = 0;
                     if (v.window) sdl2::ClientPixels(&w, &h);
-                    Emit(BackendEventType::Resized, 0, 0, w, h);
+                    Emit(BackendEvent::Resize(w, h));
                     break;
                 }
                 case SDL_WINDOWEVENT_EXPOSED:
                     v.pace.Restart();  // shown again at once, bars and all
                     v.surface = nullptr;
                     break;
-                case SDL_WINDOWEVENT_CLOSE: Emit(BackendEventType::CloseRequest); break;
+                case SDL_WINDOWEVENT_CLOSE: Emit(BackendEvent::Close()); break;
                 default: break;
             }
             break;
         case SDL_QUIT:
             sdl2::EndIfDisplayLost();
-            Emit(BackendEventType::CloseRequest);
+            Emit(BackendEvent::Close());
             break;
         case SDL_SYSWMEVENT: sdl2::WindowSystemEvent(e); break;
         default: {
             BackendEvent pad{};
-            if (sdl2::PadEvent(e, &pad)) Events().push_back(pad);
+            if (sdl2::PadEvent(e, &pad)) Emit(pad);
             break;
         }
     }

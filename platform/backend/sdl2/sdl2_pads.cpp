@@ -71,7 +71,7 @@ bool sdl2::PadEvent(const SDL_Event& e, BackendEvent* out) {
                 return false;
             }
             p.open[id] = c;
-            *out = MakePadEvent(BackendEventType::PadAdded, id);
+            *out = BackendEvent::Pad(true, id);
             return true;
         }
         case SDL_CONTROLLERDEVICEREMOVED: {
@@ -79,22 +79,20 @@ bool sdl2::PadEvent(const SDL_Event& e, BackendEvent* out) {
             if (it == p.open.end()) return false;
             SDL_GameControllerClose(it->second);
             p.open.erase(it);
-            *out = MakePadEvent(BackendEventType::PadRemoved, e.cdevice.which);
+            *out = BackendEvent::Pad(false, e.cdevice.which);
             return true;
         }
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP: {
             const int b = ButtonOf(e.cbutton.button);
             if (b < 0 || p.open.count(e.cbutton.which) == 0) return false;
-            *out = MakePadEvent(
-                e.type == SDL_CONTROLLERBUTTONDOWN ? BackendEventType::PadButtonDown : BackendEventType::PadButtonUp,
-                e.cbutton.which, b);
+            *out = BackendEvent::PadButton(e.type == SDL_CONTROLLERBUTTONDOWN, e.cbutton.which, b);
             return true;
         }
         case SDL_CONTROLLERAXISMOTION: {
             const int a = AxisOf(e.caxis.axis);
             if (a < 0 || p.open.count(e.caxis.which) == 0) return false;
-            *out = MakePadEvent(BackendEventType::PadAxis, e.caxis.which, a, e.caxis.value);
+            *out = BackendEvent::PadAxis(e.caxis.which, a, e.caxis.value);
             return true;
         }
         default: return false;

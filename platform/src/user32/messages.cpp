@@ -23,7 +23,7 @@ WPARAM MouseKeys() {
 }
 
 // WM_ACTIVATE's high word is the minimised state of the window at that moment, as the backend reports it.
-WPARAM Activation(const BackendEvent& ev, WORD state) { return MAKEWPARAM(state, ev.value != 0 ? 1 : 0); }
+WPARAM Activation(const BackendEvent& ev, WORD state) { return MAKEWPARAM(state, ev.focus.minimised ? 1 : 0); }
 
 // The toggle's keys are kept from the program (fullscreen_keys.h).
 bool TakeFullscreenToggle(int vk) {
@@ -44,16 +44,16 @@ void PumpBackend() {
         HWND hwnd = LiveWindow();
         switch (ev.type) {
             case BackendEventType::KeyDown:
-                if (TakeFullscreenToggle(ev.vk)) break;
-                KeyboardKey(hwnd, ev.vk, true);
+                if (TakeFullscreenToggle(ev.key.vk)) break;
+                KeyboardKey(hwnd, ev.key.vk, true);
                 break;
             case BackendEventType::KeyUp:
-                if (TakeFullscreenToggleRelease(ev.vk)) break;
-                KeyboardKey(hwnd, ev.vk, false);
+                if (TakeFullscreenToggleRelease(ev.key.vk)) break;
+                KeyboardKey(hwnd, ev.key.vk, false);
                 break;
             case BackendEventType::ButtonDown:
             case BackendEventType::ButtonUp:
-                PostButton(hwnd, ev.button, ev.type == BackendEventType::ButtonDown);
+                PostButton(hwnd, ev.button.button, ev.type == BackendEventType::ButtonDown);
                 break;
             case BackendEventType::PadAdded:
             case BackendEventType::PadRemoved:
@@ -68,7 +68,7 @@ void PumpBackend() {
                 break;
             case BackendEventType::Resized:
                 if (hwnd) {
-                    const bool minimised = ev.width == 0 && ev.height == 0;
+                    const bool minimised = ev.resize.width == 0 && ev.resize.height == 0;
                     const ClientArea c = CurrentClientArea();
                     SendInternal(hwnd, WM_SIZE, minimised ? SIZE_MINIMIZED : SIZE_RESTORED,
                                  MAKELPARAM(c.width, c.height));

@@ -22,13 +22,13 @@ void PadInput(HWND hwnd, const BackendEvent& ev) {
     core::InputState& in = St().input;
     bool click = false;
     switch (ev.type) {
-        case BackendEventType::PadAdded: in.PadAdded(ev.pad); return;
-        case BackendEventType::PadRemoved: in.PadRemoved(ev.pad); break;
+        case BackendEventType::PadAdded: in.PadAdded(ev.pad.pad); return;
+        case BackendEventType::PadRemoved: in.PadRemoved(ev.pad.pad); break;
         case BackendEventType::PadButtonDown:
         case BackendEventType::PadButtonUp:
-            click = in.PadButton(ev.pad, ev.button, ev.type == BackendEventType::PadButtonDown);
+            click = in.PadButton(ev.padButton.pad, ev.padButton.button, ev.type == BackendEventType::PadButtonDown);
             break;
-        case BackendEventType::PadAxis: in.PadAxis(ev.pad, ev.button, ev.value); break;
+        case BackendEventType::PadAxis: in.PadAxis(ev.padAxis.pad, ev.padAxis.axis, ev.padAxis.value); break;
         default: return;
     }
     SyncPadKeys(hwnd);
