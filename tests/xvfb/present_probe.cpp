@@ -111,7 +111,7 @@ int FramesShownLate(HWND hwnd) {
         }
         Pump();
         DrawFrame(hwnd, pass);
-        if (pass >= 10 && sdl2::V().framePending) ++late;
+        if (pass >= 10 && sdl2::V().FramePending()) ++late;
     }
     return late;
 }
@@ -139,7 +139,7 @@ int main() {
         DrawFrame(hwnd, static_cast<int>(drawn++));
     }
     // The loop stops right after a frame: it must still be shown once the display is ready for it.
-    while (!v.framePending) {
+    while (!v.FramePending()) {
         Pump();
         DrawFrame(hwnd, static_cast<int>(drawn++));
     }
