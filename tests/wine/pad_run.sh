@@ -27,9 +27,6 @@ x86_64-w64-mingw32-gcc -shared -O2 -o "$dir/xinput1_4.dll" "$here/fake_xinput.c"
 export WINEDLLOVERRIDES="$WINEDLLOVERRIDES;xinput1_4=n;winemenubuilder.exe=d"
 wine_start "$out"
 
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-
 # ---- the pad's script, in ms from the game's first reading of the pads (its first tick; then one every 16 ms) ----
 full=32767
 # The stick brings the pointer to the top left corner, wherever it starts (the centre, as the real pointer is
@@ -108,7 +105,7 @@ wine_wait_shown "$WID"
 read -r cx cy cw ch < <(wine_client_rect QuorvaneEngine)
 echo "client: $cw x $ch at ($cx, $cy)"
 [ "${cw}x${ch}" = "${kClientW}x${kClientH}" ] ||
-  fail "client $cw x $ch, not the ${kClientW} x ${kClientH} that Wine's frame leaves and the pointer's script is for"
+  flag "client $cw x $ch, not the ${kClientW} x ${kClientH} that Wine's frame leaves and the pointer's script is for"
 for _ in $(seq 100); do [ -s "$dir/fake_pad.started" ] && break; sleep 0.05; done
 [ -s "$dir/fake_pad.started" ] || { echo "FAIL: the game never read the pad"; exit 1; }
 T0=$(tr -d "\r\n" <"$dir/fake_pad.started")
@@ -122,13 +119,13 @@ expect_title() {
   local n
   n=$(from_title "$1")
   echo "  $1: $n pixels of the button's place differ from the title"
-  [ "$n" -lt 500 ] || fail "$1: not the title"
+  [ "$n" -lt 500 ] || flag "$1: not the title"
 }
 expect_play() {
   local n
   n=$(from_title "$1")
   echo "  $1: $n pixels of the button's place differ from the title"
-  [ "$n" -gt 4000 ] || fail "$1: still the title"
+  [ "$n" -gt 4000 ] || flag "$1: still the title"
 }
 real_pointer() { xdotool getmouselocation | awk '{print $1, $2}'; }
 pointer_before=$(real_pointer)
@@ -137,7 +134,7 @@ until_ms "$kPointed"
 # Through the system's own call, and the client where the system reports it: without a window manager, Wine 10
 # keeps its size when another client resizes its X window, and its X window need not hold the client edge.
 read -r cx cy cw ch < <(wine_client_rect QuorvaneEngine 640 480)
-[ "${cw}x${ch}" = 640x480 ] || fail "the client did not become 640 x 480 (is $cw x $ch)"
+[ "${cw}x${ch}" = 640x480 ] || flag "the client did not become 640 x 480 (is $cw x $ch)"
 button="$((195 * cw / 640))x$((94 * ch / 480))+$((300 * cw / 640))+$((300 * ch / 480))"
 until_ms $((kClickUp - 400))
 shot title
@@ -160,11 +157,11 @@ expect_play play-again
 until_ms $((kBack + 800))
 shot title-after-back
 expect_title title-after-back
-[ "$(real_pointer)" = "$pointer_before" ] || fail "the system's pointer moved: $pointer_before, now $(real_pointer)"
+[ "$(real_pointer)" = "$pointer_before" ] || flag "the system's pointer moved: $pointer_before, now $(real_pointer)"
 until_ms "$kEnd"
 wine_close "$WID" "$game"
 echo "  exit status after the close request: $STATUS"
-[ "$STATUS" = 0 ] || fail "exit status $STATUS"
+[ "$STATUS" = 0 ] || flag "exit status $STATUS"
 
 # ---- --no-gamepad: the pad is never read ----
 rm -f "$dir/fake_pad.started"
@@ -173,8 +170,8 @@ game=$WINE_PID
 WID=$(xvfb_wait_window) || { echo "no window appeared with --no-gamepad"; exit 1; }
 wine_wait_shown "$WID"
 sleep 2
-if [ -f "$dir/fake_pad.started" ]; then fail "--no-gamepad: the game read the pad"; else echo "--no-gamepad: the pad was not read"; fi
+if [ -f "$dir/fake_pad.started" ]; then flag "--no-gamepad: the game read the pad"; else echo "--no-gamepad: the pad was not read"; fi
 wine_close "$WID" "$game"
-[ "$STATUS" = 0 ] || fail "--no-gamepad: exit status $STATUS"
+[ "$STATUS" = 0 ] || flag "--no-gamepad: exit status $STATUS"
 echo "shots in $shots"
-[ "$failures" -eq 0 ]
+checks_end
