@@ -33,7 +33,8 @@ xdotool mousemove $((ox + 40)) $((oy + 40))
 sleep 0.5
 xvfb_shot "$wid" "$shots/installed-title.png"
 cursor=$(xvfb_not_colour "$shots/installed-title.png" 16x16+40+40 '#FFFFFF')
-button=$(xvfb_not_colour "$shots/installed-title.png" 195x94+300+300 '#FFFFFF')
+read -r button _ < <("$XTOOL" button)
+button=$(xvfb_not_colour "$shots/installed-title.png" "$button" '#FFFFFF')
 echo "cursor picture: $cursor non-white pixels; start button: $button"
 [ "$cursor" -gt 10 ] || fail "no cursor picture: test.bmp was not read from $dir"
 [ "$button" -gt 10000 ] || fail "the title screen is not showing"

@@ -131,8 +131,10 @@ play_through() {
   pointer 600 60
   sleep 0.3
   shots "$name-title-${CW}x${CH}" "$frames" $kCreditStretched
-  # The start button: 195 x 94 at (300, 300) of the 640 x 480 screen, scaled to the client.
-  pointer $((397 * CW / 640)) $((347 * CH / 480))
+  # The start button's middle, on the client.
+  local x y
+  read -r _ x y < <("$XTOOL" button "$CW" "$CH")
+  pointer "$x" "$y"
   sleep 0.3
   # One xdotool process clicks and then holds the route's keys, so their timing is the click's.
   local chain
@@ -164,7 +166,8 @@ play_through() {
   sleep 0.3
   shots "$name-title" "$frames" $kCredit
   # Start again, run, and Escape back to the title.
-  pointer 397 347
+  read -r _ x y < <("$XTOOL" button)
+  pointer "$x" "$y"
   sleep 0.2
   xdotool click 1
   sleep 0.5

@@ -30,12 +30,14 @@ wine_start "$out"
 # ---- the pad's script, in ms from the game's first reading of the pads (its first tick; then one every 16 ms) ----
 full=32767
 # The stick brings the pointer to the top left corner, wherever it starts (the centre, as the real pointer is
-# outside): 1.6 s diagonally, where 1.42 s are enough. Then right for 620 ms, a client width a second, to x 62 %,
-# and down at the same pixels a second to y 72.3 %, for as long as the client's shape asks (549 ms for Wine 8's
-# 648 x 492): (397, 347) of 640 x 480, the start button's middle. The client is the one that the frame of the
-# Wine under test leaves inside the game's 660 x 523 window.
+# outside): 1.6 s diagonally, where 1.42 s are enough. Then to the start button's middle: right a client width a
+# second (620 ms to its 62 %), and down at the same pixels a second, for as long as the client's shape asks
+# (549 ms to its 72.3 % for Wine 8's 648 x 492). The client is the one that the frame of the Wine under test
+# leaves inside the game's 660 x 523 window.
 read -r kClientW kClientH < <(wine_frame_client 660 523)
-kDown=$((723 * kClientH / kClientW))
+read -r _ kButtonX kButtonY < <("$XTOOL" button)
+kAcross=$((1000 * kButtonX / 640))
+kDown=$((1000 * kButtonY * kClientH / (480 * kClientW)))
 kPointed=3000
 # Then the client is made 640 x 480, so that the clock is drawn 1:1 for its reading; the pointer keeps its spot.
 # A is let go between the title's ticks 259 and 260; the click is latched by tick 261, which starts play: play
@@ -67,8 +69,8 @@ kEnd=$((kBack + 1500))
 pad_events() {
   echo "200 stick -$full $full"
   echo "1800 stick $full 0"
-  echo "2420 stick 0 -$full"
-  echo "$((2420 + kDown)) stick 0 0"
+  echo "$((1800 + kAcross)) stick 0 -$full"
+  echo "$((1800 + kAcross + kDown)) stick 0 0"
   echo "$((kClickUp - 160)) +A"
   echo "$kClickUp -A"
   route_events
@@ -111,8 +113,8 @@ for _ in $(seq 100); do [ -s "$dir/fake_pad.started" ] && break; sleep 0.05; don
 T0=$(tr -d "\r\n" <"$dir/fake_pad.started")
 echo "  the game first read the pad $(($(date +%s%N) / 1000000 - T0)) ms ago"
 shot() { xvfb_shot root "$shots/$1.png" "${cw}x${ch}+${cx}+${cy}"; }
-# The start button: 195 x 94 at (300, 300) of 640 x 480, on the client.
-button="$((195 * cw / 640))x$((94 * ch / 480))+$((300 * cw / 640))+$((300 * ch / 480))"
+# The start button's place on the client.
+read -r button _ < <("$XTOOL" button "$cw" "$ch")
 # Pixels of the start button's place that differ from the title's shot.
 from_title() { xvfb_changed "$shots/title.png" "$shots/$1.png" "$button"; }
 expect_title() {
@@ -135,7 +137,7 @@ until_ms "$kPointed"
 # keeps its size when another client resizes its X window, and its X window need not hold the client edge.
 read -r cx cy cw ch < <(wine_client_rect QuorvaneEngine 640 480)
 [ "${cw}x${ch}" = 640x480 ] || flag "the client did not become 640 x 480 (is $cw x $ch)"
-button="$((195 * cw / 640))x$((94 * ch / 480))+$((300 * cw / 640))+$((300 * ch / 480))"
+read -r button _ < <("$XTOOL" button "$cw" "$ch")
 until_ms $((kClickUp - 400))
 shot title
 # The clock at the top left, sampled every 10 ms from play's start until 2.5 s after the planned touch.
