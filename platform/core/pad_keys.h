@@ -2,6 +2,8 @@
 // header, so that the Linux layer and the Windows shell both build this one mapping.
 #pragma once
 
+#include "virtual_keys.h"
+
 // A game controller's buttons and axes, by their place on the pad rather than by any label.
 enum PadButton {
     kPadA,  // the bottom face button
@@ -21,14 +23,13 @@ enum PadAxis { kPadLeftX, kPadLeftY, kPadRightX, kPadRightY, kPadAxisCount };
 
 namespace pad {
 
-// The virtual keys a pad holds. The values are the system's VK_UP, VK_DOWN, VK_LEFT, VK_RIGHT, VK_RETURN and
-// VK_ESCAPE, fixed since the first Windows; each build checks them against its own windows.h.
-constexpr int kKeyUp = 0x26;
-constexpr int kKeyDown = 0x28;
-constexpr int kKeyLeft = 0x25;
-constexpr int kKeyRight = 0x27;
-constexpr int kKeyEnter = 0x0D;
-constexpr int kKeyEscape = 0x1B;
+// The virtual keys a pad holds; each build checks them against its own windows.h.
+constexpr int kKeyUp = vk::kUp;
+constexpr int kKeyDown = vk::kDown;
+constexpr int kKeyLeft = vk::kLeft;
+constexpr int kKeyRight = vk::kRight;
+constexpr int kKeyEnter = vk::kReturn;
+constexpr int kKeyEscape = vk::kEscape;
 // The keys a pad can hold, for walking over them.
 constexpr int kKeys[] = {kKeyUp, kKeyDown, kKeyLeft, kKeyRight, kKeyEnter, kKeyEscape};
 

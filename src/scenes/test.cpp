@@ -8,6 +8,7 @@
 #include "object.h"
 #include "resource.h"
 #include "sound.h"
+#include "title_layout.h"
 #include "title_objects.h"
 
 int stageSelect = 0;
@@ -26,8 +27,8 @@ namespace {
 const int kFlameMotion[] = {0, 3, 1, 3, 2, 3, 3, 3};
 
 const Coord2 kFlamePos = {110, 320};
-const Coord2 kStartPos = {300, 300};
-const Coord2 kStartSize = {195, 94};
+const Coord2 kStartPos = {kStartButtonX, kStartButtonY};
+const Coord2 kStartSize = {kStartButtonWidth, kStartButtonHeight};
 
 const char kCredit[] = "Quorvane team 2026";
 const char kVersion[] = "ver 0.5";

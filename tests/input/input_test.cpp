@@ -11,6 +11,7 @@
 #include "game.h"
 #include "headless.h"
 #include "input.h"
+#include "pump.h"
 #include "test_window_headless.h"
 
 LRESULT CALLBACK WindowProc(HWND hwnd, UINT Message, WPARAM wParam, LPARAM lParam);
@@ -32,7 +33,7 @@ protected:
     void Pump() {
         MSG msg;
         PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE);
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+        qvtest::DispatchQueued();
     }
     void Send(UINT m) { WindowProc(m_hwnd, m, 0, 0); }
     // The cursor at (x, y) of a width x height client, as the game reads it in the next tick.

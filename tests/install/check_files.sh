@@ -4,7 +4,7 @@
 # that size and with alpha (read by qv_xtool, XTOOL).
 set -euo pipefail
 base="$1$2"
-fail() { echo "$*"; exit 1; }
+. "$(dirname "${BASH_SOURCE[0]}")/../lib/checks.sh"
 shopt -s nullglob
 entries=("$base"/share/applications/*.desktop)
 [ ${#entries[@]} -eq 1 ] || fail "expected one desktop entry in $base/share/applications"

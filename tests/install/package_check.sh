@@ -7,6 +7,7 @@ deb=$1
 work=$(realpath -m "$2")
 xtool=$(realpath "$3")
 here=$(cd "$(dirname "$0")" && pwd)
+. "$here/../lib/checks.sh"
 rm -rf "$work"
 mkdir -p "$work"
 # Folders 0755, files 0644 and the executable 0755, all root's, whatever the umask the package was built under
@@ -15,7 +16,7 @@ bad=$(dpkg-deb -c "$deb" | awk '{
   want = $6 ~ /\/$/ ? "drwxr-xr-x" : $6 ~ /^\.\/usr\/games\// ? "-rwxr-xr-x" : "-rw-r--r--"
   if ($1 != want || $2 != "root/root") print "  " $1, $2, $6
 }')
-[ -z "$bad" ] || { printf 'entries of the package without the owner and mode Debian gives them:\n%s\n' "$bad"; exit 1; }
+[ -z "$bad" ] || fail "entries of the package without the owner and mode Debian gives them:"$'\n'"$bad"
 # As root (a container, CI) lintian's warning about it says nothing about the package. Its scratch files go in
 # the work folder: it leaves some of them behind.
 allow_root=()
@@ -25,7 +26,7 @@ TMPDIR=$work/tmp lintian "${allow_root[@]}" --fail-on error,warning --info "$deb
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 for p in libsdl2-2.0-0 libfreetype6 libfontconfig1 libc6; do
-  grep -q "\b$p\b" <<<"$depends" || { echo "the package does not depend on $p"; exit 1; }
+  grep -q "\b$p\b" <<<"$depends" || fail "the package does not depend on $p"
 done
 # And on, or recommending, the packages besides libraries that scripts/setup's play set installs.
 recommends=$(dpkg-deb -f "$deb" Recommends)
@@ -35,7 +36,7 @@ while read -r relation packages; do
     Recommends:) have=$recommends ;;
     *) continue ;;
   esac
-  grep -qF -- "$packages" <<<"$have" || { echo "the package's $relation lacks $packages: $have"; exit 1; }
+  grep -qF -- "$packages" <<<"$have" || fail "the package's $relation lacks $packages: $have"
 done <"$here/../../dist/runtime-packages"
 dpkg -x "$deb" "$work/root"
 "$here/check_files.sh" "$work/root" /usr "$xtool"

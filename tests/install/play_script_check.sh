@@ -36,7 +36,7 @@ record=$work/record
 touch "$record"
 chmod -R a+rwX "$work"
 
-fail() { echo "FAIL: $*"; exit 1; }
+. "$here/../lib/checks.sh"
 # run NAME [AS...] -- COMMAND...: status, output and record of one start in $work/NAME.{status,out,record}.
 run() {
   local name=$1 status=0 as=()

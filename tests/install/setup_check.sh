@@ -49,7 +49,7 @@ if [ "$(id -u)" -eq 0 ]; then
   find "$work" ! -type l -exec chmod a+rwX {} +
 fi
 
-fail() { echo "FAIL: $*"; exit 1; }
+. "$here/../lib/checks.sh"
 # run NAME SUDO(yes|no) APT_FAILS(""|1) SET: the script's status, stdout and stderr in $work/NAME.{status,out,err}.
 # SUDO_ASKS and USER_GROUPS, when set, are the stand-ins' (a sudo that wants a password, the user's groups).
 run() {

@@ -16,7 +16,7 @@ add_test(fails sh -c "echo output of the failing test; exit 1")
 set_tests_properties(fails PROPERTIES LABELS quick)
 TESTS
 
-fail() { echo "FAIL: $*"; exit 1; }
+. "$(dirname "${BASH_SOURCE[0]}")/../lib/checks.sh"
 # run NAME: suite over $work/NAME, its status and what it printed in $work/NAME.{status,out}.
 run() {
   local status=0

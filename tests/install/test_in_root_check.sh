@@ -4,7 +4,7 @@
 # refused release or option with the usage and status 2.
 set -euo pipefail
 script=$(cd "$(dirname "$0")/../.." && pwd)/scripts/test-in-root
-fail() { echo "FAIL: $*"; exit 1; }
+. "$(dirname "${BASH_SOURCE[0]}")/../lib/checks.sh"
 
 for release in bookworm:bookworm 12:bookworm trixie:trixie 13:trixie; do
   plan=$("$script" --plan "${release%%:*}") || fail "--plan ${release%%:*} failed"

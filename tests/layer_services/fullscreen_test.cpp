@@ -9,11 +9,13 @@
 #include "game_run.h"
 #include "headless.h"
 #include "headless_audio.h"
+#include "pump.h"
 #include "user32/qv_test_reset.h"
 #include "test.h"
-#include "user32/user32_state.h"
+#include "command_line.h"
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -27,10 +29,10 @@ LRESULT CALLBACK PlainProc(HWND h, UINT m, WPARAM w, LPARAM l) { return DefWindo
 // A fresh layer with one window on the headless backend, driven pass by pass as the game loop drives it.
 class LayerWindow : public ::testing::Test {
 protected:
-    HWND Open(const HeadlessScript& s, const core::Options& options = {}) {
+    HWND Open(const HeadlessScript& s, const std::vector<std::string>& args = {}) {
         user32::ResetForTests();
         headless::Start(s);
-        user32::St().options = options;
+        qvtest::UseCommandLine(args);
         WNDCLASSEXA wc = {};
         wc.cbSize = sizeof(wc);
         wc.lpfnWndProc = PlainProc;
@@ -41,11 +43,10 @@ protected:
     }
     // Runs passes until the virtual clock reaches t; collects the key messages the program would get.
     void RunTo(uint32_t t) {
-        MSG m;
-        while (headless::Now() < t) {
-            if (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE) && m.message == WM_KEYDOWN)
-                keyDowns += std::to_string(m.wParam) + " ";
-        }
+        qvtest::PumpUntil([t] { return headless::Now() >= t; },
+                          [this](const MSG& m) {
+                              if (m.message == WM_KEYDOWN) keyDowns += std::to_string(m.wParam) + " ";
+                          });
     }
     RECT Client(HWND w) {
         RECT r{};
@@ -119,9 +120,7 @@ TEST_F(LayerWindow, InFullscreenTheClientIsTheCentredAreaAndTheCursorIsMappedInt
         s.MouseMove(5, a.x, a.y);
         s.MouseMove(10, a.x + a.width - 1, a.y + a.height - 1);
         s.MouseMove(15, 0, 0);
-        core::Options fs;
-        fs.fullscreen = true;
-        HWND w = Open(s, fs);
+        HWND w = Open(s, {"--fullscreen"});
         ASSERT_NE(w, nullptr);
         EXPECT_TRUE(headless::Fullscreen()) << "--fullscreen starts in it";
         EXPECT_EQ(Client(w).right, a.width);
@@ -139,12 +138,9 @@ TEST_F(LayerWindow, InFullscreenTheClientIsTheCentredAreaAndTheCursorIsMappedInt
 }
 
 TEST_F(LayerWindow, WindowOptionSetsTheClientSizeAndLowPowerRestsOnlyOnAnEmptyQueue) {
-    core::Options o;
-    o.windowWidth = 800;
-    o.windowHeight = 600;
     HeadlessScript s;
     s.Key(50, 'A', 150);
-    ASSERT_NE(Open(s, o), nullptr);
+    ASSERT_NE(Open(s, {"--window", "800x600"}), nullptr);
     int w = 0, h = 0;
     headless::RequestedClientSize(&w, &h);
     EXPECT_EQ(w, 800);
@@ -153,8 +149,7 @@ TEST_F(LayerWindow, WindowOptionSetsTheClientSizeAndLowPowerRestsOnlyOnAnEmptyQu
     for (int i = 0; i < 20; ++i) PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE);
     EXPECT_EQ(headless::RestedMs(), 0u) << "without --low-power the loop never rests";
 
-    o.lowPower = true;
-    ASSERT_NE(Open(s, o), nullptr);
+    ASSERT_NE(Open(s, {"--window", "800x600", "--low-power"}), nullptr);
     while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
     }  // the activation and sizing of a new window; the empty look after them rested to the first frame
     EXPECT_EQ(headless::Now(), 17u);
@@ -184,7 +179,7 @@ protected:
         s.passCost = 8;  // few frames: each one is screen-sized
         s.Click(100, x, y);
         s.Close(200);
-        EXPECT_EQ(qvtest::RunGame(s, [] { user32::St().options.fullscreen = true; }), 0);
+        EXPECT_EQ(qvtest::RunGame(s, [] { qvtest::UseCommandLine({"--fullscreen"}); }), 0);
         return stageSelect == 1;
     }
 };

@@ -6,11 +6,14 @@
 
 #include <windows.h>
 
+#include "command_line.h"
 #include "headless.h"
+#include "pump.h"
 #include "test_window_headless.h"
 #include "user32/qv_test_reset.h"
-#include "user32/user32_state.h"
+#include "command_line.h"
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -48,17 +51,14 @@ protected:
         s.PadPlug(0, 1).MouseMove(0, pointer.x, pointer.y);
         hwnd_ = testwin::OpenScripted(640, 480, s, Recorder);
         ASSERT_NE(hwnd_, nullptr);
-        user32::St().options.noGamepad = noGamepad;
+        qvtest::UseCommandLine(noGamepad ? std::vector<std::string>{"--no-gamepad"} : std::vector<std::string>{});
         ShowWindow(hwnd_, SW_SHOW);
         Run(1);
     }
     // Pumps (1 virtual ms each) until ms have passed.
     void Run(uint32_t ms) {
         const uint32_t end = headless::Now() + ms;
-        MSG msg;
-        do {
-            while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
-        } while (headless::Now() < end);
+        qvtest::PumpUntil([end] { return headless::Now() >= end; });
     }
     // Schedules steps at the current time and lets them happen.
     void Do(HeadlessScript steps) {

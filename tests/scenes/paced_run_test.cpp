@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "gameclass.h"
 #include "game_run.h"
@@ -12,7 +13,7 @@
 #include "play.h"
 #include "stage1_route.h"
 #include "test.h"
-#include "user32/user32_state.h"
+#include "command_line.h"
 
 namespace {
 
@@ -58,7 +59,12 @@ RunRecord Play(bool lowPower) {
     s.Key(slideStart + 1500, VK_RETURN, 150);
     s.Close(slideStart + 2500);
     s.onFrame = RecordFrame;
-    EXPECT_EQ(qvtest::RunGame(s, [lowPower] { user32::St().options.lowPower = lowPower; }), 0);
+    EXPECT_EQ(qvtest::RunGame(s,
+                              [lowPower] {
+                                  qvtest::UseCommandLine(lowPower ? std::vector<std::string>{"--low-power"}
+                                                                  : std::vector<std::string>{});
+                              }),
+              0);
     run.result = result;
     run.cleared = fResult;
     current = nullptr;

@@ -8,7 +8,7 @@
 #include "game.h"
 #include "gamespeed.h"
 #include "scene_probe.h"
-#include "user32/user32_state.h"
+#include "command_line.h"
 
 namespace {
 
@@ -197,7 +197,7 @@ TEST_F(LoopTest, LowPowerDrawsOncePerFrameAndRunsEveryTickWithinAFrame) {
         HeadlessScript s;
         if (c.stallMs) s.Stall(c.stallAt, c.stallMs);
         s.Close(10000);
-        RunGame(s, [] { user32::St().options.lowPower = true; });
+        RunGame(s, [] { qvtest::UseCommandLine({"--low-power"}); });
         EXPECT_EQ(Probe().testTicks, 625) << c.what << ": no tick is lost";
         EXPECT_GE(earliest, 1u) << c.what << ": no tick before it is due";
         if (c.stallMs == 0) {
@@ -220,7 +220,7 @@ TEST_F(LoopTest, LowPowerMinimisedWakesEveryThirdFrameForTheTicks) {
     Probe().onTestProc = [](int) { worstLateness = std::max(worstLateness, timeGetTime() - next_game_tick); };
     HeadlessScript s;
     s.Resize(1000, 0, 0).Resize(9000, 640, 480).Close(10000);
-    RunGame(s, [] { user32::St().options.lowPower = true; });
+    RunGame(s, [] { qvtest::UseCommandLine({"--low-power"}); });
     EXPECT_EQ(Probe().testTicks, 625) << "no tick is lost";
     EXPECT_LE(worstLateness, 51u);
     const auto& per = Probe().ticksPerPass;

@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include "pump.h"
 #include "shell_window.h"
 
 namespace shelltest {
@@ -11,14 +12,12 @@ namespace shelltest {
 // Handles the queued messages until `ms` have passed, so that what the system posts meanwhile is seen.
 inline void PumpFor(int ms) {
     const DWORD end = GetTickCount() + static_cast<DWORD>(ms);
-    while (static_cast<int>(end - GetTickCount()) > 0) {
-        MSG msg;
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&msg);
-            DispatchMessageA(&msg);
-        }
-        Sleep(5);
-    }
+    qvtest::PumpUntil(
+        [end] {
+            Sleep(5);
+            return static_cast<int>(end - GetTickCount()) <= 0;
+        },
+        [](const MSG& m) { TranslateMessage(&m); });
 }
 
 // A class of that name with that procedure, and a window of it at (x, y) on the screen; null if either fails.

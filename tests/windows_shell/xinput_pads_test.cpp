@@ -9,6 +9,7 @@
 
 #include "fullscreen.h"
 #include "shell_input.h"
+#include "pump.h"
 #include "shell_test_window.h"
 #include "test_window.h"
 #include "xinput_load.h"
@@ -54,11 +55,6 @@ LRESULT CALLBACK Recorder(HWND h, UINT m, WPARAM w, LPARAM l) {
 const int kGameKeys[] = {VK_UP, VK_DOWN, VK_LEFT, VK_RIGHT, VK_RETURN, VK_ESCAPE};
 const char kKeyNames[] = "UDLREX";
 
-void Pump() {
-    MSG msg;
-    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
-}
-
 // The keys as the game reads them in a tick, through the shell: the loop's pass reads the pads (at most once per
 // millisecond of the clock), the tick then reads the keys.
 std::string GameReads() {
@@ -68,7 +64,7 @@ std::string GameReads() {
     std::string held;
     for (int i = 0; i < 6; ++i)
         if (ShellGetAsyncKeyState(kGameKeys[i]) & 0x8000) held += kKeyNames[i];
-    Pump();
+    qvtest::DispatchQueued();
     return held;
 }
 
@@ -91,7 +87,7 @@ protected:
         SetForegroundWindow(hwnd_);
         GetCursorPos(&pointerBefore_);
         SetCursorPos(20, 20);
-        Pump();
+        qvtest::DispatchQueued();
         ASSERT_EQ(GetForegroundWindow(), hwnd_);
         XInputPadsStart(hwnd_, FakeGetState);
         PollAt(0);  // pad 0 found at rest
@@ -106,7 +102,7 @@ protected:
     // One reading of the pads at `now` ms of a clock of the test's own, the posted messages dispatched.
     static void PollAt(DWORD now) {
         XInputPadsPoll(now);
-        Pump();
+        qvtest::DispatchQueued();
     }
     static POINT Pointer() {
         POINT p = {-1, -1};
@@ -300,7 +296,7 @@ TEST_F(XInputPads, AWindowInTheBackgroundGetsNothingFromThePads) {
     HWND other = CreateWindowExA(0, "QvPadTest", "other", WS_POPUP | WS_VISIBLE, 600, 100, 100, 100, nullptr, nullptr,
                                  GetModuleHandleA(nullptr), nullptr);
     SetForegroundWindow(other);
-    Pump();
+    qvtest::DispatchQueued();
     ASSERT_EQ(GetForegroundWindow(), other);
     PollAt(16);
     EXPECT_FALSE(PadsHold(VK_UP));
@@ -325,12 +321,12 @@ TEST(XInputPadsAndFullscreen, StartBesideAHeldAltIsEnterNeverTheToggle) {
     g_slots[0].pad.wButtons = XINPUT_GAMEPAD_START;
     EXPECT_EQ(GameReads(), "E");
     Sleep(50);
-    Pump();
+    qvtest::DispatchQueued();
     EXPECT_FALSE(IsFullscreen());
     g_slots[0].pad.wButtons = 0;
     GameReads();
     testwin::KeyUp(VK_MENU);
-    Pump();
+    qvtest::DispatchQueued();
     XInputPadsStart(nullptr, nullptr);
     DestroyWindow(hwnd);
 }

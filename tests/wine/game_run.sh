@@ -31,9 +31,6 @@ wine_start "$out"
 read -r kClientW kClientH < <(wine_frame_client 660 523)
 echo "the frame of the Wine under test leaves a $kClientW x $kClientH client in a 660 x 523 window"
 
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-
 # Text regions of the 640 x 480 screen: the clock, the result panel's three lines, the title's credit lines.
 kClock=221x33+0+0
 kResultLines=250x73+390+190
@@ -126,7 +123,6 @@ route_chain() {
   echo "$chain"
 }
 
-
 # play_through NAME FRAMES: plays from the title and writes NAME-*.png; the client has its first size (CW x CH).
 # The reference run (FRAMES 4) keeps every frame of the animations it sees, the others one shot per state.
 play_through() {
@@ -135,8 +131,10 @@ play_through() {
   pointer 600 60
   sleep 0.3
   shots "$name-title-${CW}x${CH}" "$frames" $kCreditStretched
-  # The start button: 195 x 94 at (300, 300) of the 640 x 480 screen, scaled to the client.
-  pointer $((397 * CW / 640)) $((347 * CH / 480))
+  # The start button's middle, on the client.
+  local x y
+  read -r _ x y < <("$XTOOL" button "$CW" "$CH")
+  pointer "$x" "$y"
   sleep 0.3
   # One xdotool process clicks and then holds the route's keys, so their timing is the click's.
   local chain
@@ -168,7 +166,8 @@ play_through() {
   sleep 0.3
   shots "$name-title" "$frames" $kCredit
   # Start again, run, and Escape back to the title.
-  pointer 397 347
+  read -r _ x y < <("$XTOOL" button)
+  pointer "$x" "$y"
   sleep 0.2
   xdotool click 1
   sleep 0.5
@@ -223,7 +222,7 @@ expect_like_native() {
     if [ -z "$best" ] || [ "$n" -lt "$best" ]; then best=$n; fi
   done
   echo "  $what: $best pixels differ from the native build outside the text regions"
-  [ "$best" = 0 ] || fail "$(basename "$mine") differs from the native build's $what"
+  [ "$best" = 0 ] || flag "$(basename "$mine") differs from the native build's $what"
 }
 
 # ---- the native build: the reference shots ----
@@ -238,7 +237,7 @@ locate_client
 client_size "$kClientW" "$kClientH"
 play_through native 4
 wine_close "$WID" "$game"
-[ "$STATUS" = 0 ] || fail "the native build ended with status $STATUS"
+[ "$STATUS" = 0 ] || flag "the native build ended with status $STATUS"
 
 # ---- the Windows build under Wine ----
 cd "$(dirname "$winexe")"
@@ -255,19 +254,19 @@ for run in en_US.UTF-8 ko_KR.UTF-8 "en_US.UTF-8 --low-power"; do
   find_window
   title=$("$xtool" name "$WID")
   echo "  title: $title"
-  [ "$title" = "Quorvane엔진dev" ] || fail "$loc: window title '$title'"
+  [ "$title" = "Quorvane엔진dev" ] || flag "$loc: window title '$title'"
   locate_client
   echo "  client of the 660 x 523 window: ${CW} x ${CH}"
   [ "${CW}x${CH}" = "${kClientW}x${kClientH}" ] ||
-    fail "$loc: client ${CW} x ${CH}, not the ${kClientW} x ${kClientH} that Wine's frame leaves"
+    flag "$loc: client ${CW} x ${CH}, not the ${kClientW} x ${kClientH} that Wine's frame leaves"
   play_through "$name" 1
   wine_close "$WID" "$game"
   echo "  exit status after the close request: $STATUS ($((SECONDS - t0)) s)"
-  [ "$STATUS" = 0 ] || fail "$loc: exit status $STATUS"
+  [ "$STATUS" = 0 ] || flag "$loc: exit status $STATUS"
 
   scrolled=$(xvfb_changed "$shots/$name-standing-1.png" "$shots/$name-running.png" 440x240+200+40)
   echo "  holding Right changed $scrolled pixels of the scenery"
-  [ "$scrolled" -gt 5000 ] || fail "$loc: holding Right did not scroll the stage"
+  [ "$scrolled" -gt 5000 ] || flag "$loc: holding Right did not scroll the stage"
   expect_like_native "title-${kClientW}x${kClientH}" "$shots/$name-title-${kClientW}x${kClientH}-1.png" $kCreditStretched
   expect_like_native standing "$shots/$name-standing-1.png" $kClock
   expect_like_native result "$shots/$name-result-1.png" $kClock $kResultLines $kPrompt
@@ -278,9 +277,9 @@ for run in en_US.UTF-8 ko_KR.UTF-8 "en_US.UTF-8 --low-power"; do
   for check in "standing-1 230x30+0+0 clock" "result-1 250x72+390+190 clear-time-and-punch-power" \
     "title-1 240x50+400+430 credit"; do
     read -r file rect what <<<"$check"
-    [ "$(dark_inside "$shots/$name-$file.png" "$rect")" -gt 30 ] || fail "$loc: no $what text in $name-$file.png"
+    [ "$(dark_inside "$shots/$name-$file.png" "$rect")" -gt 30 ] || flag "$loc: no $what text in $name-$file.png"
   done
-  [ "$prompt" -gt 30 ] || fail "$loc: no prompt text on the result panel"
+  [ "$prompt" -gt 30 ] || flag "$loc: no prompt text on the result panel"
   # Under the US English locale the system font has no Hangul: the words must still come out as the Korean
   # that the native build shows (a Korean face of the system's), not as boxes or Latin mojibake.
   if [ "$loc" = en_US.UTF-8 ]; then
@@ -289,10 +288,10 @@ for run in en_US.UTF-8 ko_KR.UTF-8 "en_US.UTF-8 --low-power"; do
       mine=$(with_prompt "$name") ref=$(with_prompt native)
       n=$(similar_text "$mine" "$ref" "$rect")
       echo "  \"$text\": $n % of the ink differs from the native build's"
-      [ "$n" -le 35 ] || fail "$loc: \"$text\" is not drawn as the native build draws it"
+      [ "$n" -le 35 ] || flag "$loc: \"$text\" is not drawn as the native build draws it"
     done
   fi
 done
 
 echo "shots in $shots"
-[ "$failures" -eq 0 ]
+checks_end

@@ -27,18 +27,17 @@ x86_64-w64-mingw32-gcc -shared -O2 -o "$dir/xinput1_4.dll" "$here/fake_xinput.c"
 export WINEDLLOVERRIDES="$WINEDLLOVERRIDES;xinput1_4=n;winemenubuilder.exe=d"
 wine_start "$out"
 
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-
 # ---- the pad's script, in ms from the game's first reading of the pads (its first tick; then one every 16 ms) ----
 full=32767
 # The stick brings the pointer to the top left corner, wherever it starts (the centre, as the real pointer is
-# outside): 1.6 s diagonally, where 1.42 s are enough. Then right for 620 ms, a client width a second, to x 62 %,
-# and down at the same pixels a second to y 72.3 %, for as long as the client's shape asks (549 ms for Wine 8's
-# 648 x 492): (397, 347) of 640 x 480, the start button's middle. The client is the one that the frame of the
-# Wine under test leaves inside the game's 660 x 523 window.
+# outside): 1.6 s diagonally, where 1.42 s are enough. Then to the start button's middle: right a client width a
+# second (620 ms to its 62 %), and down at the same pixels a second, for as long as the client's shape asks
+# (549 ms to its 72.3 % for Wine 8's 648 x 492). The client is the one that the frame of the Wine under test
+# leaves inside the game's 660 x 523 window.
 read -r kClientW kClientH < <(wine_frame_client 660 523)
-kDown=$((723 * kClientH / kClientW))
+read -r _ kButtonX kButtonY < <("$XTOOL" button)
+kAcross=$((1000 * kButtonX / 640))
+kDown=$((1000 * kButtonY * kClientH / (480 * kClientW)))
 kPointed=3000
 # Then the client is made 640 x 480, so that the clock is drawn 1:1 for its reading; the pointer keeps its spot.
 # A is let go between the title's ticks 259 and 260; the click is latched by tick 261, which starts play: play
@@ -70,8 +69,8 @@ kEnd=$((kBack + 1500))
 pad_events() {
   echo "200 stick -$full $full"
   echo "1800 stick $full 0"
-  echo "2420 stick 0 -$full"
-  echo "$((2420 + kDown)) stick 0 0"
+  echo "$((1800 + kAcross)) stick 0 -$full"
+  echo "$((1800 + kAcross + kDown)) stick 0 0"
   echo "$((kClickUp - 160)) +A"
   echo "$kClickUp -A"
   route_events
@@ -108,27 +107,27 @@ wine_wait_shown "$WID"
 read -r cx cy cw ch < <(wine_client_rect QuorvaneEngine)
 echo "client: $cw x $ch at ($cx, $cy)"
 [ "${cw}x${ch}" = "${kClientW}x${kClientH}" ] ||
-  fail "client $cw x $ch, not the ${kClientW} x ${kClientH} that Wine's frame leaves and the pointer's script is for"
+  flag "client $cw x $ch, not the ${kClientW} x ${kClientH} that Wine's frame leaves and the pointer's script is for"
 for _ in $(seq 100); do [ -s "$dir/fake_pad.started" ] && break; sleep 0.05; done
 [ -s "$dir/fake_pad.started" ] || { echo "FAIL: the game never read the pad"; exit 1; }
 T0=$(tr -d "\r\n" <"$dir/fake_pad.started")
 echo "  the game first read the pad $(($(date +%s%N) / 1000000 - T0)) ms ago"
 shot() { xvfb_shot root "$shots/$1.png" "${cw}x${ch}+${cx}+${cy}"; }
-# The start button: 195 x 94 at (300, 300) of 640 x 480, on the client.
-button="$((195 * cw / 640))x$((94 * ch / 480))+$((300 * cw / 640))+$((300 * ch / 480))"
+# The start button's place on the client.
+read -r button _ < <("$XTOOL" button "$cw" "$ch")
 # Pixels of the start button's place that differ from the title's shot.
 from_title() { xvfb_changed "$shots/title.png" "$shots/$1.png" "$button"; }
 expect_title() {
   local n
   n=$(from_title "$1")
   echo "  $1: $n pixels of the button's place differ from the title"
-  [ "$n" -lt 500 ] || fail "$1: not the title"
+  [ "$n" -lt 500 ] || flag "$1: not the title"
 }
 expect_play() {
   local n
   n=$(from_title "$1")
   echo "  $1: $n pixels of the button's place differ from the title"
-  [ "$n" -gt 4000 ] || fail "$1: still the title"
+  [ "$n" -gt 4000 ] || flag "$1: still the title"
 }
 real_pointer() { xdotool getmouselocation | awk '{print $1, $2}'; }
 pointer_before=$(real_pointer)
@@ -137,8 +136,8 @@ until_ms "$kPointed"
 # Through the system's own call, and the client where the system reports it: without a window manager, Wine 10
 # keeps its size when another client resizes its X window, and its X window need not hold the client edge.
 read -r cx cy cw ch < <(wine_client_rect QuorvaneEngine 640 480)
-[ "${cw}x${ch}" = 640x480 ] || fail "the client did not become 640 x 480 (is $cw x $ch)"
-button="$((195 * cw / 640))x$((94 * ch / 480))+$((300 * cw / 640))+$((300 * ch / 480))"
+[ "${cw}x${ch}" = 640x480 ] || flag "the client did not become 640 x 480 (is $cw x $ch)"
+read -r button _ < <("$XTOOL" button "$cw" "$ch")
 until_ms $((kClickUp - 400))
 shot title
 # The clock at the top left, sampled every 10 ms from play's start until 2.5 s after the planned touch.
@@ -160,11 +159,11 @@ expect_play play-again
 until_ms $((kBack + 800))
 shot title-after-back
 expect_title title-after-back
-[ "$(real_pointer)" = "$pointer_before" ] || fail "the system's pointer moved: $pointer_before, now $(real_pointer)"
+[ "$(real_pointer)" = "$pointer_before" ] || flag "the system's pointer moved: $pointer_before, now $(real_pointer)"
 until_ms "$kEnd"
 wine_close "$WID" "$game"
 echo "  exit status after the close request: $STATUS"
-[ "$STATUS" = 0 ] || fail "exit status $STATUS"
+[ "$STATUS" = 0 ] || flag "exit status $STATUS"
 
 # ---- --no-gamepad: the pad is never read ----
 rm -f "$dir/fake_pad.started"
@@ -173,8 +172,8 @@ game=$WINE_PID
 WID=$(xvfb_wait_window) || { echo "no window appeared with --no-gamepad"; exit 1; }
 wine_wait_shown "$WID"
 sleep 2
-if [ -f "$dir/fake_pad.started" ]; then fail "--no-gamepad: the game read the pad"; else echo "--no-gamepad: the pad was not read"; fi
+if [ -f "$dir/fake_pad.started" ]; then flag "--no-gamepad: the game read the pad"; else echo "--no-gamepad: the pad was not read"; fi
 wine_close "$WID" "$game"
-[ "$STATUS" = 0 ] || fail "--no-gamepad: exit status $STATUS"
+[ "$STATUS" = 0 ] || flag "--no-gamepad: exit status $STATUS"
 echo "shots in $shots"
-[ "$failures" -eq 0 ]
+checks_end

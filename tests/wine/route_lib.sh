@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # route_lib.sh -- what the Wine runs that play stage 1 in real time share, sourced by game_run.sh and pad_run.sh:
 # the route's ticks, the clear window its touch must fall in, and the clock they are timed and checked by.
-# Needs fail (the test's own) and out (its work folder).
+# Needs flag (checks.sh) and out (its work folder).
 
 # The route in its own ticks (tests/support/stage1_route.h), 1 being its first: Right held from tick 1 to
 # kRightUntil, Up held for kJumpHold ticks from each jump on; the goal is touched kRoute ticks after it starts.
@@ -29,11 +29,11 @@ expect_clear_tick() {
   local tick reading held seconds
   read -r tick reading held seconds < <(awk -f "$(dirname "${BASH_SOURCE[0]}")/clear_tick.awk" "$out/$1-clock.txt")
   if [ "$tick" = unreadable: ]; then
-    fail "$1: the clock could not be read: $reading $held $seconds"
+    flag "$1: the clock could not be read: $reading $held $seconds"
     return 0
   fi
   echo "  the goal was touched at tick $tick: the clock stopped at $reading (held $held ms; digits learned from" \
     "$seconds seconds of the route)"
   [ "$tick" -ge "$kClearEarliest" ] && [ "$tick" -le "$kClearLatest" ] ||
-    fail "$1: the goal was touched at tick $tick ($reading), outside $kClearEarliest to $kClearLatest"
+    flag "$1: the goal was touched at tick $tick ($reading), outside $kClearEarliest to $kClearLatest"
 }

@@ -11,11 +11,8 @@
 set -euo pipefail
 . "$(dirname "${BASH_SOURCE[0]}")/../xvfb/xvfb_lib.sh"
 
-# fail TEXT: the test stops there, saying what failed. A run that goes on to count its failures defines its own.
-fail() {
-  echo "FAIL: $*"
-  exit 1
-}
+# fail stops the test there; flag counts and goes on, to checks_end.
+. "$(dirname "${BASH_SOURCE[0]}")/../lib/checks.sh"
 wine_lib_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 # Wine's own logging stays off, and Mono and Gecko are not offered: the executables need neither. The test

@@ -90,7 +90,6 @@ echo "cursor picture: $cursor non-white pixels"
 # window_size WxH...: waits up to 5 s for Wine's X window to have one of those sizes, then for it to settle.
 window_size() { xvfb_wait_size "$WID" "$@" && sleep 0.5; }
 # F11: the whole screen, the picture 1440 x 1080 from x = 240 (2.25 times 640 x 480), black bars at the sides.
-at() { echo $((240 + $1 * 9 / 4)) $(($2 * 9 / 4)); }  # a point of the 640 x 480 picture on the screen
 xdotool key F11
 window_size 1920x1080 || fail "F11 did not fill the screen"
 xvfb_shot root "$shots/fullscreen-title.png"
@@ -99,13 +98,12 @@ for x in 10 230 1690 1910; do
   [ "$(xvfb_pixel "$full" $x 540)" = "#000000" ] || fail "no black bar at x=$x in fullscreen"
 done
 [ "$(xvfb_pixel "$full" 960 100)" = "#FFFFFF" ] || fail "the title is not in the middle in fullscreen"
-# The start button, 195 x 94 at (300, 300) of the picture.
-read -r bx by < <(at 300 300)
-buttonRect="$((195 * 9 / 4))x$((94 * 9 / 4))+$bx+$by"
+# The start button, where the 4:3 picture (1440 x 1080 from x = 240) shows it, and its middle.
+read -r buttonRect bx by < <("$XTOOL" button 1440 1080 240 0)
 button=$(xvfb_not_colour "$shots/fullscreen-title.png" "$buttonRect" '#FFFFFF')
 echo "fullscreen: 1920 x 1080, bars at the sides, the start button's place $button non-white pixels"
 [ "$button" -gt 80000 ] || fail "the start button is not where the 4:3 picture puts it"
-xdotool mousemove $(at 397 347) sleep 0.3 click 1
+xdotool mousemove "$bx" "$by" sleep 0.3 click 1
 sleep 1
 xvfb_shot root "$shots/fullscreen-play.png"
 changed=$(xvfb_changed "$shots/fullscreen-title.png" "$shots/fullscreen-play.png" "$buttonRect")
@@ -134,8 +132,8 @@ echo "client at 144 DPI: $cw x $ch ($((100 * cw / 640)) % x $((100 * ch / 480)) 
 [ "$cw" -ge 900 ] && [ "$((100 * cw / 640))" -le 160 ] && [ "$((100 * ch / 480))" -ge 145 ] &&
   [ "$((100 * ch / 480))" -le 160 ] || fail "the client at 144 DPI is $cw x $ch, not about 960 x 720"
 xvfb_shot root "$shots/title-144dpi.png" "${cw}x${ch}+${cx}+${cy}"
-button=$(xvfb_not_colour "$shots/title-144dpi.png" \
-  "$((195 * cw / 640))x$((94 * ch / 480))+$((300 * cw / 640))+$((300 * ch / 480))" '#FFFFFF')
+read -r buttonRect _ < <("$XTOOL" button "$cw" "$ch")
+button=$(xvfb_not_colour "$shots/title-144dpi.png" "$buttonRect" '#FFFFFF')
 echo "start button at 144 DPI: $button non-white pixels"
 [ "$button" -gt $((10000 * 2)) ] || fail "the title does not fill the client at 144 DPI"
 wine_close "$WID" "$game"

@@ -15,12 +15,11 @@ game_start "$exe"
 game=$GAME_PID
 wid=$(xvfb_wait_window) || { echo "no window appeared"; exit 1; }
 sleep 0.5
-# The cursor rests where fullscreen will show the start button, logical (300..495, 300..394) at 1.5 times that,
-# 160 to the right; in the window at the top-left corner of a bare Xvfb it is below the button. It stays still
-# through the toggle and the click.
-button_x=$((160 + 397 * 3 / 2))
-button_y=$((347 * 3 / 2))
-xdotool mousemove $button_x $button_y
+# The cursor rests where fullscreen will show the start button's middle, the 4:3 picture being 960 x 720 from
+# x = 160; in the window at the top-left corner of a bare Xvfb it is below the button. It stays still through the
+# toggle and the click.
+read -r _ button_x button_y < <("$XTOOL" button 960 720 160 0)
+xdotool mousemove "$button_x" "$button_y"
 
 xvfb_press alt+Return
 xvfb_wait_size "$wid" 1280x720

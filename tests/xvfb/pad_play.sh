@@ -51,16 +51,17 @@ run() {  # run NAME [OPTIONS...]: the pad's session; leaves the shots NAME-*.png
 }
 differ() { xvfb_changed "$shots/$1.png" "$shots/$2.png" "$3"; }
 
+read -r button _ < <("$XTOOL" button)
 run pad
-started=$(differ pad-title pad-play-start 195x94+300+300)
+started=$(differ pad-title pad-play-start "$button")
 scrolled=$(differ pad-play-start pad-play-later 440x240+200+40)
-back=$(differ pad-title pad-back 195x94+300+300)
+back=$(differ pad-title pad-back "$button")
 echo "pad: button region changed by $started, scenery by $scrolled; after Back the button region differs by $back"
 [ "$started" -gt 5000 ] || { echo "A on the start button did not start play"; exit 1; }
 [ "$scrolled" -gt 5000 ] || { echo "the d-pad did not run the stage"; exit 1; }
 [ "$back" -lt 1000 ] || { echo "Back did not return to the title"; exit 1; }
 
 run off --no-gamepad
-ignored=$(differ off-title off-play-start 195x94+300+300)
+ignored=$(differ off-title off-play-start "$button")
 echo "--no-gamepad: button region changed by $ignored"
 [ "$ignored" -lt 1000 ] || { echo "--no-gamepad still let the pad start play"; exit 1; }

@@ -21,7 +21,8 @@ shot() { xvfb_shot "$wid" "$shots/$1.png"; }
 differ() { xvfb_changed "$shots/$1.png" "$shots/$2.png" "$3"; }
 
 shot title
-xdotool mousemove $((ox + 397)) $((oy + 347)) click 1
+read -r button x y < <("$XTOOL" button)
+xdotool mousemove $((ox + x)) $((oy + y)) click 1
 sleep 0.5
 shot play-start
 xdotool keydown Right
@@ -33,7 +34,7 @@ xdotool keyup Right
 
 clock=$(differ play-running play-later 120x20+0+0)
 scenery=$(differ play-start play-later 440x240+200+40)
-title=$(differ title play-start 195x94+300+300)
+title=$(differ title play-start "$button")
 echo "button region changed by $title pixels, clock by $clock, scenery by $scenery"
 
 kill "$game" 2>/dev/null || true

@@ -19,7 +19,7 @@
 
 #include "bmp_builder.h"
 #include "sdl2/sdl2_state.h"
-#include "user32/user32_state.h"
+#include "command_line.h"
 
 namespace {
 
@@ -80,7 +80,7 @@ bool ShowPicture(HWND hwnd) {
     HBITMAP picture = static_cast<HBITMAP>(LoadImageA(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE));
     std::remove(path.c_str());
     if (picture == nullptr) return false;
-    user32::St().options.lowPower = true;
+    qvtest::UseCommandLine({"--low-power"});
     const uint64_t shown = sdl2::V().framesShown;
     for (int pass = 0; pass < 120 && sdl2::V().framesShown < shown + 3; ++pass) {
         Pump();
@@ -100,7 +100,7 @@ bool ShowPicture(HWND hwnd) {
 // Paced, a frame is shown by the pass that drew it, also after a key has woken the loop between two frames.
 // Returns the passes, of the 40 after the key's, whose frame waited for a later pass.
 int FramesShownLate(HWND hwnd) {
-    user32::St().options.lowPower = true;
+    qvtest::UseCommandLine({"--low-power"});
     int late = 0;
     for (int pass = 0; pass < 50; ++pass) {
         if (pass == 5) {
@@ -111,7 +111,7 @@ int FramesShownLate(HWND hwnd) {
         }
         Pump();
         DrawFrame(hwnd, pass);
-        if (pass >= 10 && sdl2::V().framePending) ++late;
+        if (pass >= 10 && sdl2::V().FramePending()) ++late;
     }
     return late;
 }
@@ -139,7 +139,7 @@ int main() {
         DrawFrame(hwnd, static_cast<int>(drawn++));
     }
     // The loop stops right after a frame: it must still be shown once the display is ready for it.
-    while (!v.framePending) {
+    while (!v.FramePending()) {
         Pump();
         DrawFrame(hwnd, static_cast<int>(drawn++));
     }

@@ -97,14 +97,17 @@ kill -0 "$game" 2>/dev/null || { echo "the game ended:"; said "$XVFB_TMP/game.tx
 xvfb_shot root "$shots/title.png"
 read -r bw bh bx by < <(button "$shots/title.png")
 echo "start button fill ${bw}x${bh} at $bx,$by"
-# The fill is the button's 195 x 94 less its one-pixel border, at SCALE output pixels to a picture pixel.
-[ "$bw" -eq $((193 * scale)) ] && [ "$bh" -eq $((92 * scale)) ] ||
+# The game's button, as qv_xtool has it from the game's own layout, in picture pixels.
+read -r rect _ < <("$XTOOL" button)
+IFS=x+ read -r button_w button_h button_x button_y <<<"$rect"
+# The fill is the button less its one-pixel border, at SCALE output pixels to a picture pixel.
+[ "$bw" -eq $(((button_w - 2) * scale)) ] && [ "$bh" -eq $(((button_h - 2) * scale)) ] ||
   { echo "the title's start button is not on the screen at scale $scale"; exit 1; }
-# The client area starts 300 picture pixels left of and above the button (301 before its fill). The title bar
+# The client area starts where the button's place is from its corner (one more before its fill). The title bar
 # (the cairo plugin's, dark) stands above it; it is sampled near its left end, clear of the title text.
-client_x=$((bx - 301 * scale))
-client_y=$((by - 301 * scale))
-bar=$("$XTOOL" pixel "$shots/title.png" $((bx - 290 * scale)) $((client_y - 10 * scale)))
+client_x=$((bx - (button_x + 1) * scale))
+client_y=$((by - (button_y + 1) * scale))
+bar=$("$XTOOL" pixel "$shots/title.png" $((client_x + 11 * scale)) $((client_y - 10 * scale)))
 echo "above the client area: $bar"
 case "$bar" in \#0* | \#1* | \#2*) ;; *) echo "no title bar above the window"; exit 1 ;; esac
 grep -q 'set_app_id("org.quorvane.quorvane")' "$XVFB_TMP/game.txt" ||
@@ -113,7 +116,7 @@ grep -q 'set_app_id("org.quorvane.quorvane")' "$XVFB_TMP/game.txt" ||
 
 # Around the button's edge every SCALE x SCALE block of the screen is one colour of the picture. (The blocks
 # start on the rectangle's corner, a block's corner: the window sits at whole window units.)
-edge="$(((195 + 16) * scale))x$(((94 + 16) * scale))+$((bx - 9 * scale))+$((by - 9 * scale))"
+edge="$(((button_w + 16) * scale))x$(((button_h + 16) * scale))+$((bx - 9 * scale))+$((by - 9 * scale))"
 blurred=$("$XTOOL" blocks "$shots/title.png" "$edge" "$scale")
 echo "button edge: $blurred pixels differ from their block's colour"
 [ "$blurred" = 0 ] || { echo "the picture is filtered by the compositor, not drawn at the output's pixels"; exit 1; }

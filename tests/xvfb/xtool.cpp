@@ -13,6 +13,7 @@
 
 #include "picture.h"
 #include "png.h"
+#include "title_layout.h"
 
 static int PrintName(Display* d, Window w) {
     Atom utf8 = XInternAtom(d, "UTF8_STRING", False);
@@ -359,6 +360,17 @@ static int Ink(Display* d, int x, int y, int w, int h, int period, int duration)
     return 0;
 }
 
+/* The title's start button where a W x H picture with its top left corner at (X, Y) shows the 640 x 480 screen
+ * stretched: its rectangle as WxH+X+Y, then its middle, the place a player clicks. */
+static int PrintButton(int w, int h, int x, int y) {
+    if (w <= 0 || h <= 0) return 2;
+    printf("%dx%d+%d+%d %d %d\n", kStartButtonWidth * w / 640, kStartButtonHeight * h / 480,
+           x + kStartButtonX * w / 640, y + kStartButtonY * h / 480,
+           x + (kStartButtonX + kStartButtonWidth / 2) * w / 640,
+           y + (kStartButtonY + kStartButtonHeight / 2) * h / 480);
+    return 0;
+}
+
 static void Usage(const char* self) {
     fprintf(stderr,
             "usage: %s COMMAND ARGUMENTS\n"
@@ -369,7 +381,8 @@ static void Usage(const char* self) {
             "    diff PICTURE PICTURE [WxH+X+Y] [except WxH+X+Y...]; count PICTURE WxH+X+Y #RRGGBB;\n"
             "    dark PICTURE WxH+X+Y PERCENT; overlap PICTURE WxH+X+Y PICTURE WxH+X+Y PERCENT;\n"
             "    box PICTURE #RRGGBB; blocks PICTURE WxH+X+Y N; bmp FILE WxH #RRGGBB (writes one)\n"
-            "  (a PICTURE is a PNG file, or FILE.ico[N] for an icon file's Nth image)\n",
+            "  (a PICTURE is a PNG file, or FILE.ico[N] for an icon file's Nth image)\n"
+            "  of the game: button [W H [X Y]] (the start button where a W x H picture at X, Y shows the title)\n",
             self);
 }
 
@@ -382,6 +395,12 @@ int main(int argc, char** argv) {
             if (rc == 2) Usage(argv[0]);
             return rc;
         }
+    }
+    if ((argc == 2 || argc == 4 || argc == 6) && strcmp(argv[1], "button") == 0) {
+        const int rc = PrintButton(argc > 2 ? atoi(argv[2]) : 640, argc > 2 ? atoi(argv[3]) : 480,
+                                   argc > 4 ? atoi(argv[4]) : 0, argc > 4 ? atoi(argv[5]) : 0);
+        if (rc == 2) Usage(argv[0]);
+        return rc;
     }
     Display* d = XOpenDisplay(NULL);
     if (d == NULL) return 3;

@@ -178,11 +178,11 @@ xvfb_not_colour() {
 # given) shows the stretched picture, and fails, naming NAME, unless play starts there: the button's region
 # changes. The screenshots are kept as SHOTS/NAME-title.png and SHOTS/NAME-after-click.png.
 xvfb_click_start() {
-  local wid=$1 shots=$2 name=$3 w=${4:-640} h=${5:-480} ox oy region changed
+  local wid=$1 shots=$2 name=$3 w=${4:-640} h=${5:-480} ox oy region x y changed
   read -r ox oy < <(xvfb_origin "$wid")
   xvfb_shot "$wid" "$shots/$name-title.png"
-  xdotool mousemove $((ox + 397 * w / 640)) $((oy + 347 * h / 480)) click 1
-  region="$((195 * w / 640))x$((94 * h / 480))+$((300 * w / 640))+$((300 * h / 480))"
+  read -r region x y < <("$XTOOL" button "$w" "$h")
+  xdotool mousemove $((ox + x)) $((oy + y)) click 1
   # A loaded machine can take a while to show play: looked at every 0.2 s, for up to 5 s.
   for _ in $(seq 25); do
     sleep 0.2

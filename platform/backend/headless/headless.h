@@ -98,8 +98,9 @@ void Schedule(const HeadlessScript& more);
 uint32_t Now();
 // Passes of the game loop so far (pumps of the message step).
 uint64_t Passes();
-// Whether the window is in fullscreen now, and the virtual milliseconds given away through backend::Rest.
+// Whether the window is in fullscreen now.
 bool Fullscreen();
+// The virtual milliseconds given away through backend::Rest.
 uint64_t RestedMs();
 // Whether the layer has started pads.
 bool PadsStarted();

@@ -27,24 +27,24 @@ void Emit(const BackendEvent& e) { Events().push_back(e); }
 int VirtualKey(SDL_Keycode key) {
     if (key >= SDLK_a && key <= SDLK_z) return 'A' + (key - SDLK_a);
     if (key >= SDLK_0 && key <= SDLK_9) return '0' + (key - SDLK_0);
-    if (key >= SDLK_F1 && key <= SDLK_F12) return 0x70 + (key - SDLK_F1);
+    if (key >= SDLK_F1 && key <= SDLK_F12) return vk::kF1 + (key - SDLK_F1);
     switch (key) {
-        case SDLK_UP: return 0x26;
-        case SDLK_DOWN: return 0x28;
-        case SDLK_LEFT: return 0x25;
-        case SDLK_RIGHT: return 0x27;
+        case SDLK_UP: return vk::kUp;
+        case SDLK_DOWN: return vk::kDown;
+        case SDLK_LEFT: return vk::kLeft;
+        case SDLK_RIGHT: return vk::kRight;
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: return 0x0D;
-        case SDLK_ESCAPE: return 0x1B;
-        case SDLK_SPACE: return 0x20;
-        case SDLK_BACKSPACE: return 0x08;
-        case SDLK_TAB: return 0x09;
+        case SDLK_KP_ENTER: return vk::kReturn;
+        case SDLK_ESCAPE: return vk::kEscape;
+        case SDLK_SPACE: return vk::kSpace;
+        case SDLK_BACKSPACE: return vk::kBack;
+        case SDLK_TAB: return vk::kTab;
         case SDLK_LSHIFT:
-        case SDLK_RSHIFT: return 0x10;
+        case SDLK_RSHIFT: return vk::kShift;
         case SDLK_LCTRL:
-        case SDLK_RCTRL: return 0x11;
+        case SDLK_RCTRL: return vk::kControl;
         case SDLK_LALT:
-        case SDLK_RALT: return 0x12;
+        case SDLK_RALT: return vk::kMenu;
         default: return 0;
     }
 }

@@ -131,7 +131,7 @@ void CopyToRenderer() {
 // Shows the pending frame if the display is ready for another one; never waits for it.
 void PresentIfDue() {
     auto& v = V();
-    if (!v.framePending || (v.renderer == nullptr && !v.ownFramebuffer)) return;
+    if (!v.FramePending() || (v.renderer == nullptr && !v.ownFramebuffer)) return;
     const uint64_t now = sdl2::NowUs();
     if (!v.pace.Due(now)) return;
     if (v.ownFramebuffer) {
@@ -199,13 +199,12 @@ void PresentPending() { PresentIfDue(); }
 
 void backend::PresentFrame(const uint32_t* pixels, int width, int height, int pitch) {
     auto& v = V();
-    if (v.window == nullptr || width <= 0 || height <= 0) return;
+    if (v.window == nullptr || pixels == nullptr || width <= 0 || height <= 0) return;
     // Frames may come far faster than the display takes them: only one that is shown is ever copied.
     v.framePixels = pixels;
     v.framePitch = pitch;
     v.frameW = width;
     v.frameH = height;
-    v.framePending = true;
     PresentIfDue();
 }
 

@@ -24,12 +24,10 @@ struct Video {
     int framePitch = 0;  // in pixels
     int frameW = 0;
     int frameH = 0;
-    bool framePending = false;
-    // No frame waits any more: shown, or dropped because its pixels are about to change.
-    void DropFrame() {
-        framePending = false;
-        framePixels = nullptr;
-    }
+    // A frame waits to be shown while its pixels are held; shown, or dropped because its pixels are about to
+    // change, it waits no more.
+    bool FramePending() const { return framePixels != nullptr; }
+    void DropFrame() { framePixels = nullptr; }
     uint32_t* lentPixels = nullptr;  // the window surface's pixels, lent for the frame being drawn (FrameStore)
     // The display's frame grid, in microseconds of NowUs.
     core::FramePace pace;
@@ -39,7 +37,8 @@ struct Video {
     int surfaceW = 0;
     int surfaceH = 0;
     SDL_Rect dest{0, 0, 0, 0};
-    // What became of the frames handed over: copied out of the caller's pixels (into the texture), and shown.
+    // What became of the frames handed over: copied out of the caller's pixels (into the renderer's texture or the
+    // window's surface), and shown.
     uint64_t framesCopied = 0;
     uint64_t framesShown = 0;
     bool cursorMoved = false;  // the window moved under a still cursor, which stays at cursorHeld (screen)

@@ -12,7 +12,8 @@ namespace gdi {
 enum class Combine { Nearest, And, Or };
 
 struct CopyRequest {
-    int xDest, yDest, wDest, hDest;  // extents nonzero; negative ones name the rectangle before the origin
+    // Extents nonzero; a negative one runs backwards from its origin pixel, which it includes, and mirrors the copy.
+    int xDest, yDest, wDest, hDest;
     int xSrc, ySrc, wSrc, hSrc;
     Combine combine;
     bool keyed;    // leave out source pixels equal to key (compared in the source's own format)

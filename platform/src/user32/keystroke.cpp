@@ -1,6 +1,15 @@
 // keystroke.cpp -- scan codes of the keys the backends report, for the key messages' lParam.
 #include "keystroke.h"
 
+#include "virtual_keys.h"
+
+// The backends name the keys they report by these codes.
+static_assert(vk::kBack == VK_BACK && vk::kTab == VK_TAB && vk::kReturn == VK_RETURN && vk::kShift == VK_SHIFT &&
+                  vk::kControl == VK_CONTROL && vk::kMenu == VK_MENU && vk::kEscape == VK_ESCAPE &&
+                  vk::kSpace == VK_SPACE && vk::kLeft == VK_LEFT && vk::kUp == VK_UP && vk::kRight == VK_RIGHT &&
+                  vk::kDown == VK_DOWN && vk::kF1 == VK_F1 && vk::kF12 == VK_F12,
+              "the backends' key codes are the system's virtual keys");
+
 namespace user32 {
 
 namespace {
@@ -16,10 +25,10 @@ ScanCode ScanCodeOf(int vk) {
                                           0x31, 0x18, 0x19, 0x10, 0x13, 0x1F, 0x14, 0x16, 0x2F, 0x11, 0x2D, 0x15, 0x2C};
     if (vk >= 'A' && vk <= 'Z') return {kLetters[vk - 'A'], false};
     if (vk >= '1' && vk <= '9') return {static_cast<unsigned>(0x02 + vk - '1'), false};
-    if (vk >= 0x70 && vk <= 0x79) return {static_cast<unsigned>(0x3B + vk - 0x70), false};  // F1 to F10
+    if (vk >= VK_F1 && vk <= VK_F10) return {static_cast<unsigned>(0x3B + vk - VK_F1), false};
     switch (vk) {
-        case 0x7A: return {0x57, false};  // F11
-        case 0x7B: return {0x58, false};  // F12
+        case VK_F11: return {0x57, false};
+        case VK_F12: return {0x58, false};
         case '0': return {0x0B, false};
         case VK_ESCAPE: return {0x01, false};
         case VK_BACK: return {0x0E, false};

@@ -18,8 +18,8 @@ LPARAM CursorClientLParam() {
 // The wParam of a button message: the buttons and modifier keys down once the button has changed.
 WPARAM MouseKeys() {
     const core::InputState& in = St().input;
-    return (in.Down(VK_LBUTTON) ? 0x0001 : 0) | (in.Down(VK_RBUTTON) ? 0x0002 : 0) | (in.Down(VK_SHIFT) ? 0x0004 : 0) |
-           (in.Down(VK_CONTROL) ? 0x0008 : 0);  // MK_LBUTTON, MK_RBUTTON, MK_SHIFT, MK_CONTROL
+    return (in.Down(VK_LBUTTON) ? MK_LBUTTON : 0) | (in.Down(VK_RBUTTON) ? MK_RBUTTON : 0) |
+           (in.Down(VK_SHIFT) ? MK_SHIFT : 0) | (in.Down(VK_CONTROL) ? MK_CONTROL : 0);
 }
 
 // WM_ACTIVATE's high word is the minimised state of the window at that moment, as the backend reports it.
