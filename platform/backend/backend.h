@@ -15,8 +15,7 @@ bool OpenWindow(const char* titleUtf8, int clientWidth, int clientHeight);
 void CloseWindow();
 
 // Borderless fullscreen on the window's display (on) or the window as it was (off); false when it cannot.
-// In fullscreen the client size and origin are the whole screen's, and a frame smaller than the screen is
-// shown 1:1 in its centre on black.
+// In fullscreen the client size and origin are the whole screen's.
 bool SetFullscreen(bool on);
 
 // Whether the window is in fullscreen now, as the display has it: the window manager may change it by itself (its
@@ -34,7 +33,8 @@ void GetClientOrigin(int* x, int* y);
 // Cursor in screen coordinates.
 void GetCursorScreen(int* x, int* y);
 
-// Hands over a finished frame (32-bit 0x00RRGGBB pixels, top row first, pitch in pixels).
+// Hands over a finished frame (32-bit 0x00RRGGBB pixels, top row first, pitch in pixels). A frame smaller than
+// the client, in a window or in fullscreen, is shown 1:1 in its centre on black.
 // Never blocks: the backend shows the newest frame when the display is ready for it. The pixels stay the
 // caller's; the backend may read them until backend::FrameChanging or the next frame.
 void PresentFrame(const uint32_t* pixels, int width, int height, int pitch);

@@ -28,6 +28,19 @@ bool ParseSize(const std::string& s, int* w, int* h) {
     return ParseSide(s.substr(0, x), w) && ParseSide(s.substr(x + 1), h);
 }
 
+bool ParseScale(const std::string& s, Scale* out) {
+    if (s == "stretch") {
+        *out = Scale::Stretch;
+    } else if (s == "aspect") {
+        *out = Scale::Aspect;
+    } else if (s == "integer") {
+        *out = Scale::Integer;
+    } else {
+        return false;
+    }
+    return true;
+}
+
 CommandLine Fail(std::string why) {
     CommandLine c;
     c.action = CommandAction::Usage;
@@ -73,6 +86,17 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
                 return Fail("--window " + size + " is " + std::to_string(pixels) + " pixels; a window holds at most " +
                             std::to_string(kMaxWindowPixels) + " (2^27), as 16384x8192 or 11585x11585 do");
             }
+        } else if (a == "--scale" || a.rfind("--scale=", 0) == 0) {
+            std::string scale;
+            if (a == "--scale") {
+                if (i + 1 == args.size()) return Fail("--scale needs stretch, aspect or integer");
+                scale = args[++i];
+            } else {
+                scale = a.substr(8);
+            }
+            if (!ParseScale(scale, &c.options.scale)) {
+                return Fail("--scale takes stretch, aspect or integer, not " + QuotedArg(scale));
+            }
         } else if (!a.empty() && a[0] == '-') {
             return Fail("unknown option " + QuotedArg(a));
         } else {
@@ -84,7 +108,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
 
 std::string UsageLine(const std::string& program) {
     return "usage: " + program +
-           " [--fullscreen] [--window WIDTHxHEIGHT] [--low-power] [--no-gamepad] [--help] [--version]";
+           " [--fullscreen] [--window WIDTHxHEIGHT] [--scale stretch|aspect|integer] [--low-power] [--no-gamepad]"
+           " [--help] [--version]";
 }
 
 std::string HelpText(const std::string& program) {
@@ -93,6 +118,9 @@ std::string HelpText(const std::string& program) {
            "\n"
            "  --fullscreen         start in borderless fullscreen (Alt+Enter or F11 toggles it)\n"
            "  --window WxH         open the window with a client area of W x H pixels (default 640x480)\n"
+           "  --scale MODE         how the picture fills the window, and fullscreen alike: stretch (all of it),\n"
+           "                       aspect (4:3 between black bars) or integer (the largest whole multiple, sharp;\n"
+           "                       aspect below 640x480); unless given, a window stretches and fullscreen is aspect\n"
            "  --low-power          draw only the frames the display shows, and rest in between\n"
            "  --no-gamepad         ignore game controllers\n"
            "  --help               show this help and exit\n"

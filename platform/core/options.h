@@ -6,14 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "picture_area.h"
+
 namespace core {
 
 struct Options {
     bool fullscreen = false;  // start in borderless fullscreen
     int windowWidth = 0;      // client size for the window; 0 x 0 keeps the size the program asks for
     int windowHeight = 0;
-    bool lowPower = false;   // the loop rests until the display's next frame when the queue is empty
-    bool noGamepad = false;  // game controllers are neither looked for nor read
+    bool lowPower = false;         // the loop rests until the display's next frame when the queue is empty
+    bool noGamepad = false;        // game controllers are neither looked for nor read
+    Scale scale = Scale::Default;  // how the picture fills the client (--scale)
 };
 
 enum class CommandAction { Run, Help, Version, Usage };

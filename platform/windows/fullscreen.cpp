@@ -1,9 +1,7 @@
-// fullscreen.cpp -- the borderless fullscreen window, its 4:3 area and the toggle keys.
+// fullscreen.cpp -- the borderless fullscreen window and the toggle keys.
 #include "fullscreen.h"
 
-#include "fullscreen_area.h"
 #include "fullscreen_keys.h"
-#include "shell_pace.h"
 
 namespace {
 
@@ -60,12 +58,6 @@ void Toggle(HWND hwnd) {
 bool WithAlt(LPARAM lParam) { return (lParam & (LPARAM{1} << 29)) != 0; }
 bool Repeat(LPARAM lParam) { return (lParam & (LPARAM{1} << 30)) != 0; }
 
-RECT AreaOf(HWND hwnd) {
-    RECT client = {};
-    GetClientRect(hwnd, &client);
-    return FullscreenArea(client.right, client.bottom);
-}
-
 }  // namespace
 
 void FullscreenAttach(HWND hwnd) { g_window = hwnd; }
@@ -94,64 +86,6 @@ bool FullscreenRefit(HWND hwnd) {
     if (!Ours(hwnd)) return false;
     FitToMonitor(hwnd);
     return true;
-}
-
-RECT FullscreenArea(int width, int height) {
-    const core::AreaRect a = core::FullscreenArea(width, height);
-    return RECT{a.x, a.y, a.x + a.width, a.y + a.height};
-}
-
-BOOL ShellGetClientRect(HWND hwnd, LPRECT rect) {
-    if (!Ours(hwnd) || rect == nullptr) return GetClientRect(hwnd, rect);
-    const RECT a = AreaOf(hwnd);
-    *rect = {0, 0, a.right - a.left, a.bottom - a.top};
-    return TRUE;
-}
-
-BOOL ShellScreenToClient(HWND hwnd, LPPOINT point) {
-    if (!ScreenToClient(hwnd, point)) return FALSE;
-    if (Ours(hwnd)) {
-        const RECT a = AreaOf(hwnd);
-        point->x -= a.left;
-        point->y -= a.top;
-    }
-    return TRUE;
-}
-
-RECT ShellClientOnScreen(HWND hwnd) {
-    RECT r = {};
-    if (Ours(hwnd))
-        r = AreaOf(hwnd);
-    else
-        GetClientRect(hwnd, &r);
-    POINT origin = {0, 0};
-    ClientToScreen(hwnd, &origin);
-    OffsetRect(&r, origin.x, origin.y);
-    return r;
-}
-
-HDC ShellBeginPaint(HWND hwnd, LPPAINTSTRUCT paint) {
-    ShellPaceFrameShown(hwnd);
-    if (!Ours(hwnd)) return BeginPaint(hwnd, paint);
-    // The game invalidates what it takes for the client, the area's size from the corner: the frame must be
-    // free to paint the whole client, bars included.
-    InvalidateRect(hwnd, nullptr, FALSE);
-    HDC dc = BeginPaint(hwnd, paint);
-    if (dc == nullptr) return dc;
-    RECT client = {};
-    GetClientRect(hwnd, &client);
-    const RECT a = AreaOf(hwnd);
-    const HBRUSH black = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
-    const RECT bars[] = {{0, 0, client.right, a.top},
-                         {0, a.bottom, client.right, client.bottom},
-                         {0, a.top, a.left, a.bottom},
-                         {a.right, a.top, client.right, a.bottom}};
-    for (const RECT& bar : bars) {
-        if (bar.right > bar.left && bar.bottom > bar.top) FillRect(dc, &bar, black);
-    }
-    // The game draws from the corner of what it takes for the client.
-    SetViewportOrgEx(dc, a.left, a.top, nullptr);
-    return dc;
 }
 
 bool FullscreenGameSeesDown(int vk, bool keyboardDown) { return g_keys.ProgramSeesDown(vk, keyboardDown); }

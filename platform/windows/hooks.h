@@ -1,5 +1,5 @@
 // hooks.h -- Windows build only, included ahead of every game source: the calls that the Windows shell does
-// its own way go to it (shell_start.h, shell_window.h, cp949_text.h, fullscreen.h, shell_input.h,
+// its own way go to it (shell_start.h, shell_window.h, cp949_text.h, game_area.h, shell_input.h,
 // back_buffer.h, transparent_copy.h). The game's sources are unchanged.
 #pragma once
 
@@ -7,7 +7,7 @@
 
 #include "back_buffer.h"
 #include "cp949_text.h"
-#include "fullscreen.h"
+#include "game_area.h"
 #include "shell_input.h"
 #include "shell_start.h"
 #include "shell_window.h"

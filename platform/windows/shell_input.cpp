@@ -2,6 +2,7 @@
 #include "shell_input.h"
 
 #include "fullscreen.h"
+#include "game_area.h"
 #include "shell_pace.h"
 #include "shell_start.h"
 #include "xinput_pads.h"

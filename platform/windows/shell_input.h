@@ -8,7 +8,7 @@
 
 // The keys, pads and pointer the game sees; the pads (xinput_pads.h) and the keyboard feed it.
 core::InputState& ShellInputState();
-// What the game takes for its client (the 4:3 area while fullscreen), on the screen, for the pads' pointer.
+// What the game takes for its client (game_area.h), on the screen, for the pads' pointer.
 pad::Area ShellGameArea();
 
 // PeekMessageA, as the game loop calls it once a pass: the pads are read first (once per millisecond of the

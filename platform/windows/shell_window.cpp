@@ -6,6 +6,7 @@
 
 #include "cp949_text.h"
 #include "fullscreen.h"
+#include "game_area.h"
 #include "resource.h"
 #include "shell_pace.h"
 #include "shell_start.h"
@@ -131,6 +132,7 @@ HWND ShellCreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR title, DWORD st
     }
     if (hwnd != nullptr && top) {
         FullscreenAttach(hwnd);
+        GameAreaAttach(hwnd);
         ShellPaceAttach(hwnd);
         if (options.fullscreen) FullscreenEnter(hwnd);
         // --no-gamepad turns the pads off, as on Linux: for a pad that another program reads meanwhile.

@@ -1,8 +1,6 @@
-// fullscreen_test.cpp -- fullscreen's rules: the 4:3 area on screens of every shape, and which key events toggle
-// and which the program sees.
+// fullscreen_test.cpp -- fullscreen's keys: which key events toggle and which the program sees.
 #include <gtest/gtest.h>
 
-#include "fullscreen_area.h"
 #include "fullscreen_keys.h"
 
 #include <string>
@@ -10,38 +8,7 @@
 
 namespace {
 
-using core::AreaRect;
-using core::FullscreenArea;
 using core::KeyVerdict;
-
-TEST(FullscreenArea, IsTheLargestCentredFourByThreeRectangle) {
-    struct Case {
-        int w, h;
-        AreaRect want;
-    };
-    const Case cases[] = {
-        {1920, 1080, {240, 0, 1440, 1080}},  // 16:9: bars left and right
-        {1366, 768, {171, 0, 1024, 768}},    // an odd bar width: the extra pixel goes right
-        {2560, 1080, {560, 0, 1440, 1080}},  // 21:9
-        {1280, 1024, {0, 32, 1280, 960}},    // 5:4: bars above and below
-        {1080, 1920, {0, 555, 1080, 810}},   // a portrait screen
-        {1024, 768, {0, 0, 1024, 768}},      // 4:3 exactly: no bars
-        {640, 480, {0, 0, 640, 480}},
-        {1001, 751, {0, 0, 1001, 750}},  // a side rounded down, never past the screen
-        {3, 4, {0, 1, 3, 2}},
-        {7680, 4320, {960, 0, 5760, 4320}},
-        {0, 0, {0, 0, 0, 0}},  // minimised
-        {-5, 100, {0, 0, 0, 0}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
-        const AreaRect a = FullscreenArea(c.w, c.h);
-        EXPECT_EQ(a.x, c.want.x);
-        EXPECT_EQ(a.y, c.want.y);
-        EXPECT_EQ(a.width, c.want.width);
-        EXPECT_EQ(a.height, c.want.height);
-    }
-}
 
 constexpr int kF11 = 0x7A, kEnter = 0x0D, kEscape = 0x1B;
 

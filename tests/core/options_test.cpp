@@ -77,6 +77,40 @@ TEST(CommandLine, EachLineMeansWhatTheHelpSays) {
     }
 }
 
+TEST(CommandLine, ScaleTakesOneOfItsThreeWordsExactly) {
+    using core::Scale;
+    const struct {
+        std::vector<std::string> args;
+        Scale want;
+        const char* errorPart;  // a refused line: a piece of the message
+    } cases[] = {
+        {{}, Scale::Default, nullptr},
+        {{"--scale", "stretch"}, Scale::Stretch, nullptr},
+        {{"--scale", "aspect"}, Scale::Aspect, nullptr},
+        {{"--scale=integer"}, Scale::Integer, nullptr},
+        {{"--scale", "aspect", "--fullscreen", "--scale", "integer"}, Scale::Integer, nullptr},  // the last counts
+        {{"--scale"}, Scale::Default, "--scale needs stretch, aspect or integer"},
+        {{"--scale", "Integer"}, Scale::Default, "--scale takes stretch, aspect or integer, not 'Integer'"},
+        {{"--scale", "2"}, Scale::Default, "not '2'"},
+        {{"--scale="}, Scale::Default, "not ''"},
+        {{"--scale", "--fullscreen"}, Scale::Default, "not '--fullscreen'"},
+        {{"--scalex"}, Scale::Default, "unknown option '--scalex'"},
+    };
+    for (const auto& c : cases) {
+        std::string line;
+        for (const std::string& a : c.args) line += a + " ";
+        SCOPED_TRACE("command line: " + line);
+        const core::CommandLine cl = core::ParseCommandLine(c.args);
+        if (c.errorPart != nullptr) {
+            EXPECT_EQ(cl.action, CommandAction::Usage);
+            EXPECT_NE(cl.error.find(c.errorPart), std::string::npos) << cl.error;
+            continue;
+        }
+        EXPECT_EQ(cl.action, CommandAction::Run) << cl.error;
+        EXPECT_EQ(cl.options.scale, c.want);
+    }
+}
+
 // fuzz_cmdline reads a run's options back from the arguments it writes for them and compares the two: each
 // option, set alone, must tell the options apart and survive the round trip, or the fuzzer stops seeing it.
 TEST(CommandLine, TheFuzzersRoundTripKeepsAndComparesEveryOption) {
@@ -90,6 +124,9 @@ TEST(CommandLine, TheFuzzersRoundTripKeepsAndComparesEveryOption) {
         {"window height", [](core::Options& o) { o.windowWidth = 640, o.windowHeight = 600; }},
         {"low power", [](core::Options& o) { o.lowPower = true; }},
         {"no gamepad", [](core::Options& o) { o.noGamepad = true; }},
+        {"scale stretch", [](core::Options& o) { o.scale = core::Scale::Stretch; }},
+        {"scale aspect", [](core::Options& o) { o.scale = core::Scale::Aspect; }},
+        {"scale integer", [](core::Options& o) { o.scale = core::Scale::Integer; }},
     };
     core::Options window;
     window.windowWidth = 640;
@@ -108,7 +145,8 @@ TEST(CommandLine, TheFuzzersRoundTripKeepsAndComparesEveryOption) {
 
 TEST(StartAnswer, HelpAndVersionGoToTheOutputWithStatus0AndARefusedLineToTheErrorsWithStatus2) {
     const std::string usage =
-        "usage: quorvane [--fullscreen] [--window WIDTHxHEIGHT] [--low-power] [--no-gamepad] [--help] [--version]\n";
+        "usage: quorvane [--fullscreen] [--window WIDTHxHEIGHT] [--scale stretch|aspect|integer] [--low-power]"
+        " [--no-gamepad] [--help] [--version]\n";
     struct Answer {
         std::vector<std::string> args;
         bool run;

@@ -1,14 +1,14 @@
-// fullscreen_test.cpp -- fullscreen's 4:3 area on screens of every shape, its keys, and --window/--low-power,
-// through the layer's own calls and through the whole game on the headless backend.
+// fullscreen_test.cpp -- the picture's area (--scale) in a window and in fullscreen, fullscreen's keys, and
+// --window/--low-power, through the layer's own calls and through the whole game on the headless backend.
 #include <gtest/gtest.h>
 
 #include <windows.h>
 
-#include "fullscreen_area.h"
 #include "game.h"
 #include "game_run.h"
 #include "headless.h"
 #include "headless_audio.h"
+#include "picture_area.h"
 #include "pump.h"
 #include "user32/qv_test_reset.h"
 #include "test.h"
@@ -20,7 +20,8 @@
 namespace {
 
 using core::AreaRect;
-using core::FullscreenArea;
+using core::PictureArea;
+using core::Scale;
 
 constexpr int kVkF11 = 0x7A;
 
@@ -107,22 +108,45 @@ TEST_F(LayerWindow, AnEnterHeldBeforeAltStaysTheProgramsAndTogglesNothing) {
     EXPECT_FALSE(headless::Fullscreen());
 }
 
-TEST_F(LayerWindow, InFullscreenTheClientIsTheCentredAreaAndTheCursorIsMappedIntoIt) {
+TEST_F(LayerWindow, TheClientIsThePicturesAreaAndTheCursorIsMappedIntoIt) {
     struct Case {
-        int w, h;
+        const char* name;
+        const char* scale;  // --scale's value, or none
+        bool fullscreen;
+        int w, h;  // the window's client or the screen
+        AreaRect want;
     };
-    for (const Case c : {Case{1920, 1080}, Case{1366, 768}, Case{1280, 1024}, Case{800, 1280}}) {
-        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+    const Case cases[] = {
+        {"a window stretches by default", nullptr, false, 1000, 700, {0, 0, 1000, 700}},
+        {"fullscreen keeps 4:3 by default", nullptr, true, 1920, 1080, {240, 0, 1440, 1080}},
+        {"fullscreen 5:4", nullptr, true, 1280, 1024, {0, 32, 1280, 960}},
+        {"fullscreen portrait", nullptr, true, 800, 1280, {0, 340, 800, 600}},
+        {"integer in 1080p fullscreen", "integer", true, 1920, 1080, {320, 60, 1280, 960}},
+        {"integer in a window", "integer", false, 1000, 800, {180, 160, 640, 480}},
+        {"integer in a small window is aspect", "integer", false, 600, 300, {100, 0, 400, 300}},
+        {"aspect in a window", "aspect", false, 1000, 600, {100, 0, 800, 600}},
+        {"stretch in fullscreen", "stretch", true, 1366, 768, {0, 0, 1366, 768}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         HeadlessScript s;
-        s.screenWidth = c.w;
-        s.screenHeight = c.h;
-        const AreaRect a = FullscreenArea(c.w, c.h);
+        if (c.fullscreen) {
+            s.screenWidth = c.w;
+            s.screenHeight = c.h;
+        } else {
+            s.clientWidth = c.w;
+            s.clientHeight = c.h;
+        }
+        const AreaRect a = c.want;
         s.MouseMove(5, a.x, a.y);
         s.MouseMove(10, a.x + a.width - 1, a.y + a.height - 1);
-        s.MouseMove(15, 0, 0);
-        HWND w = Open(s, {"--fullscreen"});
+        s.MouseMove(15, 0, 0);  // over the top-left bar, if there is one
+        std::vector<std::string> args;
+        if (c.fullscreen) args.push_back("--fullscreen");
+        if (c.scale != nullptr) args.insert(args.end(), {"--scale", c.scale});
+        HWND w = Open(s, args);
         ASSERT_NE(w, nullptr);
-        EXPECT_TRUE(headless::Fullscreen()) << "--fullscreen starts in it";
+        EXPECT_EQ(headless::Fullscreen(), c.fullscreen);
         EXPECT_EQ(Client(w).right, a.width);
         EXPECT_EQ(Client(w).bottom, a.height);
         const POINT want[] = {{0, 0}, {a.width - 1, a.height - 1}, {-a.x, -a.y}};
@@ -135,6 +159,30 @@ TEST_F(LayerWindow, InFullscreenTheClientIsTheCentredAreaAndTheCursorIsMappedInt
             EXPECT_EQ(p.y, want[i].y) << "point " << i;
         }
     }
+}
+
+TEST_F(LayerWindow, TheAreaFollowsTheWindowsSizeAndFullscreenUnderTheChosenScale) {
+    HeadlessScript s;
+    s.screenWidth = 1920;
+    s.screenHeight = 1080;
+    s.Resize(20, 1300, 1000);
+    s.Key(40, kVkF11, 20);
+    s.Key(70, kVkF11, 10);
+    s.Resize(100, 500, 400);
+    HWND w = Open(s, {"--scale", "integer"});
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(Client(w).right, 640) << "the 640 x 480 window is 1x";
+    RunTo(30);
+    EXPECT_EQ(Client(w).right, 1280) << "a 1300 x 1000 window holds 2x";
+    EXPECT_EQ(Client(w).bottom, 960);
+    RunTo(60);
+    ASSERT_TRUE(headless::Fullscreen());
+    EXPECT_EQ(Client(w).right, 1280) << "1080p fullscreen is 2x too";
+    RunTo(90);
+    EXPECT_FALSE(headless::Fullscreen());
+    RunTo(110);
+    EXPECT_EQ(Client(w).right, 500) << "below 640 x 480 the shape is kept";
+    EXPECT_EQ(Client(w).bottom, 375);
 }
 
 TEST_F(LayerWindow, WindowOptionSetsTheClientSizeAndLowPowerRestsOnlyOnAnEmptyQueue) {
@@ -166,38 +214,78 @@ TEST_F(LayerWindow, WindowOptionSetsTheClientSizeAndLowPowerRestsOnlyOnAnEmptyQu
     EXPECT_EQ(headless::RestedMs(), rested) << "a waiting message is handed over at once";
 }
 
-// The whole game in fullscreen: a click is judged by the game's own stretch and mouse rule over the area, so
+// The whole game under each scale: a click is judged by the game's own stretch and mouse rule over the area, so
 // the start button's edges stay where the picture shows them, on every screen shape.
-class FullscreenGame : public ::testing::Test {
+class ScaledGame : public ::testing::Test {
 protected:
-    // Runs the game from its first frame in fullscreen, clicks once at a screen point; true if stage 1 began.
-    bool ClickStarts(int screenW, int screenH, int x, int y) {
+    static std::vector<std::string> Arguments(Scale scale, bool fullscreen) {
+        std::vector<std::string> args;
+        if (fullscreen) args.push_back("--fullscreen");
+        if (scale == Scale::Stretch) args.insert(args.end(), {"--scale", "stretch"});
+        if (scale == Scale::Aspect) args.insert(args.end(), {"--scale", "aspect"});
+        if (scale == Scale::Integer) args.insert(args.end(), {"--scale", "integer"});
+        return args;
+    }
+    // Runs the game from its first frame, clicks once at a screen point (a client point in a window); true if
+    // stage 1 began.
+    bool ClickStarts(Scale scale, bool fullscreen, int w, int h, int x, int y) {
         stageSelect = 0;
         HeadlessScript s;
-        s.screenWidth = screenW;
-        s.screenHeight = screenH;
+        if (fullscreen) {
+            s.screenWidth = w;
+            s.screenHeight = h;
+        } else {
+            s.clientWidth = w;
+            s.clientHeight = h;
+        }
         s.passCost = 8;  // few frames: each one is screen-sized
         s.Click(100, x, y);
         s.Close(200);
-        EXPECT_EQ(qvtest::RunGame(s, [] { qvtest::UseCommandLine({"--fullscreen"}); }), 0);
+        EXPECT_EQ(qvtest::RunGame(s, [&] { qvtest::UseCommandLine(Arguments(scale, fullscreen)); }), 0);
         return stageSelect == 1;
     }
 };
 
-TEST_F(FullscreenGame, TheStartButtonsTopLeftCornerHitsOnEveryScreenShape) {
+TEST_F(ScaledGame, TheStartButtonsTopLeftCornerHitsOnEveryScreenShape) {
     // The button's box starts at logical (300, 300), edges included.
-    for (const auto& screen : {std::make_pair(1920, 1080), std::make_pair(1366, 768), std::make_pair(800, 1280)}) {
-        const int W = screen.first, H = screen.second;
-        SCOPED_TRACE(std::to_string(W) + "x" + std::to_string(H));
-        const AreaRect a = FullscreenArea(W, H);
+    const struct {
+        Scale scale;
+        bool fullscreen;
+        int w, h;
+    } cases[] = {
+        {Scale::Default, true, 1920, 1080}, {Scale::Default, true, 1366, 768},  {Scale::Default, true, 800, 1280},
+        {Scale::Integer, true, 1920, 1080}, {Scale::Integer, false, 1000, 800}, {Scale::Aspect, false, 700, 900},
+    };
+    for (const auto& c : cases) {
+        const AreaRect a = PictureArea(core::ScaleInEffect(c.scale, c.fullscreen), c.w, c.h);
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h) + (c.fullscreen ? " fullscreen" : " window") +
+                     " area " + std::to_string(a.width) + "x" + std::to_string(a.height));
         // The first screen column and row that the stretch shows as logical 300.
         const int left = a.x + (300 * a.width + 639) / 640;
         const int top = a.y + (300 * a.height + 479) / 480;
-        EXPECT_TRUE(ClickStarts(W, H, left, top));
-        EXPECT_FALSE(ClickStarts(W, H, left - 1, top));
-        EXPECT_FALSE(ClickStarts(W, H, left, top - 1));
+        EXPECT_TRUE(ClickStarts(c.scale, c.fullscreen, c.w, c.h, left, top));
+        EXPECT_FALSE(ClickStarts(c.scale, c.fullscreen, c.w, c.h, left - 1, top));
+        EXPECT_FALSE(ClickStarts(c.scale, c.fullscreen, c.w, c.h, left, top - 1));
     }
     EXPECT_EQ(headless::audio::Played().size(), 0u) << "the last run, outside the button, made no sound";
+}
+
+TEST_F(ScaledGame, IntegerIn1080pHandsOverA1280x960FrameOfWhole2x2Blocks) {
+    HeadlessScript s;
+    s.screenWidth = 1920;
+    s.screenHeight = 1080;
+    s.passCost = 8;
+    s.Capture(150, "title");
+    s.Close(200);
+    ASSERT_EQ(qvtest::RunGame(s, [] { qvtest::UseCommandLine({"--fullscreen", "--scale", "integer"}); }), 0);
+    const HeadlessFrame* f = headless::Captured("title");
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(f->width, 1280);
+    ASSERT_EQ(f->height, 960);
+    int split = 0;  // pixels that differ from the top-left one of their 2 x 2 block
+    for (int y = 0; y < f->height; ++y)
+        for (int x = 0; x < f->width; ++x) split += f->At(x, y) != f->At(x & ~1, y & ~1);
+    EXPECT_EQ(split, 0);
 }
 
 }  // namespace

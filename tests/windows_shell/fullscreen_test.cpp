@@ -1,33 +1,18 @@
-// fullscreen_test.cpp -- the Windows build's fullscreen: where the 4:3 picture sits, and the toggle keys, which
-// act on the window and never reach the game's procedure.
+// fullscreen_test.cpp -- the Windows build's fullscreen and its toggle keys, which act on the window and never
+// reach the game's procedure, and the picture's area (--scale) that the game takes for its client.
 #include <gtest/gtest.h>
 #include <windows.h>
 
 #include "fullscreen.h"
+#include "game_area.h"
+#include "picture_area.h"
 #include "shell_input.h"
+#include "shell_start.h"
 #include "shell_test_window.h"
 #include "shell_window.h"
 #include "test_window.h"
 
 namespace {
-
-TEST(FullscreenArea, LargestCentredFourToThreeOfAnyScreen) {
-    struct Case {
-        int width, height;
-        RECT area;
-    } cases[] = {
-        {1920, 1080, {240, 0, 1680, 1080}},  // wider: bars left and right
-        {1024, 768, {0, 0, 1024, 768}},      // 4:3 itself: no bars
-        {1280, 1024, {0, 32, 1280, 992}},    // taller: bars above and below
-        {1366, 768, {171, 0, 1195, 768}},    // sides rounded down, never larger than the screen
-        {0, 0, {0, 0, 0, 0}},                // minimised
-    };
-    for (const Case& c : cases) {
-        const RECT a = FullscreenArea(c.width, c.height);
-        EXPECT_TRUE(EqualRect(&a, &c.area))
-            << c.width << " x " << c.height << ": " << a.left << "," << a.top << " " << a.right << "," << a.bottom;
-    }
-}
 
 int g_keysSeen = 0;
 
@@ -67,7 +52,11 @@ TEST(Fullscreen, AltEnterAndF11ToggleAndNeverReachTheGame) {
     RECT client, real;
     ShellGetClientRect(hwnd, &client);
     GetClientRect(hwnd, &real);
-    const RECT area = FullscreenArea(real.right, real.bottom);
+    const core::AreaRect aspect = core::PictureArea(core::Scale::Aspect, real.right, real.bottom);
+    const RECT area = GameArea(hwnd);
+    EXPECT_EQ(area.left, aspect.x) << "fullscreen keeps 4:3 by default";
+    EXPECT_EQ(area.top, aspect.y);
+    EXPECT_EQ(area.right - area.left, aspect.width);
     EXPECT_EQ(client.right, area.right - area.left);
     EXPECT_EQ(client.bottom, area.bottom - area.top);
     POINT corner = {area.left, area.top};
@@ -145,6 +134,63 @@ TEST(Fullscreen, EnterOfAltEnterReadsAsUpToTheGameUntilLetGo) {
     EXPECT_EQ(ShellGetAsyncKeyState(VK_F11), 0);
     testwin::KeyUp(VK_F11);
     shelltest::PumpFor(100);
+    DestroyWindow(hwnd);
+}
+
+// --scale integer in a 900 x 700 window: the game sees the 640 x 480 area in the middle as its client, points
+// in it from its corner, and its frame is drawn there between black bars.
+TEST(GameArea, AWindowUnderIntegerScaleShowsThePicture1To1InTheMiddle) {
+    core::Options options;
+    options.scale = core::Scale::Integer;
+    options.windowWidth = 900;
+    options.windowHeight = 700;
+    ShellSetOptions(options);
+    struct Restore {
+        ~Restore() { ShellSetOptions(core::Options()); }
+    } restore;  // the area follows the options as they are now: they stay set for the whole test
+    HWND hwnd = shelltest::OpenShellWindow("GameAreaTest", DefWindowProcA, 0, WS_VISIBLE | WS_OVERLAPPEDWINDOW, 20, 20,
+                                           660, 523);
+    ASSERT_NE(hwnd, nullptr);
+    shelltest::PumpFor(100);
+    RECT real, seen;
+    GetClientRect(hwnd, &real);
+    ASSERT_EQ(real.right, 900);
+    ASSERT_EQ(real.bottom, 700);
+    ShellGetClientRect(hwnd, &seen);
+    EXPECT_EQ(seen.right, 640);
+    EXPECT_EQ(seen.bottom, 480);
+    POINT corner = {130, 110};
+    ClientToScreen(hwnd, &corner);
+    const RECT onScreen = ShellClientOnScreen(hwnd);
+    EXPECT_EQ(onScreen.left, corner.x);
+    EXPECT_EQ(onScreen.top, corner.y);
+    EXPECT_EQ(onScreen.right - onScreen.left, 640);
+    ShellScreenToClient(hwnd, &corner);
+    EXPECT_EQ(corner.x, 0);
+    EXPECT_EQ(corner.y, 0);
+
+    // The whole client white first, so that the bars are seen to be painted; then a red frame over what the game
+    // takes for its client.
+    HDC window = GetDC(hwnd);
+    FillRect(window, &real, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    PAINTSTRUCT ps;
+    HDC dc = ShellBeginPaint(hwnd, &ps);
+    ASSERT_NE(dc, nullptr);
+    const RECT frame = {0, 0, seen.right, seen.bottom};
+    HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
+    FillRect(dc, &frame, red);
+    DeleteObject(red);
+    EndPaint(hwnd, &ps);
+    const struct {
+        int x, y;
+        COLORREF want;
+    } probes[] = {
+        {129, 300, RGB(0, 0, 0)}, {130, 300, RGB(255, 0, 0)}, {769, 300, RGB(255, 0, 0)}, {770, 300, RGB(0, 0, 0)},
+        {400, 109, RGB(0, 0, 0)}, {400, 110, RGB(255, 0, 0)}, {400, 589, RGB(255, 0, 0)}, {400, 590, RGB(0, 0, 0)},
+        {0, 0, RGB(0, 0, 0)},     {899, 699, RGB(0, 0, 0)},
+    };
+    for (const auto& p : probes) EXPECT_EQ(GetPixel(window, p.x, p.y), p.want) << p.x << "," << p.y;
+    ReleaseDC(hwnd, window);
     DestroyWindow(hwnd);
 }
 

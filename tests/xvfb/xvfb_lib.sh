@@ -174,6 +174,35 @@ xvfb_not_colour() {
   echo $((w * h - $("$XTOOL" count "$1" "$2" "$3")))
 }
 
+# xvfb_picture_at FILE WxH+X+Y N: fails, naming what, unless the screenshot shows the picture exactly in that
+# rectangle at N times its size: all around it black, its own first and last rows and columns drawn (the title's
+# edges are not black), and every N x N block of it, counted from its corner, one colour.
+xvfb_picture_at() {
+  local file=$1 n=$3 sw sh w h x y other rect what split
+  IFS=x read -r sw sh < <("$XTOOL" shape "$file" | cut -d' ' -f1)
+  IFS=x+ read -r w h x y <<<"$2"
+  while read -r rect what; do
+    [ "${rect%%x*}" -gt 0 ] && [ "$(cut -dx -f2 <<<"${rect%%+*}")" -gt 0 ] || continue  # no bar on that side
+    other=$(xvfb_not_colour "$file" "$rect" "#000000")
+    [ "$other" -eq 0 ] || { echo "$file: $other pixels of the $what are not black"; return 1; }
+  done <<EOB
+${x}x${sh}+0+0 left bar
+$((sw - x - w))x${sh}+$((x + w))+0 right bar
+${w}x${y}+${x}+0 top bar
+${w}x$((sh - y - h))+${x}+$((y + h)) bottom bar
+EOB
+  while read -r rect what; do
+    [ "$(xvfb_not_colour "$file" "$rect" "#000000")" -gt 0 ] || { echo "$file: the picture's $what is black"; return 1; }
+  done <<EOB
+1x${h}+${x}+${y} first column
+1x${h}+$((x + w - 1))+${y} last column
+${w}x1+${x}+${y} first row
+${w}x1+${x}+$((y + h - 1)) last row
+EOB
+  split=$("$XTOOL" blocks "$file" "$2" "$n")
+  [ "$split" -eq 0 ] || { echo "$file: $split pixels of the picture differ from their ${n}x${n} block"; return 1; }
+}
+
 # xvfb_click_start WID SHOTS NAME [W H]: clicks the title's start button where a W x H client (640 x 480 unless
 # given) shows the stretched picture, and fails, naming NAME, unless play starts there: the button's region
 # changes. The screenshots are kept as SHOTS/NAME-title.png and SHOTS/NAME-after-click.png.

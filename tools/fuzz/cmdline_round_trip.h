@@ -12,7 +12,7 @@ namespace fuzzcheck {
 
 inline bool SameOptions(const core::Options& a, const core::Options& b) {
     return a.fullscreen == b.fullscreen && a.windowWidth == b.windowWidth && a.windowHeight == b.windowHeight &&
-           a.lowPower == b.lowPower && a.noGamepad == b.noGamepad;
+           a.lowPower == b.lowPower && a.noGamepad == b.noGamepad && a.scale == b.scale;
 }
 
 inline std::vector<std::string> OptionArguments(const core::Options& o) {
@@ -22,6 +22,10 @@ inline std::vector<std::string> OptionArguments(const core::Options& o) {
     if (o.noGamepad) args.push_back("--no-gamepad");
     if (o.windowWidth != 0)
         args.push_back("--window=" + std::to_string(o.windowWidth) + "x" + std::to_string(o.windowHeight));
+    if (o.scale != core::Scale::Default) {
+        static const char* const kNames[] = {"", "stretch", "aspect", "integer"};
+        args.push_back(std::string("--scale=") + kNames[static_cast<int>(o.scale)]);
+    }
     return args;
 }
 

@@ -53,11 +53,11 @@ bool IsFramePixelFormat(const SDL_Surface* s) {
     return s->format->format == SDL_PIXELFORMAT_RGB888 || s->format->format == SDL_PIXELFORMAT_ARGB8888;
 }
 
-// Where a frame goes in a target of w x h: over the whole of it, or in fullscreen 1:1 in its middle (the layer
-// sizes the frame to the screen's 4:3 area, and the rest shows as black bars).
+// Where a frame goes in a target of w x h: 1:1 in its middle (the layer sizes the frame to the picture's area,
+// centred, and the rest shows as black bars), or from the corner while it is larger (the window just shrank).
 SDL_Rect FrameDestination(int w, int h) {
     const auto& v = V();
-    if (!sdl2::Fullscreen() || v.frameW > w || v.frameH > h) return SDL_Rect{0, 0, v.frameW, v.frameH};
+    if (v.frameW > w || v.frameH > h) return SDL_Rect{0, 0, v.frameW, v.frameH};
     return SDL_Rect{(w - v.frameW) / 2, (h - v.frameH) / 2, v.frameW, v.frameH};
 }
 

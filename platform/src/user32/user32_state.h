@@ -47,7 +47,7 @@ WindowRecord* FindWindowRecord(HWND hwnd);
 HWND LiveWindow();
 // Destroys a window: WM_DESTROY is sent first, then the backend window closes and its posted messages go.
 void DestroyWindowInternal(HWND hwnd);
-// The client area as the program sees it: the window's, or in fullscreen the centred 4:3 area of the screen.
+// The client area as the program sees it: the picture's area (--scale) of the window's or of the screen's.
 using ClientArea = pad::Area;
 ClientArea CurrentClientArea();
 // Enters or leaves borderless fullscreen; nothing when the backend cannot.

@@ -1,8 +1,8 @@
 // window.cpp -- window classes, the one game window and its geometry.
 #include "codepage/codepage.h"
 #include "backend.h"
-#include "fullscreen_area.h"
 #include "icon.h"
+#include "picture_area.h"
 #include "user32_state.h"
 
 #include <strings.h>
@@ -74,15 +74,14 @@ ClientArea CurrentClientArea() {
     ClientArea c;
     backend::GetClientSize(&c.width, &c.height);
     backend::GetClientOrigin(&c.originX, &c.originY);
-    if (backend::IsFullscreen()) {
-        // The program stretches its picture over the client area and scales the mouse back from it; handing it
-        // the centred 4:3 area keeps both right on a screen of any shape, and the backend shows the bars.
-        const core::AreaRect a = core::FullscreenArea(c.width, c.height);
-        c.originX += a.x;
-        c.originY += a.y;
-        c.width = a.width;
-        c.height = a.height;
-    }
+    // The program stretches its picture over the client area and scales the mouse back from it; handing it the
+    // picture's area (--scale) keeps both right on a client of any shape, and the backend shows the bars.
+    const core::Scale scale = core::ScaleInEffect(St().options.scale, backend::IsFullscreen());
+    const core::AreaRect a = core::PictureArea(scale, c.width, c.height);
+    c.originX += a.x;
+    c.originY += a.y;
+    c.width = a.width;
+    c.height = a.height;
     return c;
 }
 
