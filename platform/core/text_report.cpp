@@ -16,7 +16,7 @@ void core::ReportText(uint32_t ms, int x, int y, const char* text, int length) {
     // Looked up once: a player's run without the variable pays one test of a null pointer a text.
     static TextReport* report = [] {
         const char* path = std::getenv("QV_TEXT_REPORT");
-        std::FILE* out = path != nullptr && *path != '\0' ? std::fopen(path, "a") : nullptr;
+        std::FILE* out = path != nullptr && *path != '\0' ? std::fopen(path, "ab") : nullptr;
         return out != nullptr ? new TextReport(out) : nullptr;
     }();
     if (report != nullptr) report->Drawn(ms, x, y, text, length);

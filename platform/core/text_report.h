@@ -26,7 +26,8 @@ private:
     std::map<std::pair<int, int>, std::string> shown_;
 };
 
-// The program's report: the file QV_TEXT_REPORT names, opened at the first text drawn (appended to).
+// The program's report: the file QV_TEXT_REPORT names, opened at the first text drawn and appended to, its lines
+// ended by a line feed alone on Windows too.
 void ReportText(uint32_t ms, int x, int y, const char* text, int length);
 
 }  // namespace core
