@@ -2,6 +2,10 @@
 // font has none.
 #include "cp949_text.h"
 
+#include <mmsystem.h>
+
+#include "text_report.h"
+
 #include <map>
 #include <utility>
 
@@ -95,6 +99,7 @@ bool Cp949ToWide(LPCSTR text, int length, std::wstring* wide) {
 size_t Cp949FontsMade() { return g_fontsMade; }
 
 BOOL Cp949TextOut(HDC dc, int x, int y, LPCSTR text, int length) {
+    if (length > 0 && text != nullptr) core::ReportText(timeGetTime(), x, y, text, length);  // text_report.h
     // Invalid arguments fail as the system call fails them, and without a CP949 table it reads the text as before.
     std::wstring wide;
     if (length < 0 || (text == nullptr && length > 0) || !Cp949ToWide(text, length, &wide))

@@ -231,3 +231,37 @@ TEST_F(LoopTest, LowPowerMinimisedWakesEveryThirdFrameForTheTicks) {
 }
 
 }  // namespace
+
+namespace {
+
+// --low-power's cost, counted on the headless clock with no timing. A frame of the display (60 a second) costs one
+// wake-up, one pass (a pump of the backend) and one look at its events; each event handed over costs at most one
+// wake-up more (it ends a rest early), two passes (the look that finds it and GetMessageA's) and one look more.
+// Passes at 1 ms each: events 10 ms apart still leave rests between them.
+TEST_F(LoopTest, LowPowerWakesPumpsAndPollsOnceAFrameAndLittleMoreForEachEvent) {
+    struct Case {
+        const char* what;
+        uint32_t everyMs;  // a key pressed this often, for half that time (0: none)
+    };
+    const Case cases[] = {{"idle", 0}, {"a key every 100 ms", 100}, {"a key every 20 ms", 20}};
+    const uint64_t displayFrames = 600;  // 10 s at 60 a second
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        HeadlessScript s;
+        uint64_t events = 0;
+        for (uint32_t t = c.everyMs; c.everyMs != 0 && t + c.everyMs < 10000; t += c.everyMs, events += 2)
+            s.Key(t, 'A', c.everyMs / 2);
+        s.Close(10000);
+        RunGame(s, [] { qvtest::UseCommandLine({"--low-power"}); });
+        const uint64_t wakeUps = headless::WakeUps(), passes = headless::Passes(), polls = headless::Polls();
+        // The window's activation and the close add a pass, and a look, each.
+        EXPECT_LE(wakeUps, displayFrames + events);
+        EXPECT_LE(passes, wakeUps + 2 * events + 2);
+        EXPECT_LE(polls, passes + events + 1);
+        if (events == 0) {
+            EXPECT_EQ(wakeUps, displayFrames) << "one wake-up a frame, never busy";
+        }
+    }
+}
+
+}  // namespace

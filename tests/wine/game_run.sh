@@ -8,7 +8,7 @@
 # window is resized to match), and a click on the start button at that size; then the
 # window is resized to a 640 x 480 client, so that both builds show the back buffer 1:1; standing on the top
 # floor; the stage 1 route (Right held, four jumps) scrolls the stage and clears it, at a tick read from the
-# clock that must lie well inside the clear window; the result panel; Enter back to the title; start again,
+# clock (in the text that the layer reports drawn) that must lie well inside the clear window; the result panel; Enter back to the title; start again,
 # Right, Escape back to the title; a close request, which must end the process with status 0. Only the text
 # regions may differ from the native shots: the fonts are the system's there.
 set -euo pipefail
@@ -144,20 +144,14 @@ play_through() {
   xdotool click 1 $chain &
   local route=$!
   [ "$CW" -eq 640 ] && [ "$CH" -eq 480 ] || client_size 640 480
-  # The clock at the top left, sampled every 10 ms until 2.5 s after the planned touch (it stops there): the
-  # rows of its digits above the top floor's edge, which passes just under them.
-  "$xtool" ink $((CX + 4)) $((CY + 5)) 90 11 10 $((8 + 16 * (kWait + kRoute) + 2500 - ($(date +%s%N) / 1000000 - T0))) \
-    >"$out/$name-clock.txt" &
-  local clock=$!
   until_ms 1500
   shots "$name-standing" "$frames" $kClock
   until_ms 6000
   shot "$name-running"
   wait "$route"
-  wait "$clock"
-  expect_clear_tick "$name"
   # The goal was touched at tick kWait + kRoute; nine slow ticks of 200 ms and the panel's slide follow.
   until_ms $((8 + 16 * (kWait + kRoute) + 3500))
+  expect_clear_tick "$name" "$out/$name-text.txt"
   # The prompt blinks: shots until both of its phases are seen.
   shots "$name-result" 2 $kClock $kResultLines
   xdotool keydown Return sleep 0.15 keyup Return
@@ -228,7 +222,7 @@ expect_like_native() {
 # ---- the native build: the reference shots ----
 echo "== native build"
 cd "$(dirname "$native")"
-SDL_AUDIODRIVER=dummy "$native" &
+QV_TEXT_REPORT=$out/native-text.txt SDL_AUDIODRIVER=dummy "$native" &
 game=$!
 ON_WINE=0
 find_window
@@ -247,8 +241,9 @@ for run in en_US.UTF-8 ko_KR.UTF-8 "en_US.UTF-8 --low-power"; do
   name=wine-${loc%%.*}${opts:+-low-power}
   echo "== Windows build under Wine, $loc${opts:+ $opts}"
   t0=$SECONDS
+  # The text the game draws, reported by the shell to the file (a Windows path for the Wine process).
   # shellcheck disable=SC2086
-  wine_spawn "$loc" "$winexe" $opts
+  QV_TEXT_REPORT="Z:$out/$name-text.txt" wine_spawn "$loc" "$winexe" $opts
   game=$WINE_PID
   ON_WINE=1
   find_window

@@ -99,7 +99,8 @@ pad_events | sort -n -s -k1,1 | fold_events >"$dir/fake_pad.txt"
 # over none of its windows, which would read as the player's hand on the mouse anywhere else.
 xdotool mousemove 0 0
 cd "$dir"
-wine_spawn en_US.UTF-8 "$dir/quorvane.exe"
+# The text the game draws, reported by the shell to the file (a Windows path for the Wine process): the clock.
+QV_TEXT_REPORT="Z:$out/route-text.txt" wine_spawn en_US.UTF-8 "$dir/quorvane.exe"
 game=$WINE_PID
 WID=$(xvfb_wait_window) || { echo "no window appeared"; exit 1; }
 wine_wait_shown "$WID"
@@ -140,14 +141,11 @@ read -r cx cy cw ch < <(wine_client_rect QuorvaneEngine 640 480)
 read -r button _ < <("$XTOOL" button "$cw" "$ch")
 until_ms $((kClickUp - 400))
 shot title
-# The clock at the top left, sampled every 10 ms from play's start until 2.5 s after the planned touch.
 until_ms $(($(tick 0) + 200))
-"$xtool" ink $((cx + 4)) $((cy + 5)) 90 11 10 $((kTouch + 2500 - $(tick 0) - 200)) >"$out/route-clock.txt" &
-clock=$!
 shot play
 expect_play play
-wait "$clock"
-expect_clear_tick route
+until_ms $((kTouch + 2500))
+expect_clear_tick route "$out/route-text.txt"
 until_ms "$kResult"
 shot result
 until_ms $((kAUp + 600))

@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -118,7 +119,8 @@ int FramesShownLate(HWND hwnd) {
 
 }  // namespace
 
-int main() {
+// argv[1]: the frame path the window must get here (sdl2_frame_path.h's names).
+int main(int argc, char** argv) {
     WNDCLASSEXA wc = {};
     wc.cbSize = sizeof(wc);
     wc.lpfnWndProc = Proc;
@@ -132,6 +134,12 @@ int main() {
     }
     ShowWindow(hwnd, SW_SHOW);
     const sdl2::Video& v = sdl2::V();
+    const char* path = sdl2::FramePathName(v.path);
+    std::printf("frames go to the window through: %s\n", path);
+    if (argc < 2 || std::strcmp(path, argv[1]) != 0) {
+        std::fprintf(stderr, "not the frame path %s\n", argc < 2 ? "(none given)" : argv[1]);
+        return 1;
+    }
     long drawn = 0;
     const DWORD start = timeGetTime();
     while (timeGetTime() - start < 1000) {

@@ -1,8 +1,8 @@
 /* xtool.cpp -- what the real-window tests ask of the X server: a window's UTF-8 title, size and state, a polite
  * close, a maximise request and the end of fullscreen as a pager sends them, the window's icon, another client's
- * window to hold the focus, whether a window manager owns the screen, a window's pixels (or a rectangle's) as a
- * PNG file, and the dark glyphs of a piece of the screen as they change over time. The questions about pictures
- * (picture.h) need no X server; one writes a picture, as a BMP file for the game to read. */
+ * window to hold the focus, whether a window manager owns the screen, and a window's pixels (or a rectangle's) as
+ * a PNG file. The questions about pictures (picture.h) need no X server; one writes a picture, as a BMP file for
+ * the game to read; and one tells where the title's start button is (title_layout.h). */
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -297,69 +297,6 @@ static int Shot(Display* d, Window w, const char* file, const char* rect) {
     return 0;
 }
 
-static long NowMs(void) {
-    struct timespec t;
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return t.tv_sec * 1000L + t.tv_nsec / 1000000L;
-}
-
-/* Dark pixels: the three channels' mean below half, so that a smoothed text's glyph keeps its shape over a light
- * background whose shade varies a little. */
-static int Dark(XImage* img, int x, int y) {
-    unsigned long p = XGetPixel(img, x, y);
-    unsigned long r = (p & img->red_mask) >> 16, g = (p & img->green_mask) >> 8, b = p & img->blue_mask;
-    return r + g + b < 3 * 128;
-}
-
-/* ink X Y W H PERIOD_MS DURATION_MS: samples the root's rectangle every PERIOD_MS for DURATION_MS and prints a
- * line whenever its dark glyphs change: the milliseconds since the start, then each glyph (a run of columns
- * with dark pixels) as WIDTH:ROWS, the rectangle's rows top to bottom, '#' dark and '.' not; last, a line with
- * the time the sampling ended alone. Made for a dark text on a light background, such as a game's clock. */
-static int Ink(Display* d, int x, int y, int w, int h, int period, int duration) {
-    if (w <= 0 || h <= 0 || w > 1024 || h > 64 || period <= 0) return 2;
-    static char line[2][1024 * 72];
-    int cur = 0;
-    line[1][0] = '\0';
-    const long start = NowMs();
-    long now = start;
-    for (; now - start <= duration; now = NowMs()) {
-        XImage* img = XGetImage(d, DefaultRootWindow(d), x, y, (unsigned)w, (unsigned)h, AllPlanes, ZPixmap);
-        if (img == NULL) return 1;
-        char* out = line[cur];
-        size_t n = 0;
-        for (int c = 0; c < w;) {
-            int inked = 0;
-            for (int r = 0; r < h && !inked; ++r) inked = Dark(img, c, r);
-            if (!inked) {
-                ++c;
-                continue;
-            }
-            int end = c;
-            for (;; ++end) {
-                int any = 0;
-                for (int r = 0; end < w && r < h && !any; ++r) any = Dark(img, end, r);
-                if (!any) break;
-            }
-            n += (size_t)sprintf(out + n, " %d:", end - c);
-            for (int r = 0; r < h; ++r)
-                for (int k = c; k < end; ++k) out[n++] = Dark(img, k, r) ? '#' : '.';
-            out[n] = '\0';
-            c = end;
-        }
-        out[n] = '\0';
-        XDestroyImage(img);
-        if (strcmp(out, line[1 - cur]) != 0) {
-            printf("%ld%s\n", now - start, out);
-            fflush(stdout);
-            cur = 1 - cur;
-        }
-        struct timespec pause = {period / 1000, (period % 1000) * 1000000L};
-        nanosleep(&pause, NULL);
-    }
-    printf("%ld\n", now - start);
-    return 0;
-}
-
 /* The title's start button where a W x H picture with its top left corner at (X, Y) shows the 640 x 480 screen
  * stretched: its rectangle as WxH+X+Y, then its middle, the place a player clicks. */
 static int PrintButton(int w, int h, int x, int y) {
@@ -375,8 +312,7 @@ static void Usage(const char* self) {
     fprintf(stderr,
             "usage: %s COMMAND ARGUMENTS\n"
             "  on the display: name|size|state|maximise|unfullscreen|close WINDOW-ID;\n"
-            "    shot WINDOW-ID|root FILE [WxH+X+Y]; icon WINDOW-ID [X Y]; other X Y;\n"
-            "    ink X Y W H PERIOD_MS DURATION_MS; wm; wmready\n"
+            "    shot WINDOW-ID|root FILE [WxH+X+Y]; icon WINDOW-ID [X Y]; other X Y; wm; wmready\n"
             "  on pictures: shape PICTURE; pixel PICTURE X Y;\n"
             "    diff PICTURE PICTURE [WxH+X+Y] [except WxH+X+Y...]; count PICTURE WxH+X+Y #RRGGBB;\n"
             "    dark PICTURE WxH+X+Y PERCENT; overlap PICTURE WxH+X+Y PICTURE WxH+X+Y PERCENT;\n"
@@ -407,8 +343,6 @@ int main(int argc, char** argv) {
     if (argc == 2 && strcmp(argv[1], "wm") == 0) return Wm(d);
     if (argc == 2 && strcmp(argv[1], "wmready") == 0) return WmReady(d);
     if (argc == 4 && strcmp(argv[1], "other") == 0) return Other(d, atoi(argv[2]), atoi(argv[3]));
-    if (argc == 8 && strcmp(argv[1], "ink") == 0)
-        return Ink(d, atoi(argv[2]), atoi(argv[3]), atoi(argv[4]), atoi(argv[5]), atoi(argv[6]), atoi(argv[7]));
     if ((argc == 4 || argc == 5) && strcmp(argv[1], "shot") == 0) {
         const Window w = strcmp(argv[2], "root") == 0 ? DefaultRootWindow(d) : (Window)strtoul(argv[2], NULL, 0);
         return Shot(d, w, argv[3], argc == 5 ? argv[4] : NULL);

@@ -61,6 +61,8 @@ struct Run {
     bool fullscreen = false;
     HeadlessFrame icon;  // the window's icon, as the layer handed it over
     uint64_t restedMs = 0;
+    uint64_t wakeUps = 0;
+    uint64_t polls = 0;
     std::string title;
     int requestedW = 0;
     int requestedH = 0;
@@ -165,6 +167,8 @@ void backend::StartPads() {
     for (int pad : r.padsPlugged) Emit(BackendEvent::Pad(true, pad));
 }
 uint64_t headless::RestedMs() { return R().restedMs; }
+uint64_t headless::WakeUps() { return R().wakeUps; }
+uint64_t headless::Polls() { return R().polls; }
 const HeadlessFrame& headless::LastFrame() { return R().last; }
 const HeadlessFrame* headless::Captured(const std::string& name) {
     auto it = R().captured.find(name);
@@ -286,11 +290,13 @@ void backend::Rest() {
     if (step >= r.script.passCost) target = std::min(target, step - r.script.passCost);
     if (target <= r.now) return;
     r.restedMs += target - r.now;
+    ++r.wakeUps;
     r.now = target;
 }
 
 bool backend::PollEvent(BackendEvent* event) {
     Run& r = R();
+    ++r.polls;
     if (r.events.empty()) return false;
     *event = r.events.front();
     r.events.pop_front();

@@ -102,6 +102,10 @@ uint64_t Passes();
 bool Fullscreen();
 // The virtual milliseconds given away through backend::Rest.
 uint64_t RestedMs();
+// What the paced loop costs: the rests that gave time away, each a wake-up at its end, and the calls of
+// backend::PollEvent, an event's or an empty look's.
+uint64_t WakeUps();
+uint64_t Polls();
 // Whether the layer has started pads.
 bool PadsStarted();
 // Frames presented so far.

@@ -16,21 +16,6 @@ using sdl2::V;
 
 namespace {
 
-// A GL renderer on a software rasteriser uploads each frame into a texture and draws it again, which costs 40 % of
-// a core at 60 frames a second; the window's framebuffer (shared memory on X11) costs no more than the drawing.
-bool DrawsInSoftware(SDL_Renderer* renderer) {
-    SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE)) return true;
-    if (std::strncmp(info.name, "opengl", 6) != 0) return false;  // opengl and opengles2 say who draws
-    using GetString = const unsigned char*(SDLCALL*)(unsigned int);
-    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-    if (getString == nullptr) return false;
-    const unsigned char* name = getString(0x1F01);  // GL_RENDERER, of the renderer's context, current now
-    if (name == nullptr) return false;
-    const char* n = reinterpret_cast<const char*>(name);
-    return std::strstr(n, "llvmpipe") || std::strstr(n, "softpipe") || std::strstr(n, "Software");
-}
-
 // Copies a row into the window's surface with stores that go around the cache: the X server reads the surface
 // from memory, and a cached copy would first read every line of it (a third of the traffic of a frame).
 void StreamRow(uint8_t* to, const uint32_t* from, int pixels) {
@@ -131,10 +116,10 @@ void CopyToRenderer() {
 // Shows the pending frame if the display is ready for another one; never waits for it.
 void PresentIfDue() {
     auto& v = V();
-    if (!v.FramePending() || (v.renderer == nullptr && !v.ownFramebuffer)) return;
+    if (!v.FramePending() || v.path == sdl2::FramePath::NoPath) return;
     const uint64_t now = sdl2::NowUs();
     if (!v.pace.Due(now)) return;
-    if (v.ownFramebuffer) {
+    if (v.path == sdl2::FramePath::WindowSurface) {
         CopyToSurface();
     } else {
         CopyToRenderer();
@@ -156,21 +141,22 @@ bool OpenPresenter() {
     auto& v = V();
     // No vsync: the game loop must never block on the display; the frame grid paces the frames instead.
     v.renderer = SDL_CreateRenderer(v.window, -1, SDL_RENDERER_ACCELERATED);
-    v.ownFramebuffer = v.renderer == nullptr || DrawsInSoftware(v.renderer);
-    if (v.ownFramebuffer && v.renderer != nullptr) {
-        SDL_DestroyRenderer(v.renderer);
+    // A GL renderer on a software rasteriser uploads each frame into a texture and draws it again, which costs 40 %
+    // of a core at 60 frames a second; the window's framebuffer (shared memory on X11) costs no more than the copy.
+    const sdl2::RendererKind kind = sdl2::KindOf(v.renderer);
+    bool surface = false;
+    if (kind != sdl2::RendererKind::Gpu) {
+        if (v.renderer != nullptr) SDL_DestroyRenderer(v.renderer);
         v.renderer = nullptr;
-    }
-    if (v.ownFramebuffer) {
         // Straight to the X server's shared memory, not through a texture of SDL's own choosing.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        // A video driver with no framebuffer of its own (Wayland's) shows frames through a renderer after all.
-        if (SDL_GetWindowSurface(v.window) == nullptr) {
-            v.ownFramebuffer = false;
+        surface = SDL_GetWindowSurface(v.window) != nullptr;
+        if (!surface) {
             v.renderer = SDL_CreateRenderer(v.window, -1, SDL_RENDERER_ACCELERATED);
             if (v.renderer == nullptr) v.renderer = SDL_CreateRenderer(v.window, -1, SDL_RENDERER_SOFTWARE);
         }
     }
+    v.path = sdl2::ChooseFramePath(kind, surface, v.renderer != nullptr);
     SDL_DisplayMode mode;
     const int display = SDL_GetWindowDisplayIndex(v.window);
     int hz = 60;
@@ -179,7 +165,7 @@ bool OpenPresenter() {
     }
     v.pace.SetRefresh(hz);
     v.surface = nullptr;
-    return v.ownFramebuffer || v.renderer != nullptr;
+    return v.path != sdl2::FramePath::NoPath;
 }
 
 void ClosePresenter() {
@@ -190,6 +176,7 @@ void ClosePresenter() {
     v.renderer = nullptr;
     v.surface = nullptr;
     v.lentPixels = nullptr;
+    v.path = sdl2::FramePath::NoPath;
     v.DropFrame();
 }
 
@@ -212,7 +199,8 @@ uint32_t* backend::FrameStore(int width, int height) {
     auto& v = V();
     v.lentPixels = nullptr;
     // In fullscreen the frame sits in the middle of the screen's surface, on its own pitch: it is copied there.
-    if (v.window == nullptr || !v.ownFramebuffer || sdl2::Fullscreen() || sdl2::Minimised()) return nullptr;
+    if (v.window == nullptr || v.path != sdl2::FramePath::WindowSurface || sdl2::Fullscreen() || sdl2::Minimised())
+        return nullptr;
     SDL_Surface* s = SDL_GetWindowSurface(v.window);
     if (s == nullptr || s->w != width || s->h != height || s->pitch != width * 4 || !IsFramePixelFormat(s)) {
         return nullptr;

@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include "frame_pace.h"
+#include "sdl2_frame_path.h"
 
 #include <cstdint>
 #include <vector>
@@ -12,9 +13,9 @@ namespace sdl2 {
 
 struct Video {
     SDL_Window* window = nullptr;
-    // Frames go through the renderer, or (ownFramebuffer) straight into the window's surface.
+    // The way frames go to the window (sdl2_frame_path.h), and the renderer when they go through one.
+    FramePath path = FramePath::NoPath;
     SDL_Renderer* renderer = nullptr;
-    bool ownFramebuffer = false;
     SDL_Texture* texture = nullptr;
     int texW = 0;
     int texH = 0;

@@ -5,6 +5,7 @@
 #include "colour.h"
 #include "dc.h"
 #include "codepage/codepage.h"
+#include "text_report.h"
 
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
@@ -219,6 +220,7 @@ BOOL WINAPI TextOutA(HDC hdc, int x, int y, LPCSTR text, int c) {
     Dc* dc = LiveDc(hdc);
     if (dc == nullptr || c < 0 || (c > 0 && text == nullptr)) return FALSE;
     if (c == 0) return TRUE;
+    core::ReportText(timeGetTime(), x, y, text, c);  // for tests that read what is drawn (text_report.h)
     Typeface* f = Ready();
     if (f == nullptr) return FALSE;
     const std::u32string chars = Cp949ToUtf32(text, static_cast<size_t>(c));
