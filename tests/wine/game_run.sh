@@ -124,7 +124,7 @@ route_chain() {
 }
 
 # play_through NAME FRAMES: plays from the title and writes NAME-*.png; the client has its first size (CW x CH).
-# The reference run (FRAMES 4) keeps every frame of the animations it sees, the others one shot per state.
+# The reference run (FRAMES 4) keeps every frame of the animations it sees, the others two frames of each state.
 play_through() {
   local name=$1 frames=$2
   # The title at the client size Wine gives the window, the back buffer stretched to it.
@@ -169,7 +169,7 @@ play_through() {
   sleep 0.3
   pointer 600 60
   sleep 0.3
-  shot "$name-escaped"
+  shots "$name-escaped" "$frames" $kCredit
 }
 
 # ---- comparing shots ----
@@ -209,13 +209,18 @@ with_prompt() {
 expect_like_native() {
   local what=$1 mine=$2
   shift 2
-  local best="" n ref
-  for ref in "$shots"/native-"$what"-[0-9].png "$shots/native-$what.png"; do
-    [ -f "$ref" ] || continue
-    n=$(differ_outside "$ref" "$mine" "$@")
-    if [ -z "$best" ] || [ "$n" -lt "$best" ]; then best=$n; fi
+  local best="" n ref m
+  # MINE is a shot, or the stem of the shots of one state (STEM-1.png, ...): the animations keep moving, and
+  # the runs need only share one frame of them.
+  for m in "$mine" "$mine"-[0-9].png; do
+    [ -f "$m" ] || continue
+    for ref in "$shots"/native-"$what"-[0-9].png "$shots/native-$what.png"; do
+      [ -f "$ref" ] || continue
+      n=$(differ_outside "$ref" "$m" "$@")
+      if [ -z "$best" ] || [ "$n" -lt "$best" ]; then best=$n; fi
+    done
   done
-  echo "  $what: $best pixels differ from the native build outside the text regions"
+  echo "  $what: ${best:-no shot:} pixels differ from the native build outside the text regions"
   [ "$best" = 0 ] || flag "$(basename "$mine") differs from the native build's $what"
 }
 
@@ -254,7 +259,7 @@ for run in en_US.UTF-8 ko_KR.UTF-8 "en_US.UTF-8 --low-power"; do
   echo "  client of the 660 x 523 window: ${CW} x ${CH}"
   [ "${CW}x${CH}" = "${kClientW}x${kClientH}" ] ||
     flag "$loc: client ${CW} x ${CH}, not the ${kClientW} x ${kClientH} that Wine's frame leaves"
-  play_through "$name" 1
+  play_through "$name" 2
   wine_close "$WID" "$game"
   echo "  exit status after the close request: $STATUS ($((SECONDS - t0)) s)"
   [ "$STATUS" = 0 ] || flag "$loc: exit status $STATUS"
@@ -262,11 +267,11 @@ for run in en_US.UTF-8 ko_KR.UTF-8 "en_US.UTF-8 --low-power"; do
   scrolled=$(xvfb_changed "$shots/$name-standing-1.png" "$shots/$name-running.png" 440x240+200+40)
   echo "  holding Right changed $scrolled pixels of the scenery"
   [ "$scrolled" -gt 5000 ] || flag "$loc: holding Right did not scroll the stage"
-  expect_like_native "title-${kClientW}x${kClientH}" "$shots/$name-title-${kClientW}x${kClientH}-1.png" $kCreditStretched
-  expect_like_native standing "$shots/$name-standing-1.png" $kClock
+  expect_like_native "title-${kClientW}x${kClientH}" "$shots/$name-title-${kClientW}x${kClientH}" $kCreditStretched
+  expect_like_native standing "$shots/$name-standing" $kClock
   expect_like_native result "$shots/$name-result-1.png" $kClock $kResultLines $kPrompt
-  expect_like_native title "$shots/$name-title-1.png" $kCredit
-  expect_like_native title "$shots/$name-escaped.png" $kCredit
+  expect_like_native title "$shots/$name-title" $kCredit
+  expect_like_native title "$shots/$name-escaped" $kCredit
   # Something is written in each text region (the blinking prompt in one of the two result shots).
   prompt=$(dark_inside "$(with_prompt "$name")" 250x40+390+390)
   for check in "standing-1 230x30+0+0 clock" "result-1 250x72+390+190 clear-time-and-punch-power" \
