@@ -14,6 +14,11 @@ namespace backend {
 bool OpenWindow(const char* titleUtf8, int clientWidth, int clientHeight);
 void CloseWindow();
 
+// From now on, before a window opens: no display is touched, the window is a 640 x 480 client that shows
+// nothing, no sound plays, no input comes and the clock runs as fast as the loop goes (a replay's --no-window).
+// False when this backend cannot.
+bool GoWindowless();
+
 // Borderless fullscreen on the window's display (on) or the window as it was (off); false when it cannot.
 // In fullscreen the client size and origin are the whole screen's, and a frame smaller than the screen is
 // shown 1:1 in its centre on black.

@@ -55,6 +55,20 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
             c.options.lowPower = true;
         } else if (a == "--no-gamepad") {
             c.options.noGamepad = true;
+        } else if (a == "--no-window") {
+            c.options.noWindow = true;
+        } else if (a == "--record" || a == "--replay" || a.rfind("--record=", 0) == 0 ||
+                   a.rfind("--replay=", 0) == 0) {
+            const std::string name = a.substr(0, 8);
+            std::string path;
+            if (a.size() == 8) {
+                if (i + 1 == args.size()) return Fail(name + " needs a file");
+                path = args[++i];
+            } else {
+                path = a.substr(9);
+            }
+            if (path.empty()) return Fail(name + " needs a file");
+            (name == "--record" ? c.options.recordPath : c.options.replayPath) = path;
         } else if (a == "--window" || a.rfind("--window=", 0) == 0) {
             std::string size;
             if (a == "--window") {
@@ -79,12 +93,17 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
             return Fail("unexpected argument " + QuotedArg(a));
         }
     }
+    if (!c.options.recordPath.empty() && !c.options.replayPath.empty()) {
+        return Fail("--record and --replay go one at a time");
+    }
+    if (c.options.noWindow && c.options.replayPath.empty()) return Fail("--no-window goes with --replay FILE");
     return c;
 }
 
 std::string UsageLine(const std::string& program) {
     return "usage: " + program +
-           " [--fullscreen] [--window WIDTHxHEIGHT] [--low-power] [--no-gamepad] [--help] [--version]";
+           " [--fullscreen] [--window WIDTHxHEIGHT] [--low-power] [--no-gamepad] [--record FILE]"
+           " [--replay FILE [--no-window]] [--help] [--version]";
 }
 
 std::string HelpText(const std::string& program) {
@@ -95,11 +114,18 @@ std::string HelpText(const std::string& program) {
            "  --window WxH         open the window with a client area of W x H pixels (default 640x480)\n"
            "  --low-power          draw only the frames the display shows, and rest in between\n"
            "  --no-gamepad         ignore game controllers\n"
+           "  --record FILE        write the run's input to FILE, and print one line for each run\n"
+           "  --replay FILE        play a recording in the window (live input is ignored; closing stops it)\n"
+           "  --no-window          with --replay: play it at full speed without a window, print the runs'\n"
+           "                       lines and exit\n"
            "  --help               show this help and exit\n"
            "  --version            show the version and exit\n"
            "\n"
            "A game controller plays too: the d-pad or the left stick moves (stick down is Down), A jumps and\n"
            "clicks when let go, Start or B is Enter, Back is Escape, and either stick moves the pointer.\n"
+           "\n"
+           "A run's line is its end and its clock: cleared 00:10.450, too early, too late, fell or left (Escape or\n"
+           "closing the window). A damaged or unplayable recording is refused with status 2.\n"
            "\n"
            "The title screen's mouse picture is read from test.bmp in the working directory.\n";
 }

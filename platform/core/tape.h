@@ -1,0 +1,61 @@
+// tape.h -- --record and --replay as each platform's adapter drives them: the file, and where a tick's input
+// begins and ends among the game's calls. The game samples the six buttons (GetAsyncKeyState) and then the
+// pointer (GetCursorPos) before every tick, and calls neither anywhere else: the first key query after a pointer
+// query starts a tick, the pointer query ends its sample.
+#pragma once
+
+#include "recording.h"
+
+#include <cstdio>
+#include <string>
+
+namespace core {
+
+// The virtual keys of the game's six buttons, in the order of TickInput's bits.
+constexpr int kTapeKeys[6] = {0x26, 0x28, 0x25, 0x27, 0x0D, 0x1B};  // up, down, left, right, Enter, Escape
+
+class Tape {
+public:
+    enum class Mode { Off, Record, Replay };
+    Tape() = default;
+    ~Tape();
+
+    // Creates the file and writes its header. False, with the reason, when it cannot.
+    bool StartRecording(const std::string& path, const std::string& gameVersion, std::string* why);
+    // Reads the whole recording. False, with the reason, for a file that cannot be read or played; *note is set
+    // when it was made by another version of the game, which may play it differently.
+    bool StartReplay(const std::string& path, const std::string& gameVersion, std::string* why, std::string* note);
+    Mode mode() const { return mode_; }
+
+    // Recording: the game's sample of this tick is complete (its pointer query); it goes to the file, a block at a
+    // time.
+    void Recorded(const TickInput& tick);
+    // Recording: the window is closed. The last block and the closing mark are written and the file is closed.
+    void Close();
+
+    // Replay: a key query. True when it starts a tick, whose input is then Current(); false within a tick.
+    bool KeyQuery();
+    // Replay: the pointer query that ends the tick's sample.
+    void PointerQuery() { sampled_ = true; }
+    // Replay: the ticks are used up (after KeyQuery has moved past the last one).
+    bool Over() const { return over_; }
+    RecordingEnd End() const { return recording_.end; }
+    const TickInput& Current() const { return current_; }
+
+private:
+    void Write(const std::string& bytes);
+
+    Tape(const Tape&) = delete;
+    Tape& operator=(const Tape&) = delete;
+
+    Mode mode_ = Mode::Off;
+    std::FILE* file_ = nullptr;
+    RecordingWriter writer_;
+    Recording recording_;
+    size_t next_ = 0;
+    bool sampled_ = true;
+    bool over_ = false;
+    TickInput current_;
+};
+
+}  // namespace core
