@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game_run.h"
+#include "recording.h"
 #include "stage1_route.h"
 #include "test.h"
 #include "user32/layer_start.h"
@@ -200,6 +201,46 @@ TEST_F(RecordReplay, ADamagedOrForeignRecordingIsRefusedWithStatus2AndAReason) {
     EXPECT_EQ(missing.status, 2);
     EXPECT_NE(missing.err.find("cannot read the recording"), std::string::npos) << missing.err;
     std::remove(bad.c_str());
+}
+
+// The recording kept in the tests (tests/data/recordings/clear.qvrec), which the Windows build replays under
+// Wine and the installed program without a window: the stage-1 route from the title, Enter on the panel, and
+// the window closed on the title.
+HeadlessScript KeptClear() {
+    HeadlessScript s;
+    s.Click(kClickAt, 300, 350);
+    stage1::RunRoute(s, stage1::kClearWait);
+    const uint32_t enterAt = TickTime(stage1::kClearWait + stage1::kRouteTicks) + 8 * 200 + 1500;
+    s.Key(enterAt, VK_RETURN, 150);
+    s.Close(enterAt + 1000);
+    return s;
+}
+
+core::Recording Parsed(const std::string& bytes) {
+    core::Recording r;
+    std::string why;
+    EXPECT_TRUE(core::ParseRecording(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), &r, &why)) << why;
+    return r;
+}
+
+TEST(KeptRecording, IsTheHeadlessRouteAsTheGameRecordsItNowAndReplaysAsTheClear) {
+    const std::string made = TempPath("clear.qvrec");
+    const Outcome rec = RunWith(KeptClear(), {"--record", made});
+    ASSERT_EQ(rec.status, 0) << rec.err;
+    EXPECT_EQ(rec.out, "cleared 00:10.500\n");
+
+    const std::string kept = QV_TESTDATA_DIR "/recordings/clear.qvrec";
+    const core::Recording now = Parsed(ReadAll(made)), before = Parsed(ReadAll(kept));
+    EXPECT_EQ(now.end, core::RecordingEnd::Closed);
+    EXPECT_EQ(before.end, core::RecordingEnd::Closed);
+    EXPECT_TRUE(now.ticks == before.ticks) << "the game records the route differently now; if that is meant, keep "
+                                           << "the new recording: cp " << made << " " << kept;
+    HeadlessScript plain;
+    plain.passCost = 4;
+    const Outcome replay = RunWith(plain, {"--replay", kept, "--no-window"});
+    EXPECT_EQ(replay.status, 0) << replay.err;
+    EXPECT_EQ(replay.out, "cleared 00:10.500\n");
+    if (!HasFailure()) std::remove(made.c_str());
 }
 
 }  // namespace
