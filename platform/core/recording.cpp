@@ -148,8 +148,9 @@ std::string RecordingWriter::TakeBlock() {
     return block;
 }
 
-bool ParseRecording(const uint8_t* data, size_t size, Recording* out, std::string* why) {
-    *out = Recording();
+namespace {
+
+bool ParseInto(const uint8_t* data, size_t size, Recording* out, std::string* why) {
     if (size < sizeof(kMagic) || std::string(reinterpret_cast<const char*>(data), sizeof(kMagic)) !=
                                      std::string(kMagic, sizeof(kMagic))) {
         return Refuse(why, "not a recording of this game (it does not start with QVRC)");
@@ -193,6 +194,16 @@ bool ParseRecording(const uint8_t* data, size_t size, Recording* out, std::strin
     }
     out->end = closed ? RecordingEnd::Closed : RecordingEnd::Cut;
     return true;
+}
+
+}  // namespace
+
+bool ParseRecording(const uint8_t* data, size_t size, Recording* out, std::string* why) {
+    *out = Recording();
+    why->clear();
+    if (ParseInto(data, size, out, why)) return true;
+    *out = Recording();  // nothing of a refused file is kept
+    return false;
 }
 
 }  // namespace core

@@ -1,7 +1,6 @@
 // run_report.cpp -- the run lines and the log that decides when each is final.
 #include "run_report.h"
 
-#include <cstdio>
 
 namespace core {
 
@@ -56,18 +55,20 @@ std::string RunLog::TakeLine() {
 
 namespace {
 
-bool g_report = false;
+LineSink g_sink = nullptr;
 
 void Print() {
     const std::string line = Runs().TakeLine();
-    if (!g_report || line.empty()) return;
-    std::fputs((line + "\n").c_str(), stdout);
-    std::fflush(stdout);
+    if (!line.empty()) ReportLine(line);
 }
 
 }  // namespace
 
-void ReportRuns(bool on) { g_report = on; }
+void ReportRuns(LineSink sink) { g_sink = sink; }
+
+void ReportLine(const std::string& line) {
+    if (g_sink != nullptr) g_sink(line);
+}
 
 RunLog& Runs() {
     static RunLog log;

@@ -35,8 +35,11 @@ private:
     std::string line_;
 };
 
-// On (a recording is made or played): each run's line goes to the standard output, flushed, as it is known.
-void ReportRuns(bool on);
+// Where the lines go while a recording is made or played (each platform's standard output), or nullptr: none.
+using LineSink = void (*)(const std::string& line);
+void ReportRuns(LineSink sink);
+// A line to the sink, when there is one: the runs' own, and a replay's last word.
+void ReportLine(const std::string& line);
 RunLog& Runs();
 
 }  // namespace core

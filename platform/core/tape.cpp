@@ -1,6 +1,8 @@
 // tape.cpp -- the recording's file and the replay's walk through its ticks.
 #include "tape.h"
 
+#include "run_report.h"
+
 #include <cerrno>
 #include <cstring>
 #include <vector>
@@ -86,6 +88,13 @@ void Tape::Close() {
     Write(writer_.TakeBlock());
     std::fclose(file_);
     file_ = nullptr;
+}
+
+void Tape::SayEnd() const {
+    if (recording_.end == RecordingEnd::Cut && Runs().InRun()) {
+        ReportLine(kRecordingEndsInRun);
+        ReportRuns(nullptr);
+    }
 }
 
 bool Tape::KeyQuery() {

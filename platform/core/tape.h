@@ -41,6 +41,10 @@ public:
     bool Over() const { return over_; }
     RecordingEnd End() const { return recording_.end; }
     const TickInput& Current() const { return current_; }
+    // Replay: what the end of the ticks says before the adapter closes the window, as it was closed when the
+    // recording was made. A run that a cut recording does not finish gets the line that says so, and none of
+    // its own.
+    void SayEnd() const;
 
 private:
     void Write(const std::string& bytes);

@@ -4,6 +4,7 @@
 #include "fullscreen.h"
 #include "shell_pace.h"
 #include "shell_start.h"
+#include "shell_tape.h"
 #include "xinput_pads.h"
 
 namespace {
@@ -23,6 +24,7 @@ pad::Area ShellGameArea() {
 }
 
 BOOL ShellPeekMessage(LPMSG msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT removeMsg) {
+    ShellTapePass();
     const DWORD now = timeGetTime();
     if (!g_read || now != g_readAt) {
         g_read = true;
@@ -37,6 +39,8 @@ BOOL ShellPeekMessage(LPMSG msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT
 }
 
 SHORT ShellGetAsyncKeyState(int vk) {
+    SHORT taped = 0;
+    if (ShellTapeKey(vk, &taped)) return taped;
     const SHORT state = GetAsyncKeyState(vk);
     const bool keyboard = FullscreenGameSeesDown(vk, (state & 0x8000) != 0);
     if ((state & 0x8000) != 0 && !keyboard) return 0;
@@ -46,10 +50,12 @@ SHORT ShellGetAsyncKeyState(int vk) {
 
 BOOL ShellGetCursorPos(LPPOINT point) {
     if (point == nullptr || !GetCursorPos(point)) return FALSE;
-    if (XInputPadsWindow() == nullptr) return TRUE;
-    int x = 0, y = 0;
-    g_input.Pointer(ShellGameArea(), point->x, point->y, &x, &y);
-    point->x = x;
-    point->y = y;
+    if (XInputPadsWindow() != nullptr) {
+        int x = 0, y = 0;
+        g_input.Pointer(ShellGameArea(), point->x, point->y, &x, &y);
+        point->x = x;
+        point->y = y;
+    }
+    ShellTapePointer(point);
     return TRUE;
 }

@@ -5,6 +5,6 @@
 
 void user32::ResetForTests() {
     user32::St() = user32::State();
-    core::ReportRuns(false);
+    core::ReportRuns(nullptr);
     core::Runs() = core::RunLog();
 }

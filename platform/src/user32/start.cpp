@@ -19,6 +19,11 @@ static_assert(core::kMaxWindowPixels == gdi::kMaxSurfacePixels, "a --window clie
 
 namespace {
 
+void ToStandardOutput(const std::string& line) {
+    std::fputs((line + "\n").c_str(), stdout);
+    std::fflush(stdout);  // a reader of a pipe sees each run as it ends
+}
+
 // --record creates its file now, and --replay reads its recording whole: a file that cannot be written (status 1)
 // or played (status 2) is reported before any window opens.
 bool StartTape(const std::string& program, const core::Options& o, const std::string& version, int* exitCode) {
@@ -33,7 +38,7 @@ bool StartTape(const std::string& program, const core::Options& o, const std::st
     } else if (ok) {
         if (!note.empty()) std::fprintf(stderr, "%s: %s\n", program.c_str(), note.c_str());
         user32::St().tape = std::move(tape);
-        core::ReportRuns(true);
+        core::ReportRuns(ToStandardOutput);
         return true;
     }
     std::fprintf(stderr, "%s: %s\n", program.c_str(), why.c_str());

@@ -5,8 +5,6 @@
 #include "run_report.h"
 #include "user32_state.h"
 
-#include <cstdio>
-
 namespace user32 {
 
 namespace {
@@ -16,14 +14,9 @@ core::Tape* TapeIn(core::Tape::Mode mode) {
     return (t != nullptr && t->mode() == mode) ? t : nullptr;
 }
 
-// The recording is used up: a run it does not finish gets the line that says so (and none of its own), and the
-// window closes as it did when the recording was made.
+// The recording is used up: the window closes as it did when the recording was made.
 void EndReplay(const core::Tape& tape) {
-    if (tape.End() == core::RecordingEnd::Cut && core::Runs().InRun()) {
-        std::printf("%s\n", core::kRecordingEndsInRun);
-        std::fflush(stdout);
-        core::ReportRuns(false);
-    }
+    tape.SayEnd();
     if (HWND hwnd = LiveWindow()) SendInternal(hwnd, WM_CLOSE, 0, 0);
 }
 
@@ -114,7 +107,7 @@ bool ReplayDrops(const BackendEvent& ev) {
         case BackendEventType::Resized: return false;
         case BackendEventType::CloseRequest:
             // The viewer stops the replay: the run it was showing is nobody's to report.
-            core::ReportRuns(false);
+            core::ReportRuns(nullptr);
             return false;
         default: return true;
     }
