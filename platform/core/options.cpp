@@ -57,8 +57,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
             c.options.noGamepad = true;
         } else if (a == "--no-window") {
             c.options.noWindow = true;
-        } else if (a == "--record" || a == "--replay" || a.rfind("--record=", 0) == 0 ||
-                   a.rfind("--replay=", 0) == 0) {
+        } else if (a == "--record" || a == "--replay" || a.rfind("--record=", 0) == 0 || a.rfind("--replay=", 0) == 0) {
             const std::string name = a.substr(0, 8);
             std::string path;
             if (a.size() == 8) {

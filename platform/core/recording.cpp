@@ -119,8 +119,7 @@ std::string RecordingWriter::Header(const std::string& gameVersion) {
 void RecordingWriter::Add(const TickInput& t) {
     const bool moved = t.mouseX != lastX_ || t.mouseY != lastY_;
     const uint8_t extra = (t.leftClick ? kLeftClick : 0) | (t.rightClick ? kRightClick : 0) | (moved ? kMoved : 0);
-    payload_.push_back(
-        static_cast<char>((t.buttons & 0x3F) | (t.focused ? kFocus : 0) | (extra != 0 ? kExtra : 0)));
+    payload_.push_back(static_cast<char>((t.buttons & 0x3F) | (t.focused ? kFocus : 0) | (extra != 0 ? kExtra : 0)));
     if (extra != 0) payload_.push_back(static_cast<char>(extra));
     if (moved) {
         PutDelta(&payload_, int64_t(t.mouseX) - lastX_);
@@ -151,8 +150,8 @@ std::string RecordingWriter::TakeBlock() {
 namespace {
 
 bool ParseInto(const uint8_t* data, size_t size, Recording* out, std::string* why) {
-    if (size < sizeof(kMagic) || std::string(reinterpret_cast<const char*>(data), sizeof(kMagic)) !=
-                                     std::string(kMagic, sizeof(kMagic))) {
+    if (size < sizeof(kMagic) ||
+        std::string(reinterpret_cast<const char*>(data), sizeof(kMagic)) != std::string(kMagic, sizeof(kMagic))) {
         return Refuse(why, "not a recording of this game (it does not start with QVRC)");
     }
     if (size > kMaxRecordingBytes) return Refuse(why, "larger than any recording (over 64 MiB)");

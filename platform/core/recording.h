@@ -31,8 +31,8 @@ struct TickInput {
     int32_t mouseY = 0;
 
     bool operator==(const TickInput& o) const {
-        return buttons == o.buttons && focused == o.focused && leftClick == o.leftClick &&
-               rightClick == o.rightClick && mouseX == o.mouseX && mouseY == o.mouseY;
+        return buttons == o.buttons && focused == o.focused && leftClick == o.leftClick && rightClick == o.rightClick &&
+               mouseX == o.mouseX && mouseY == o.mouseY;
     }
 };
 

@@ -1,7 +1,6 @@
 // run_report.cpp -- the run lines and the log that decides when each is final.
 #include "run_report.h"
 
-
 namespace core {
 
 const char kRecordingEndsInRun[] = "the recording ends during a run";

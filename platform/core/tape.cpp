@@ -24,8 +24,7 @@ bool Tape::StartRecording(const std::string& path, const std::string& gameVersio
     return true;
 }
 
-bool Tape::StartReplay(const std::string& path, const std::string& gameVersion, std::string* why,
-                       std::string* note) {
+bool Tape::StartReplay(const std::string& path, const std::string& gameVersion, std::string* why, std::string* note) {
     std::FILE* f = std::fopen(path.c_str(), "rb");
     if (f == nullptr) {
         *why = "cannot read the recording " + path + ": " + std::strerror(errno);

@@ -179,10 +179,9 @@ TEST(RunLines, EachRunGetsOneLineOnceItsEndIsFinal) {
         {"a fall during the clear is a fall at the clock",
          {{'s', RunEnd::Left, 0}, {'e', RunEnd::Cleared, 630}, {'e', RunEnd::Fell, 630}, {'o', RunEnd::Left, 630}},
          {"", "", "fell 00:10.500", ""}},
-        {"a run never ended was left",
-         {{'s', RunEnd::Left, 0}, {'o', RunEnd::Left, 186}},
-         {"", "left 00:03.100"}},
-        {"nothing of a fail after a fail", {{'s', RunEnd::Left, 0}, {'e', RunEnd::Fell, 300}, {'e', RunEnd::Fell, 310}},
+        {"a run never ended was left", {{'s', RunEnd::Left, 0}, {'o', RunEnd::Left, 186}}, {"", "left 00:03.100"}},
+        {"nothing of a fail after a fail",
+         {{'s', RunEnd::Left, 0}, {'e', RunEnd::Fell, 300}, {'e', RunEnd::Fell, 310}},
          {"", "fell 00:05.000", ""}},
         {"nothing without a run", {{'e', RunEnd::Fell, 300}, {'o', RunEnd::Left, 300}}, {"", ""}},
     };

@@ -51,9 +51,9 @@ TEST(LayerStart, AnswersHelpAndVersionOnStdoutAndRefusesABadLineWithStatus2) {
     EXPECT_FALSE(help.run);
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.out.rfind(usage, 0), 0u) << help.out;
-    for (const char* option : {"--fullscreen", "--window WxH", "--low-power", "--no-gamepad", "--record FILE",
-                               "--replay FILE", "--no-window", "cleared 00:10.450", "--version", "Alt+Enter",
-                               "Back is Escape", "test.bmp"})
+    for (const char* option :
+         {"--fullscreen", "--window WxH", "--low-power", "--no-gamepad", "--record FILE", "--replay FILE",
+          "--no-window", "cleared 00:10.450", "--version", "Alt+Enter", "Back is Escape", "test.bmp"})
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
     EXPECT_EQ(help.err, "");
 

@@ -56,9 +56,7 @@ std::string ReadAll(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
 }
 
-void WriteAll(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
+void WriteAll(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
 // Four runs in one session: a clear at 00:10.500 (the route after 231 ticks of standing), Enter back to the
 // title; a touch of the goal too early (the route at once); Escape at 00:01.280; and a close during a fourth.

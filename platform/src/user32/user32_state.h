@@ -48,7 +48,7 @@ struct State {
     // buttons are fed in as its keys VK_LBUTTON and VK_RBUTTON).
     core::InputState input;
     core::Options options;
-    core::FullscreenKeys toggleKeys;  // Alt+Enter and F11, kept from the program
+    core::FullscreenKeys toggleKeys;   // Alt+Enter and F11, kept from the program
     std::unique_ptr<core::Tape> tape;  // --record or --replay
     Taped taped;
 };
