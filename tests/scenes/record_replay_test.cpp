@@ -59,7 +59,8 @@ std::string ReadAll(const std::string& path) {
 void WriteAll(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
 // Four runs in one session: a clear at 00:10.500 (the route after 231 ticks of standing), Enter back to the
-// title; a touch of the goal too early (the route at once); Escape at 00:01.280; and a close during a fourth.
+// title; a touch of the goal too early (the route at once); Escape; and a close during a fourth, with an Escape
+// pressed while the window had no focus.
 // The second, third and fourth runs start from the title's button again.
 HeadlessScript Session() {
     HeadlessScript s;
@@ -80,8 +81,10 @@ HeadlessScript Session() {
     s.Key(third + 500 + 16 * 80, VK_ESCAPE, 150);
     const uint32_t fourth = third + 500 + 16 * 80 + 800;
     s.Click(fourth, 400, 350);
+    // Escape without the focus is not the game's: only the replayed focus keeps the run going.
     s.FocusLost(fourth + 300);
-    s.FocusGained(fourth + 600);
+    s.Key(fourth + 400, VK_ESCAPE, 150);
+    s.FocusGained(fourth + 700);
     s.Close(fourth + 1500);
     return s;
 }
