@@ -1,6 +1,7 @@
 // tape.cpp -- the recording's file and the replay's walk through its ticks.
 #include "tape.h"
 
+#include "picture_point.h"
 #include "run_report.h"
 
 #include <cerrno>
@@ -75,9 +76,29 @@ void Tape::Write(const std::string& bytes) {
     std::fflush(file_);
 }
 
-void Tape::Recorded(const TickInput& tick) {
+void Tape::ToldFocus(bool focused) {
+    focusTold_ = true;
+    focused_ = focused;
+}
+
+void Tape::ToldClick(bool left) { (left ? leftDown_ : rightDown_) = true; }
+
+void Tape::Sampled(uint8_t buttons, long clientX, long clientY, long width, long height) {
     if (mode_ != Mode::Record) return;
-    writer_.Add(tick);
+    // A client of no size (minimised) leaves the game's pointer where it was.
+    if (width > 0 && height > 0) {
+        mouseX_ = PictureCoord(clientX, kPictureWidth, width);
+        mouseY_ = PictureCoord(clientY, kPictureHeight, height);
+    }
+    TickInput t;
+    t.buttons = buttons;
+    t.focused = focused_;
+    t.leftClick = leftDown_;
+    t.rightClick = rightDown_;
+    t.mouseX = mouseX_;
+    t.mouseY = mouseY_;
+    leftDown_ = rightDown_ = false;
+    writer_.Add(t);
     if (writer_.Full()) Write(writer_.TakeBlock());
 }
 
@@ -94,6 +115,25 @@ void Tape::SayEnd() const {
         ReportLine(kRecordingEndsInRun);
         ReportRuns(nullptr);
     }
+}
+
+bool Tape::FocusToTell(bool* focused) const {
+    *focused = current_.focused;
+    return !focusTold_ || focused_ != current_.focused;
+}
+
+void Tape::PointerQuery(long width, long height, long* clientX, long* clientY) {
+    sampled_ = true;
+    *clientX = ClientCoordFor(current_.mouseX, kPictureWidth, width);
+    *clientY = ClientCoordFor(current_.mouseY, kPictureHeight, height);
+}
+
+bool Tape::KeyDown(int vk) const {
+    if (over_) return false;
+    for (int i = 0; i < 6; ++i) {
+        if (kTapeKeys[i] == vk) return ((current_.buttons >> i) & 1) != 0;
+    }
+    return false;
 }
 
 bool Tape::KeyQuery() {

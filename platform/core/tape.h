@@ -27,16 +27,26 @@ public:
     bool StartReplay(const std::string& path, const std::string& gameVersion, std::string* why, std::string* note);
     Mode mode() const { return mode_; }
 
-    // Recording: the game's sample of this tick is complete (its pointer query); it goes to the file, a block at a
+    // What the game's window procedure was told: its focus (WM_ACTIVATE) or a left or right button-down. A
+    // recording keeps them for the tick's sample; a replay knows from them whether the game has the tick's focus.
+    void ToldFocus(bool focused);
+    void ToldClick(bool left);
+    // Recording: the game's pointer query completes its sample of this tick: the buttons it was answered (bit i
+    // for kTapeKeys[i]) and the pointer in its client of width x height. The tick goes to the file, a block at a
     // time.
-    void Recorded(const TickInput& tick);
+    void Sampled(uint8_t buttons, long clientX, long clientY, long width, long height);
     // Recording: the window is closed. The last block and the closing mark are written and the file is closed.
     void Close();
 
     // Replay: a key query. True when it starts a tick, whose input is then Current(); false within a tick.
     bool KeyQuery();
-    // Replay: the pointer query that ends the tick's sample.
-    void PointerQuery() { sampled_ = true; }
+    // Replay: whether the game must be told the tick's focus first, and which.
+    bool FocusToTell(bool* focused) const;
+    // Replay: the pointer query that ends the tick's sample. A client position (in a client of width x height)
+    // that the game turns into the recorded pointer.
+    void PointerQuery(long width, long height, long* clientX, long* clientY);
+    // Replay: the recorded state of a key the game asks for.
+    bool KeyDown(int vk) const;
     // Replay: the ticks are used up (after KeyQuery has moved past the last one).
     bool Over() const { return over_; }
     RecordingEnd End() const { return recording_.end; }
@@ -60,6 +70,13 @@ private:
     bool sampled_ = true;
     bool over_ = false;
     TickInput current_;
+    // What the game was told since its last pointer query, and the pointer as it last computed it.
+    bool focusTold_ = false;
+    bool focused_ = false;
+    bool leftDown_ = false;
+    bool rightDown_ = false;
+    int32_t mouseX_ = 0;
+    int32_t mouseY_ = 0;
 };
 
 }  // namespace core

@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "fullscreen.h"
-#include "picture_point.h"
 #include "shell_input.h"
 #include "tape.h"
 
@@ -14,13 +13,6 @@ std::unique_ptr<core::Tape> g_tape;
 bool g_windowless = false;
 HWND g_window = nullptr;
 bool g_sending = false;  // the tape's own messages to the game, which a replay lets through
-// What the game was told since its last pointer query, as a tick's focus and clicks.
-bool g_focusTold = false;
-bool g_focused = false;
-bool g_leftDown = false;
-bool g_rightDown = false;
-LONG g_mouseX = 0;
-LONG g_mouseY = 0;
 // The windowless clock: four 16 ms ticks a pass, the most the game's loop runs in one.
 DWORD g_clock = 0;
 constexpr DWORD kPassMs = 64;
@@ -34,9 +26,11 @@ void Send(UINT message, WPARAM wParam) {
     g_sending = false;
 }
 
+// The tick's focus and clicks, as the window's messages.
 void StartTick(const core::Tape& tape) {
     const core::TickInput& in = tape.Current();
-    if (!g_focusTold || g_focused != in.focused) Send(WM_ACTIVATE, in.focused ? WA_ACTIVE : WA_INACTIVE);
+    bool focused = false;
+    if (tape.FocusToTell(&focused)) Send(WM_ACTIVATE, focused ? WA_ACTIVE : WA_INACTIVE);
     if (in.leftClick) {
         Send(WM_LBUTTONDOWN, MK_LBUTTON);
         Send(WM_LBUTTONUP, 0);
@@ -74,13 +68,12 @@ bool ShellTapeTakes(UINT message, WPARAM wParam) {
     switch (message) {
         case WM_ACTIVATE:
             if (replay && !g_sending) return true;
-            g_focusTold = true;
-            g_focused = LOWORD(wParam) != WA_INACTIVE;
+            g_tape->ToldFocus(LOWORD(wParam) != WA_INACTIVE);
             return false;
         case WM_LBUTTONDOWN:
         case WM_RBUTTONDOWN:
             if (replay && !g_sending) return true;
-            (message == WM_LBUTTONDOWN ? g_leftDown : g_rightDown) = true;
+            g_tape->ToldClick(message == WM_LBUTTONDOWN);
             return false;
         case WM_LBUTTONUP:
         case WM_RBUTTONUP: return replay && !g_sending;
@@ -96,17 +89,14 @@ bool ShellTapeKey(int vk, SHORT* state) {
     if (tape == nullptr) return false;
     if (tape->KeyQuery()) {
         if (tape->Over()) {
+            // Used up: the window closes as it did when the recording was made.
             tape->SayEnd();
             Send(WM_CLOSE, 0);
         } else {
             StartTick(*tape);
         }
     }
-    *state = 0;
-    if (tape->Over()) return true;
-    for (int i = 0; i < 6; ++i) {
-        if (core::kTapeKeys[i] == vk && ((tape->Current().buttons >> i) & 1)) *state = static_cast<SHORT>(0x8000);
-    }
+    *state = tape->KeyDown(vk) ? static_cast<SHORT>(0x8000) : 0;
     return true;
 }
 
@@ -115,28 +105,17 @@ void ShellTapePointer(POINT* point) {
     const RECT area = ShellClientOnScreen(g_window);
     const LONG w = area.right - area.left, h = area.bottom - area.top;
     if (core::Tape* replay = TapeIn(core::Tape::Mode::Replay)) {
-        replay->PointerQuery();
-        const core::TickInput& in = replay->Current();
-        point->x = area.left + core::ClientCoordFor(in.mouseX, core::kPictureWidth, w);
-        point->y = area.top + core::ClientCoordFor(in.mouseY, core::kPictureHeight, h);
-        return;
+        long cx = 0, cy = 0;
+        replay->PointerQuery(w, h, &cx, &cy);
+        point->x = area.left + cx;
+        point->y = area.top + cy;
+    } else if (core::Tape* record = TapeIn(core::Tape::Mode::Record)) {
+        uint8_t buttons = 0;
+        for (int i = 0; i < 6; ++i) {
+            if (ShellInputState().Down(core::kTapeKeys[i])) buttons |= static_cast<uint8_t>(1u << i);
+        }
+        record->Sampled(buttons, point->x - area.left, point->y - area.top, w, h);
     }
-    core::TickInput in;
-    for (int i = 0; i < 6; ++i) {
-        if (ShellInputState().Down(core::kTapeKeys[i])) in.buttons |= static_cast<uint8_t>(1u << i);
-    }
-    in.focused = g_focused;
-    in.leftClick = g_leftDown;
-    in.rightClick = g_rightDown;
-    g_leftDown = g_rightDown = false;
-    // A client of no size (minimised) leaves the game's pointer where it was.
-    if (w > 0 && h > 0) {
-        g_mouseX = core::PictureCoord(point->x - area.left, core::kPictureWidth, w);
-        g_mouseY = core::PictureCoord(point->y - area.top, core::kPictureHeight, h);
-    }
-    in.mouseX = g_mouseX;
-    in.mouseY = g_mouseY;
-    g_tape->Recorded(in);
 }
 
 void ShellTapePass() {

@@ -28,16 +28,6 @@ struct ClassRecord {
     WNDCLASSEXA wc{};
 };
 
-// What the game's window was told since its last pointer query, for --record and --replay.
-struct Taped {
-    bool focusTold = false;  // a WM_ACTIVATE has been sent
-    bool focused = false;    // the last one's state
-    bool leftDown = false;   // a button-down since the last pointer query
-    bool rightDown = false;
-    int32_t mouseX = 0;  // the pointer as the game last computed it, in picture pixels
-    int32_t mouseY = 0;
-};
-
 struct State {
     std::vector<ClassRecord> classes;
     std::vector<WindowRecord> windows;  // indexed by handle; destroyed windows stay so stale handles stay harmless
@@ -50,7 +40,6 @@ struct State {
     core::Options options;
     core::FullscreenKeys toggleKeys;   // Alt+Enter and F11, kept from the program
     std::unique_ptr<core::Tape> tape;  // --record or --replay
-    Taped taped;
 };
 
 State& St();
