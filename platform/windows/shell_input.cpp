@@ -33,8 +33,8 @@ BOOL ShellPeekMessage(LPMSG msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT
     }
     if (PeekMessageA(msg, hwnd, filterMin, filterMax, removeMsg)) return TRUE;
     // --low-power: with nothing waiting, the loop rests until the display can show its next frame or input
-    // comes, so each pass draws a frame that is shown.
-    if (ShellOptions().lowPower) ShellPaceRest();
+    // comes, so each pass draws a frame that is shown. A replay without a window shows none: it never rests.
+    if (ShellOptions().lowPower && !ShellTapeWindowless()) ShellPaceRest();
     return FALSE;
 }
 
