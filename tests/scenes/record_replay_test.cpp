@@ -241,6 +241,18 @@ TEST(KeptRecording, IsTheHeadlessRouteAsTheGameRecordsItNowAndReplaysAsTheClear)
     const Outcome replay = RunWith(plain, {"--replay", kept, "--no-window"});
     EXPECT_EQ(replay.status, 0) << replay.err;
     EXPECT_EQ(replay.out, "cleared 00:10.500\n");
+
+    // Made by another version: played, with a word that its rules may differ.
+    const std::string bytes = ReadAll(kept);
+    const std::string other = TempPath("other.qvrec");
+    WriteAll(other, core::RecordingWriter::Header("0.9.0.0") +
+                        bytes.substr(core::RecordingWriter::Header(now.gameVersion).size()));
+    const Outcome older = RunWith(plain, {"--replay", other, "--no-window"});
+    EXPECT_EQ(older.status, 0);
+    EXPECT_EQ(older.out, "cleared 00:10.500\n");
+    EXPECT_NE(older.err.find("recorded by version 0.9.0.0 of the game; this is " + now.gameVersion), std::string::npos)
+        << older.err;
+    std::remove(other.c_str());
     if (!HasFailure()) std::remove(made.c_str());
 }
 
