@@ -1,5 +1,6 @@
 // backend.h -- the narrow seam under the Win32 subset: window, frames, events, clock, cursor.
-// Exactly one backend (sdl2/ or headless/) is linked into a program; only backends know SDL2 exists.
+// Exactly one backend (sdl2/ or headless/) is linked into a program; only backends know SDL2 exists. The game's
+// own program links choice/, which carries SDL2's and a windowless one and passes each call to the one chosen.
 // Audio has its own header, backend_audio.h.
 #pragma once
 
@@ -13,6 +14,11 @@ namespace backend {
 // False when there is no display to open it on (the caller reports the failure).
 bool OpenWindow(const char* titleUtf8, int clientWidth, int clientHeight);
 void CloseWindow();
+
+// From now on, before a window opens: no display is touched, the window is a 640 x 480 client that shows
+// nothing, no sound plays, no input comes and the clock runs as fast as the loop goes (a replay's --no-window).
+// False when this backend cannot.
+bool GoWindowless();
 
 // Borderless fullscreen on the window's display (on) or the window as it was (off); false when it cannot.
 // In fullscreen the client size and origin are the whole screen's.

@@ -17,6 +17,9 @@ struct Options {
     bool lowPower = false;         // the loop rests until the display's next frame when the queue is empty
     bool noGamepad = false;        // game controllers are neither looked for nor read
     Scale scale = Scale::Default;  // how the picture fills the client (--scale)
+    std::string recordPath;        // --record: the file that the run's input goes to
+    std::string replayPath;        // --replay: the recording that is played instead of live input
+    bool noWindow = false;         // --no-window (with --replay): at full speed, without a window
 };
 
 enum class CommandAction { Run, Help, Version, Usage };

@@ -1,6 +1,6 @@
 // hooks.h -- Windows build only, included ahead of every game source: the calls that the Windows shell does
 // its own way go to it (shell_start.h, shell_window.h, cp949_text.h, game_area.h, shell_input.h,
-// back_buffer.h, transparent_copy.h). The game's sources are unchanged.
+// back_buffer.h, transparent_copy.h, shell_tape.h). The game's sources are unchanged.
 #pragma once
 
 #include <windows.h>
@@ -10,6 +10,7 @@
 #include "game_area.h"
 #include "shell_input.h"
 #include "shell_start.h"
+#include "shell_tape.h"
 #include "shell_window.h"
 #include "transparent_copy.h"
 
@@ -26,3 +27,6 @@
 #define PeekMessageA ShellPeekMessage
 #define GetAsyncKeyState ShellGetAsyncKeyState
 #define GetCursorPos ShellGetCursorPos
+#define timeGetTime ShellTimeGetTime
+#define ShowWindow ShellShowWindow
+#define PlaySoundA ShellPlaySound

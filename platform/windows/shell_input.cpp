@@ -5,6 +5,7 @@
 #include "game_area.h"
 #include "shell_pace.h"
 #include "shell_start.h"
+#include "shell_tape.h"
 #include "xinput_pads.h"
 
 namespace {
@@ -24,6 +25,7 @@ pad::Area ShellGameArea() {
 }
 
 BOOL ShellPeekMessage(LPMSG msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT removeMsg) {
+    ShellTapePass();
     const DWORD now = timeGetTime();
     if (!g_read || now != g_readAt) {
         g_read = true;
@@ -32,12 +34,14 @@ BOOL ShellPeekMessage(LPMSG msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT
     }
     if (PeekMessageA(msg, hwnd, filterMin, filterMax, removeMsg)) return TRUE;
     // --low-power: with nothing waiting, the loop rests until the display can show its next frame or input
-    // comes, so each pass draws a frame that is shown.
-    if (ShellOptions().lowPower) ShellPaceRest();
+    // comes, so each pass draws a frame that is shown. A replay without a window shows none: it never rests.
+    if (ShellOptions().lowPower && !ShellTapeWindowless()) ShellPaceRest();
     return FALSE;
 }
 
 SHORT ShellGetAsyncKeyState(int vk) {
+    SHORT taped = 0;
+    if (ShellTapeKey(vk, &taped)) return taped;
     const SHORT state = GetAsyncKeyState(vk);
     const bool keyboard = FullscreenGameSeesDown(vk, (state & 0x8000) != 0);
     if ((state & 0x8000) != 0 && !keyboard) return 0;
@@ -47,10 +51,12 @@ SHORT ShellGetAsyncKeyState(int vk) {
 
 BOOL ShellGetCursorPos(LPPOINT point) {
     if (point == nullptr || !GetCursorPos(point)) return FALSE;
-    if (XInputPadsWindow() == nullptr) return TRUE;
-    int x = 0, y = 0;
-    g_input.Pointer(ShellGameArea(), point->x, point->y, &x, &y);
-    point->x = x;
-    point->y = y;
+    if (XInputPadsWindow() != nullptr) {
+        int x = 0, y = 0;
+        g_input.Pointer(ShellGameArea(), point->x, point->y, &x, &y);
+        point->x = x;
+        point->y = y;
+    }
+    ShellTapePointer(point);
     return TRUE;
 }

@@ -1,6 +1,8 @@
 // shell_start.cpp -- the command line of the Windows build, answered as on Linux.
 #include "shell_start.h"
 
+#include "run_report.h"
+#include "shell_tape.h"
 #include "version_block.h"
 
 namespace {
@@ -64,6 +66,11 @@ void Show(const std::string& text, DWORD which, UINT icon) {
     MessageBoxW(nullptr, Wide(shown).c_str(), L"Quorvane", MB_OK | icon);
 }
 
+// The runs' lines go to the standard output when there is one; a program without a console shows none.
+void StandardOutputLine(const std::string& line) {
+    if (HANDLE h = Usable(STD_OUTPUT_HANDLE)) Write(h, line + "\n");
+}
+
 }  // namespace
 
 const core::Options& ShellOptions() { return g_options; }
@@ -124,6 +131,14 @@ bool ShellStart(int* status) {
     Show(answer.out, STD_OUTPUT_HANDLE, MB_ICONINFORMATION);
     Show(answer.err, STD_ERROR_HANDLE, MB_ICONWARNING);
     *status = answer.status;
-    if (answer.run) g_options = line.options;
-    return answer.run;
+    if (!answer.run) return false;
+    g_options = line.options;
+    std::string why, note;
+    if (!ShellTapeStart(g_options, OwnVersion(), &why, &note, status)) {
+        Show(program + ": " + why + "\n", STD_ERROR_HANDLE, MB_ICONWARNING);
+        return false;
+    }
+    if (!note.empty()) Show(program + ": " + note + "\n", STD_ERROR_HANDLE, MB_ICONINFORMATION);
+    if (!g_options.recordPath.empty() || !g_options.replayPath.empty()) core::ReportRuns(StandardOutputLine);
+    return true;
 }

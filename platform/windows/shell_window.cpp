@@ -10,6 +10,8 @@
 #include "resource.h"
 #include "shell_pace.h"
 #include "shell_start.h"
+#include "shell_tape.h"
+#include "picture_point.h"
 #include "work_area.h"
 #include "xinput_pads.h"
 
@@ -59,6 +61,7 @@ LRESULT CALLBACK ShellWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
     }
     auto it = g_gameProcs.find(static_cast<ATOM>(GetClassWord(hwnd, GCW_ATOM)));
     if (it == g_gameProcs.end()) return DefWindowProcA(hwnd, message, wParam, lParam);
+    if (ShellTapeTakes(message, wParam)) return DefWindowProcA(hwnd, message, wParam, lParam);
     return CallWindowProcA(it->second, hwnd, message, wParam, lParam);
 }
 
@@ -109,7 +112,14 @@ HWND ShellCreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR title, DWORD st
                          int height, HWND parent, HMENU menu, HINSTANCE instance, LPVOID param) {
     const core::Options& options = ShellOptions();
     const bool top = parent == nullptr && (style & WS_CHILD) == 0;
-    if (top && options.windowWidth > 0) {
+    const bool hidden = top && ShellTapeWindowless();
+    if (hidden) {
+        // A replay without a window: the picture's own size, never shown.
+        style &= ~static_cast<DWORD>(WS_VISIBLE);
+        width = core::kPictureWidth;
+        height = core::kPictureHeight;
+        OuterForClient(style, exStyle, &width, &height);
+    } else if (top && options.windowWidth > 0) {
         width = options.windowWidth;
         height = options.windowHeight;
         OuterForClient(style, exStyle, &width, &height);
@@ -131,10 +141,11 @@ HWND ShellCreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR title, DWORD st
         g_creatingTitle = nullptr;
     }
     if (hwnd != nullptr && top) {
+        ShellTapeWindow(hwnd);
         FullscreenAttach(hwnd);
         GameAreaAttach(hwnd);
         ShellPaceAttach(hwnd);
-        if (options.fullscreen) FullscreenEnter(hwnd);
+        if (options.fullscreen && !hidden) FullscreenEnter(hwnd);
         // --no-gamepad turns the pads off, as on Linux: for a pad that another program reads meanwhile.
         XInputPadsStart(hwnd, options.noGamepad ? nullptr : LoadXInputGetState());
     }

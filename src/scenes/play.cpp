@@ -10,6 +10,7 @@
 #include "graphicGDI.h"
 #include "object.h"
 #include "resource.h"
+#include "run_report.h"
 #include "stagecontent.h"
 #include "test.h"
 
@@ -114,6 +115,7 @@ void InitPlay() {
     InitGameSpeed(FRAMEPERSEC, FRAMESKIP);
     aniResultBG = new Animation(IDB_RESULTBG);
     resultBG = new Object(aniResultBG, Coord2{640, 0}, Coord2{640, 480});
+    RunReportStart();
 }
 
 void PlayMain() {
@@ -152,6 +154,7 @@ void PlayMain() {
         player->check_dead_map(map->y());
         if (!fFail && player->check_dead()) {
             player->dead();
+            RunReportEnd(core::RunEnd::Fell, gametime);
             Fail();
         }
 
@@ -160,10 +163,12 @@ void PlayMain() {
             if (gametime >= kClearFrom && gametime <= kClearTo) {
                 goal->image->Set_Motion(fromRight ? kGoalClearRight : kGoalClearLeft, false);
                 goal->Die();
+                RunReportEnd(core::RunEnd::Cleared, gametime);
                 Clear();
             } else {
                 goal->image->Set_Motion(fromRight ? kGoalHitRight : kGoalHitLeft, false);
                 player->dead();
+                RunReportEnd(gametime < kClearFrom ? core::RunEnd::TooEarly : core::RunEnd::TooLate, gametime);
                 Fail();
             }
         }
@@ -201,6 +206,7 @@ void FailProc() {
 void ResultProc() {
     if (fPlaying && EndRunStep(kClearRunTicks)) {
         fPlaying = false;
+        RunReportOver(gametime);  // no fall can undo the clear from here on
         InitGameSpeed(10, FRAMESKIP);
         endproctime = 0;
     }
@@ -211,6 +217,7 @@ void ResultProc() {
 }
 
 void QuitPlay() {
+    RunReportOver(gametime);
     DeleteAndClear(aniGoal);
     DeleteAndClear(aniPlayer);
     DeleteAndClear(BG);

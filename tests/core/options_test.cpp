@@ -111,6 +111,42 @@ TEST(CommandLine, ScaleTakesOneOfItsThreeWordsExactly) {
     }
 }
 
+TEST(CommandLine, RecordAndReplayTakeAFileAndNoWindowGoesWithAReplay) {
+    struct TapeCase {
+        std::vector<std::string> args;
+        const char* record;
+        const char* replay;
+        bool noWindow;
+        const char* errorPart;  // a refused line: a piece of its message
+    };
+    const TapeCase cases[] = {
+        {{"--record", "a.qvrec"}, "a.qvrec", "", false, nullptr},
+        {{"--record=b"}, "b", "", false, nullptr},
+        {{"--replay", "--fullscreen"}, "", "--fullscreen", false, nullptr},  // the file is the next argument
+        {{"--no-window", "--replay", "r"}, "", "r", true, nullptr},
+        {{"--replay=r", "--no-window", "--window", "800x600"}, "", "r", true, nullptr},
+        {{"--record"}, "", "", false, "--record needs a file"},
+        {{"--replay="}, "", "", false, "--replay needs a file"},
+        {{"--no-window"}, "", "", false, "--no-window goes with --replay FILE"},
+        {{"--record", "a", "--no-window"}, "", "", false, "--no-window goes with --replay FILE"},
+        {{"--record", "a", "--replay", "b"}, "", "", false, "one at a time"},
+        {{"--recording", "a"}, "", "", false, "unknown option '--recording'"},
+    };
+    for (const TapeCase& c : cases) {
+        const core::CommandLine cl = core::ParseCommandLine(c.args);
+        SCOPED_TRACE(c.args[0]);
+        if (c.errorPart != nullptr) {
+            EXPECT_EQ(cl.action, CommandAction::Usage);
+            EXPECT_NE(cl.error.find(c.errorPart), std::string::npos) << cl.error;
+            continue;
+        }
+        EXPECT_EQ(cl.action, CommandAction::Run) << cl.error;
+        EXPECT_EQ(cl.options.recordPath, c.record);
+        EXPECT_EQ(cl.options.replayPath, c.replay);
+        EXPECT_EQ(cl.options.noWindow, c.noWindow);
+    }
+}
+
 // fuzz_cmdline reads a run's options back from the arguments it writes for them and compares the two: each
 // option, set alone, must tell the options apart and survive the round trip, or the fuzzer stops seeing it.
 TEST(CommandLine, TheFuzzersRoundTripKeepsAndComparesEveryOption) {
@@ -127,6 +163,9 @@ TEST(CommandLine, TheFuzzersRoundTripKeepsAndComparesEveryOption) {
         {"scale stretch", [](core::Options& o) { o.scale = core::Scale::Stretch; }},
         {"scale aspect", [](core::Options& o) { o.scale = core::Scale::Aspect; }},
         {"scale integer", [](core::Options& o) { o.scale = core::Scale::Integer; }},
+        {"record", [](core::Options& o) { o.recordPath = "run.qvrec"; }},
+        {"replay", [](core::Options& o) { o.replayPath = "-run"; }},
+        {"replay without a window", [](core::Options& o) { o.replayPath = "r", o.noWindow = true; }},
     };
     core::Options window;
     window.windowWidth = 640;
@@ -146,7 +185,7 @@ TEST(CommandLine, TheFuzzersRoundTripKeepsAndComparesEveryOption) {
 TEST(StartAnswer, HelpAndVersionGoToTheOutputWithStatus0AndARefusedLineToTheErrorsWithStatus2) {
     const std::string usage =
         "usage: quorvane [--fullscreen] [--window WIDTHxHEIGHT] [--scale stretch|aspect|integer] [--low-power]"
-        " [--no-gamepad] [--help] [--version]\n";
+        " [--no-gamepad] [--record FILE] [--replay FILE [--no-window]] [--help] [--version]\n";
     struct Answer {
         std::vector<std::string> args;
         bool run;

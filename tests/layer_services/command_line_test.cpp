@@ -45,14 +45,15 @@ StartResult Start(std::vector<std::string> args) {
 TEST(LayerStart, AnswersHelpAndVersionOnStdoutAndRefusesABadLineWithStatus2) {
     const std::string usage =
         "usage: quorvane [--fullscreen] [--window WIDTHxHEIGHT] [--scale stretch|aspect|integer] [--low-power]"
-        " [--no-gamepad] [--help] [--version]\n";
+        " [--no-gamepad] [--record FILE] [--replay FILE [--no-window]] [--help] [--version]\n";
 
     StartResult help = Start({"--help"});
     EXPECT_FALSE(help.run);
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.out.rfind(usage, 0), 0u) << help.out;
-    for (const char* option : {"--fullscreen", "--window WxH", "--scale MODE", "--low-power", "--no-gamepad",
-                               "--version", "Alt+Enter", "Back is Escape", "test.bmp"})
+    for (const char* option :
+         {"--fullscreen", "--window WxH", "--scale MODE", "--low-power", "--no-gamepad", "--record FILE",
+          "--replay FILE", "--no-window", "cleared 00:10.450", "--version", "Alt+Enter", "Back is Escape", "test.bmp"})
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
     EXPECT_EQ(help.err, "");
 

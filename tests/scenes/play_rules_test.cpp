@@ -12,6 +12,7 @@
 #include "keyboard.h"
 #include "object.h"
 #include "play.h"
+#include "run_report.h"
 #include "cp949.h"
 #include "scene_fixture.h"
 #include "test.h"
@@ -339,6 +340,53 @@ TEST_F(PlayRules, DeathDuringClearingRestartsTheRunWithTheValuesOfTheDeath) {
     EXPECT_FALSE(fPlaying);
     EXPECT_EQ(maxFPS, 10) << "the result sequence goes on to its panel";
     EXPECT_EQ(resultBG->pos.x, 320);
+}
+
+std::vector<std::string> g_lines;
+void KeepLine(const std::string& line) { g_lines.push_back(line); }
+
+// The line each way of ending a run gets, and when: a fail's at once, a clear's once its slow motion is over.
+TEST_F(PlayRules, EachRunEndsInTheLineOfItsEnd) {
+    struct Case {
+        const char* name;
+        int clock;               // the touch's clock, or 0 for none
+        int fallAfter;           // the character's hp is taken this many ticks after the touch (0: never)
+        bool escapeAt2;          // Escape in the second tick after the touch (or after the start)
+        int ticks;               // ticks run after the touch or the start
+        const char* line;        // the line by then ("" for none yet)
+        const char* lineOnQuit;  // and once the scene ends
+    } cases[] = {
+        {"too early", kClearFrom - 1, 0, false, 1, "too early 00:09.983", ""},
+        {"too late", kClearTo + 1, 0, false, 1, "too late 00:11.000", ""},
+        {"a clear, not yet final", kClearFrom, 0, false, kClearingTicks - 1, "", "cleared 00:10.000"},
+        {"a clear, final", kClearTo, 0, false, kClearingTicks, "cleared 00:10.983", ""},
+        {"a fall during the clear", kInsideClear, 3, false, kClearingTicks, "fell 00:10.333", ""},
+        {"Escape during the clear", kInsideClear, 0, true, 2, "cleared 00:10.333", ""},
+        {"Escape while running", 0, 0, true, 2, "left 00:05.033", ""},
+        {"the scene ends during the run", 0, 0, false, 5, "", "left 00:05.083"},
+    };
+    core::ReportRuns(KeepLine);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProcChange(kPlayScene);
+        UseFlatStage();
+        g_lines.clear();
+        if (c.clock != 0) {
+            TouchNextTickAt(c.clock, kRightOfGoal);
+        } else {
+            gametime = gametick = 300;
+        }
+        for (int t = 1; t <= c.ticks && procSelecter == kPlayScene; ++t) {
+            if (c.fallAfter != 0 && t == c.fallAfter + 1) player->hp = 0;
+            Tick(c.escapeAt2 && t == 2 ? std::initializer_list<ButtonName>{BT_ESC}
+                                       : std::initializer_list<ButtonName>{});
+        }
+        EXPECT_EQ(g_lines, std::vector<std::string>(*c.line ? 1 : 0, c.line));
+        g_lines.clear();
+        ProcChange(kPlayScene);  // the scene ends (and starts again, for the next case)
+        EXPECT_EQ(g_lines, std::vector<std::string>(*c.lineOnQuit ? 1 : 0, c.lineOnQuit));
+    }
+    core::ReportRuns(nullptr);
 }
 
 TEST_F(PlayRules, LeftWinsOverRightAndSkipsBraking) {

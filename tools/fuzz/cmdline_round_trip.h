@@ -12,7 +12,8 @@ namespace fuzzcheck {
 
 inline bool SameOptions(const core::Options& a, const core::Options& b) {
     return a.fullscreen == b.fullscreen && a.windowWidth == b.windowWidth && a.windowHeight == b.windowHeight &&
-           a.lowPower == b.lowPower && a.noGamepad == b.noGamepad && a.scale == b.scale;
+           a.lowPower == b.lowPower && a.noGamepad == b.noGamepad && a.scale == b.scale &&
+           a.recordPath == b.recordPath && a.replayPath == b.replayPath && a.noWindow == b.noWindow;
 }
 
 inline std::vector<std::string> OptionArguments(const core::Options& o) {
@@ -20,6 +21,9 @@ inline std::vector<std::string> OptionArguments(const core::Options& o) {
     if (o.fullscreen) args.push_back("--fullscreen");
     if (o.lowPower) args.push_back("--low-power");
     if (o.noGamepad) args.push_back("--no-gamepad");
+    if (!o.recordPath.empty()) args.insert(args.end(), {"--record", o.recordPath});
+    if (!o.replayPath.empty()) args.insert(args.end(), {"--replay", o.replayPath});
+    if (o.noWindow) args.push_back("--no-window");
     if (o.windowWidth != 0)
         args.push_back("--window=" + std::to_string(o.windowWidth) + "x" + std::to_string(o.windowHeight));
     if (o.scale != core::Scale::Default) {

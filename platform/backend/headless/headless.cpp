@@ -260,6 +260,9 @@ void backend::PresentFrame(const uint32_t* pixels, int width, int height, int pi
 
 uint32_t backend::Ticks() { return R().script.clockStart + R().now; }
 
+// The script's window is shown nowhere already, and its clock is the script's.
+bool backend::GoWindowless() { return true; }
+
 void backend::ShowMessage(const char* captionUtf8, const char* textUtf8) {
     R().messages.push_back(std::string(captionUtf8) + ": " + textUtf8);
 }

@@ -100,6 +100,9 @@ void EnsureTimer() {
 
 }  // namespace
 
+// A program that links this backend alone has a window or nothing; the game's own carries the windowless one too.
+bool backend::GoWindowless() { return false; }
+
 bool backend::OpenWindow(const char* titleUtf8, int clientWidth, int clientHeight) {
     auto& v = V();
     // A click that activates the window is the program's click, as on Windows; SDL would drop it.

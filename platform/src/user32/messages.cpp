@@ -2,6 +2,7 @@
 #include "backend.h"
 #include "key_state.h"
 #include "keystroke.h"
+#include "tape_input.h"
 #include "user32_state.h"
 
 using namespace user32;
@@ -42,6 +43,12 @@ void PumpBackend() {
     BackendEvent ev{};
     while (backend::PollEvent(&ev)) {
         HWND hwnd = LiveWindow();
+        if (ReplayDrops(ev)) {
+            // The fullscreen keys still work in a replay; they never reach the game.
+            if (ev.type == BackendEventType::KeyDown) TakeFullscreenToggle(ev.key.vk);
+            if (ev.type == BackendEventType::KeyUp) TakeFullscreenToggleRelease(ev.key.vk);
+            continue;
+        }
         switch (ev.type) {
             case BackendEventType::KeyDown:
                 if (TakeFullscreenToggle(ev.key.vk)) break;
@@ -162,4 +169,7 @@ LRESULT WINAPI DispatchMessageA(const MSG* msg) {
     return SendInternal(msg->hwnd, msg->message, msg->wParam, msg->lParam);
 }
 
-SHORT WINAPI GetAsyncKeyState(int vKey) { return static_cast<SHORT>(St().input.Down(vKey) ? 0x8000u : 0u); }
+SHORT WINAPI GetAsyncKeyState(int vKey) {
+    if (Replaying()) return ReplayedKey(vKey);
+    return static_cast<SHORT>(St().input.Down(vKey) ? 0x8000u : 0u);
+}

@@ -6,9 +6,11 @@
 #include "fullscreen_keys.h"
 #include "input_state.h"
 #include "options.h"
+#include "tape.h"
 
 #include <deque>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -36,7 +38,8 @@ struct State {
     // buttons are fed in as its keys VK_LBUTTON and VK_RBUTTON).
     core::InputState input;
     core::Options options;
-    core::FullscreenKeys toggleKeys;  // Alt+Enter and F11, kept from the program
+    core::FullscreenKeys toggleKeys;   // Alt+Enter and F11, kept from the program
+    std::unique_ptr<core::Tape> tape;  // --record or --replay
 };
 
 State& St();

@@ -3,6 +3,7 @@
 #include "backend.h"
 #include "icon.h"
 #include "picture_area.h"
+#include "tape_input.h"
 #include "user32_state.h"
 
 #include <strings.h>
@@ -53,6 +54,7 @@ HWND LiveWindow() {
 LRESULT SendInternal(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     WindowRecord* w = FindWindowRecord(hwnd);
     if (w == nullptr || w->destroyed || w->proc == nullptr) return 0;
+    SeenBySendInternal(msg, wParam);
     return w->proc(hwnd, msg, wParam, lParam);
 }
 
@@ -60,6 +62,7 @@ void DestroyWindowInternal(HWND hwnd) {
     WindowRecord* w = FindWindowRecord(hwnd);
     if (w == nullptr || w->destroyed) return;
     SendInternal(hwnd, WM_DESTROY, 0, 0);
+    TapeWindowClosed();
     w = FindWindowRecord(hwnd);  // the procedure may have touched the layer
     w->destroyed = true;
     w->visible = false;
@@ -190,6 +193,7 @@ BOOL WINAPI GetCursorPos(LPPOINT point) {
     if (point == nullptr) return FALSE;
     int x = 0, y = 0;
     CursorScreen(&x, &y);
+    if (St().tape) TapedPointer(&x, &y);
     point->x = x;
     point->y = y;
     return TRUE;

@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# record_replay.sh -- a session recorded in a real window with keys held as a player holds them (at least 150 ms)
+# and clicks, then replayed without a window: the replay prints the lines the live run printed. Two runs: one
+# that runs, jumps and leaves with Escape, one that the window's close ends. The kept clear of the tests replays
+# too, and a damaged recording is refused with status 2.
+set -euo pipefail
+exe=$1
+XTOOL=$2
+work=$3
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/xvfb_lib.sh"
+rm -rf "$work"
+mkdir -p "$work"
+xvfb_start
+cd "$(dirname "$exe")"
+
+rec=$work/session.qvrec
+GAME_OUT=$work/live.txt
+SDL_AUDIODRIVER=dummy "$exe" --record "$rec" >"$GAME_OUT" 2>"$work/live-err.txt" &
+GAME_PID=$!
+xvfb_stop_on_exit "$GAME_PID"
+wid=$(xvfb_wait_window) || { echo "no window appeared"; exit 1; }
+sleep 0.5
+xdotool windowfocus --sync "$wid" 2>/dev/null || true
+xvfb_click_start "$wid" "$work" first
+xdotool keydown Right
+sleep 0.6
+xdotool keydown Up
+sleep 0.2
+xdotool keyup Up
+sleep 0.5
+xdotool keyup Right
+sleep 0.3
+xvfb_press Escape
+sleep 0.5
+xvfb_click_start "$wid" "$work" second
+xdotool keydown Right
+sleep 1.2
+xdotool keyup Right
+"$XTOOL" close "$wid"
+for _ in $(seq 100); do kill -0 "$GAME_PID" 2>/dev/null || break; sleep 0.1; done
+status=0
+wait "$GAME_PID" || status=$?
+[ "$status" = 0 ] || { cat "$work/live-err.txt"; echo "FAIL: the recording game ended with status $status"; exit 1; }
+echo "live:"
+sed 's/^/  /' "$GAME_OUT"
+[ "$(wc -l <"$GAME_OUT")" = 2 ] || { echo "FAIL: two runs, two lines, not $(wc -l <"$GAME_OUT")"; exit 1; }
+grep -q '^left ' "$GAME_OUT" || { echo "FAIL: the runs were left"; exit 1; }
+
+# Without a window and without a display: the same lines, at full speed.
+start=$(date +%s%N)
+env -u DISPLAY -u WAYLAND_DISPLAY "$exe" --replay "$rec" --no-window >"$work/replay.txt" 2>"$work/replay-err.txt" ||
+  { cat "$work/replay-err.txt"; echo "FAIL: the replay ended with status $?"; exit 1; }
+ms=$((($(date +%s%N) - start) / 1000000))
+cmp -s "$GAME_OUT" "$work/replay.txt" || { diff "$GAME_OUT" "$work/replay.txt"; echo "FAIL: the replay's lines differ"; exit 1; }
+[ -s "$work/replay-err.txt" ] && { cat "$work/replay-err.txt"; echo "FAIL: the replay said something on stderr"; exit 1; }
+echo "replayed without a window in $ms ms: the same lines"
+
+kept=$here/../data/recordings/clear.qvrec
+out=$(env -u DISPLAY "$exe" --replay "$kept" --no-window)
+[ "$out" = "cleared 00:10.500" ] || { echo "FAIL: the kept clear replays as '$out'"; exit 1; }
+echo "the kept clear: $out"
+
+# A byte of the first block changed: its check fails.
+cp "$rec" "$work/damaged.qvrec"
+printf '\377' | dd of="$work/damaged.qvrec" bs=1 seek=20 conv=notrunc status=none
+s=0
+env -u DISPLAY "$exe" --replay "$work/damaged.qvrec" --no-window >"$work/damaged.out" 2>"$work/damaged.err" || s=$?
+[ "$s" = 2 ] || { echo "FAIL: a damaged recording gave status $s"; exit 1; }
+[ -s "$work/damaged.out" ] && { echo "FAIL: a damaged recording printed lines"; exit 1; }
+echo "a damaged recording: status 2, $(cat "$work/damaged.err")"
