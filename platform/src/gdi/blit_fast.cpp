@@ -215,8 +215,9 @@ __attribute__((target("avx2"), always_inline)) inline void Step128(char* to, con
 // Rows of an unscaled copy out of a wider picture (the stage window out of the stage). The rows lie apart, so the
 // processor's own prefetching starts afresh on each; each 128-byte step of a row asks for the same bytes three rows
 // further down, which then arrive before the copy gets there. A row is walked from both ends toward its middle: the
-// processor's prefetching runs on past the end of a row it walks forwards, fetching pixels the copy never uses
-// (a gap between rows costs about 15 % of a whole row), and from both ends each run-on lands in the other half.
+// processor's prefetching runs on past the end of a row walked forwards, fetching pixels the copy never uses (the
+// stage window's rows, 12 800 bytes apart, copied 12 % slower than the same bytes end to end), while from both
+// ends each run-on lands in the other half (7 % slower).
 __attribute__((target("avx2"))) void CopyRowsAhead(uint32_t* out, ptrdiff_t outPitch, const uint32_t* in,
                                                    ptrdiff_t inPitch, int rows, int n) {
     constexpr int kAhead = 3;
