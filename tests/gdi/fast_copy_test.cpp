@@ -149,6 +149,16 @@ TEST(GdiFastCopy, SamePixelsAsTheGeneralEngine) {
             EXPECT_EQ(Compare(c, wideSrc), "") << "unscaled " << w << " wide at " << x;
         }
     }
+    // A longer row's steps between the first and the last are taken from both ends toward the middle: an odd and
+    // an even number of them, from two to seven, each at every place within the destination's lines.
+    MemoryDC longSrc(260, 6);
+    FillSource(longSrc);
+    for (int w : {96, 127, 128, 161, 192, 200, 224, 250}) {
+        for (int x = 0; x < 8; ++x) {
+            const CopyCase c = {"unscaled", Call::Bit, 262, 5, Format::Colour, x, 1, w, 4, 259 - w, 1, w, 4};
+            EXPECT_EQ(Compare(c, longSrc), "") << "unscaled " << w << " wide at " << x;
+        }
+    }
     // Sprites up to 64 wide go a whole number of 8-pixel blocks a row, the last ending at the row's end: every
     // block count, widths on and off a block's end, clipped to a few pixels at each side.
     const CopyCase narrow[] = {

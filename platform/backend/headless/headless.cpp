@@ -243,9 +243,14 @@ void backend::PresentFrame(const uint32_t* pixels, int width, int height, int pi
     r.last.height = height;
     r.last.time = r.now;
     r.last.pixels.resize(static_cast<size_t>(width) * height);
-    for (int y = 0; y < height; ++y) {
-        std::copy(pixels + static_cast<size_t>(y) * pitch, pixels + static_cast<size_t>(y) * pitch + width,
-                  r.last.pixels.begin() + static_cast<size_t>(y) * width);
+    if (pitch == width) {
+        // Rows end to end, as the window surface's are: one copy, not one a row.
+        std::copy(pixels, pixels + static_cast<size_t>(width) * height, r.last.pixels.begin());
+    } else {
+        for (int y = 0; y < height; ++y) {
+            std::copy(pixels + static_cast<size_t>(y) * pitch, pixels + static_cast<size_t>(y) * pitch + width,
+                      r.last.pixels.begin() + static_cast<size_t>(y) * width);
+        }
     }
     for (auto it = r.captureWanted.begin(); it != r.captureWanted.end();) {
         if (it->first <= r.now) {
