@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "game_run.h"
 #include "recording.h"
 #include "stage1_route.h"
@@ -48,7 +50,9 @@ Outcome RunWith(const HeadlessScript& script, std::vector<std::string> args) {
 }
 
 std::string TempPath(const std::string& name) {
-    return testing::TempDir() + "qv_" + testing::UnitTest::GetInstance()->current_test_info()->name() + "_" + name;
+    // The process id keeps two suites on one machine (two clones, or the sanitizer build's) off each other's files.
+    return testing::TempDir() + "qv_" + std::to_string(getpid()) + "_" +
+           testing::UnitTest::GetInstance()->current_test_info()->name() + "_" + name;
 }
 
 std::string ReadAll(const std::string& path) {

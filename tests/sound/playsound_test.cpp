@@ -70,7 +70,8 @@ protected:
     }
 
     std::string WriteFile(const std::string& name, const Bytes& bytes) {
-        const std::string path = ::testing::TempDir() + "qv_sound_" + name;
+        // The process id keeps two suites on one machine off each other's files.
+        const std::string path = ::testing::TempDir() + "qv_sound_" + std::to_string(getpid()) + "_" + name;
         FILE* f = std::fopen(path.c_str(), "wb");
         EXPECT_NE(f, nullptr) << path;
         if (f) {
@@ -118,7 +119,7 @@ TEST_F(PlaySoundTest, FileByPathAndNameWithoutATypeFlag) {
     EXPECT_EQ(PlaySoundA(path.c_str(), NULL, SND_ASYNC), TRUE);
     // An "A" path is in the ANSI code page: 소리 in CP949 names the UTF-8 file on disk.
     WriteFile("소리.wav", Wave16(1, 16000, samples));
-    const std::string cp949 = ::testing::TempDir() + "qv_sound_\xBC\xD2\xB8\xAE.wav";
+    const std::string cp949 = ::testing::TempDir() + "qv_sound_" + std::to_string(getpid()) + "_\xBC\xD2\xB8\xAE.wav";
     EXPECT_EQ(PlaySoundA(cp949.c_str(), NULL, kFile), TRUE);
     ASSERT_EQ(Played().size(), 3u);
     for (const HeadlessSound& s : Played()) {
