@@ -112,7 +112,10 @@ void Translate(const SDL_Event& e) {
             sdl2::EndIfDisplayLost();
             Emit(BackendEventType::CloseRequest);
             break;
-        case SDL_SYSWMEVENT: sdl2::WindowSystemEvent(e); break;
+        case SDL_SYSWMEVENT:
+            sdl2::WindowSystemEvent(e);
+            sdl2::VisibilityEvent(e);
+            break;
         default: {
             BackendEvent pad{};
             if (sdl2::PadEvent(e, &pad)) Events().push_back(pad);
@@ -141,8 +144,8 @@ bool backend::PollEvent(BackendEvent* event) {
 void backend::Rest() {
     if (!(SDL_WasInit(SDL_INIT_EVENTS) & SDL_INIT_EVENTS)) return;
     auto& v = sdl2::V();
-    // Minimised, nothing is shown and a pass still draws the whole logical screen: the pace skips slots.
-    v.pace.BeginRest(sdl2::NowUs(), sdl2::Minimised());
+    // Unseen, nothing is shown and a pass still draws the whole logical screen: the pace skips slots.
+    v.pace.BeginRest(sdl2::NowUs(), sdl2::Unseen());
     for (;;) {
         if (!Events().empty()) return;  // handed over by the next pump, after the ticks already due
         const uint64_t now = sdl2::NowUs();

@@ -128,10 +128,10 @@ void CopyToRenderer() {
     ++v.framesShown;
 }
 
-// Shows the pending frame if the display is ready for another one; never waits for it.
+// Shows the pending frame if the display is ready for another one and somebody can see it; never waits.
 void PresentIfDue() {
     auto& v = V();
-    if (!v.framePending || (v.renderer == nullptr && !v.ownFramebuffer)) return;
+    if (!v.framePending || (v.renderer == nullptr && !v.ownFramebuffer) || sdl2::Unseen()) return;
     const uint64_t now = sdl2::NowUs();
     if (!v.pace.Due(now)) return;
     if (v.ownFramebuffer) {
@@ -221,6 +221,8 @@ uint32_t* backend::FrameStore(int width, int height) {
     v.lentPixels = static_cast<uint32_t*>(s->pixels);
     return v.lentPixels;
 }
+
+bool backend::CanBeSeen() { return !sdl2::Unseen(); }
 
 void backend::FrameChanging() {
     auto& v = V();

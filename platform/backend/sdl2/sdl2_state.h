@@ -50,6 +50,11 @@ struct Video {
     bool maximisedBeforeFullscreen = false;
     // The game asked for fullscreen or its end, and the window manager has not yet carried it out.
     bool fullscreenAsked = false;
+
+    // Out of sight although not minimised (sdl2_visibility.cpp): unviewable or put away by the window manager, or
+    // covered entirely by other windows.
+    bool unviewable = false;
+    bool obscured = false;
 };
 
 Video& V();
@@ -70,6 +75,12 @@ bool Minimised();
 // Watching starts with the window; each of the window system's own events is handed over.
 void WatchWindowManager();
 void WindowSystemEvent(const SDL_Event& e);
+// Whether anybody can see the window: minimised, or out of sight as the window system tells (sdl2_visibility.cpp).
+// Unseen, no frame is shown and the rests of --low-power are those of a minimised window. Watching starts with
+// the window; each of the window system's own events is handed over.
+bool Unseen();
+void WatchVisibility();
+void VisibilityEvent(const SDL_Event& e);
 // Ends the program with status 1 and a reason when the display's connection is lost (sdl2_display_lost.cpp);
 // called when SDL asks to quit, which is how its Wayland driver reports the loss.
 void EndIfDisplayLost();

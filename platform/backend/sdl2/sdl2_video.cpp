@@ -131,6 +131,7 @@ bool backend::OpenWindow(const char* titleUtf8, int clientWidth, int clientHeigh
         return NoWindow(why.c_str());
     }
     sdl2::WatchWindowManager();
+    sdl2::WatchVisibility();
     SDL_ShowWindow(v.window);
     WarnIfUndecorated();
     return true;
