@@ -94,6 +94,7 @@ void CopyToSurface() {
 #if defined(__SSE2__)
     _mm_sfence();  // the streamed rows are in memory before the X server is told to read them
 #endif
+    sdl2::FrameShowing();
     if (fresh) {
         SDL_UpdateWindowSurface(v.window);
     } else {
@@ -124,6 +125,7 @@ void CopyToRenderer() {
     SDL_SetRenderDrawColor(v.renderer, 0, 0, 0, 255);
     SDL_RenderClear(v.renderer);
     SDL_RenderCopy(v.renderer, v.texture, nullptr, &dest);
+    sdl2::FrameShowing();  // carried by the commit of this frame
     SDL_RenderPresent(v.renderer);
     ++v.framesShown;
 }
@@ -131,7 +133,10 @@ void CopyToRenderer() {
 // Shows the pending frame if the display is ready for another one and somebody can see it; never waits.
 void PresentIfDue() {
     auto& v = V();
-    if (!v.framePending || (v.renderer == nullptr && !v.ownFramebuffer) || sdl2::Unseen()) return;
+    // The compositor's answer, taken first, may make the frame due at once.
+    if (!v.framePending || (v.renderer == nullptr && !v.ownFramebuffer) || !sdl2::FrameWanted() || sdl2::Unseen()) {
+        return;
+    }
     const uint64_t now = sdl2::NowUs();
     if (!v.pace.Due(now)) return;
     if (v.ownFramebuffer) {

@@ -81,6 +81,18 @@ void WindowSystemEvent(const SDL_Event& e);
 bool Unseen();
 void WatchVisibility();
 void VisibilityEvent(const SDL_Event& e);
+// The Wayland compositor's frame callbacks (sdl2_frame_callbacks.cpp), watched from the window's opening to its
+// closing: whether the compositor wants a frame now (it answered the last one's callback, or none was shown),
+// and the callback of a frame about to be committed asked for. Withheld, the compositor has left the last one
+// unanswered for a few display frames: nobody sees the window. All answer as if frames were always wanted on
+// X11.
+void WatchFrameCallbacks();
+void StopFrameCallbacks();
+bool FrameWanted();
+void FrameShowing();
+bool FramesWithheld();
+// Waits up to `ms` for the compositor to send anything (on Wayland; false elsewhere, at once); answers are taken.
+bool WaitDisplay(int ms);
 // Ends the program with status 1 and a reason when the display's connection is lost (sdl2_display_lost.cpp);
 // called when SDL asks to quit, which is how its Wayland driver reports the loss.
 void EndIfDisplayLost();

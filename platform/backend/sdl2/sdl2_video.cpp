@@ -132,6 +132,7 @@ bool backend::OpenWindow(const char* titleUtf8, int clientWidth, int clientHeigh
     }
     sdl2::WatchWindowManager();
     sdl2::WatchVisibility();
+    sdl2::WatchFrameCallbacks();
     SDL_ShowWindow(v.window);
     WarnIfUndecorated();
     return true;
@@ -140,6 +141,7 @@ bool backend::OpenWindow(const char* titleUtf8, int clientWidth, int clientHeigh
 void backend::CloseWindow() {
     auto& v = V();
     sdl2::ClosePresenter();
+    sdl2::StopFrameCallbacks();
     if (v.window) SDL_DestroyWindow(v.window);
     v.window = nullptr;
 }

@@ -1,4 +1,5 @@
-// sdl2_visibility.cpp -- whether anybody can see the window on X11. SDL reports a window the window manager
+// sdl2_visibility.cpp -- whether anybody can see the window (on Wayland, as its frame callbacks tell: see
+// sdl2_frame_callbacks.cpp). On X11: SDL reports a window the window manager
 // unmaps (iconified) as minimised, but not one whose frame it unmaps (i3's workspaces out of sight: the window
 // itself stays mapped, unviewable, its WM_STATE Withdrawn) nor one that other windows cover entirely. Both are
 // read from the X server: the map state and WM_STATE at each change of the window's place or state, and the
@@ -113,7 +114,7 @@ void VisibilityEvent(const SDL_Event& e) {
 
 bool Unseen() {
     const auto& v = V();
-    return Minimised() || v.unviewable || v.obscured;
+    return Minimised() || v.unviewable || v.obscured || FramesWithheld();
 }
 
 }  // namespace sdl2
