@@ -1,10 +1,10 @@
 // sdl2_frame_callbacks.cpp -- frames at the pace a Wayland compositor asks for them. A compositor tells no client
 // that its window is minimised or out of sight; it stops answering the window's frame callbacks instead. Each
 // frame shown asks for the next callback (wl_surface.frame, carried by the commit of the frame's buffer) and no
-// other frame is shown until the compositor answers it, and then at once; a question unanswered for a few display frames means
-// that nobody sees the window. The callbacks come on a queue of our own, so that SDL's dispatching leaves them
-// to us, and the rest of --low-power waits on the display's socket as well as on the time, so that the answer
-// ends it at once.
+// other frame is shown until the compositor answers it, and then at once; a question unanswered for a few display
+// frames means that nobody sees the window. The callbacks come on a queue of our own, so that SDL's dispatching leaves
+// them to us, and the rest of --low-power waits on the display's socket as well as on the time, so that the answer ends
+// it at once.
 //
 // Not a vsync'd swap: SDL's waits on the same callbacks, but blocks the game loop (up to ten frames each time
 // when none comes), and the loop must never block on the display; the default loop would then wait too.
@@ -124,7 +124,10 @@ bool WaitDisplay(int ms) {
 #if defined(SDL_VIDEO_DRIVER_WAYLAND)
     auto& f = F();
     if (f.queue == nullptr) return false;
-    while (wl_display_prepare_read_queue(f.display, f.queue) != 0) wl_display_dispatch_queue_pending(f.display, f.queue);
+    // Answers already read are taken first; only then may the socket be read.
+    while (wl_display_prepare_read_queue(f.display, f.queue) != 0) {
+        wl_display_dispatch_queue_pending(f.display, f.queue);
+    }
     wl_display_flush(f.display);
     pollfd p{wl_display_get_fd(f.display), POLLIN, 0};
     if (poll(&p, 1, ms) > 0 && (p.revents & POLLIN)) {
