@@ -113,6 +113,9 @@ void FrameShowing() {
 
 bool FramesWithheld() {
 #if defined(SDL_VIDEO_DRIVER_WAYLAND)
+    // The answer may have come meanwhile: a loop that draws nothing while unseen has no frame to show, and would
+    // otherwise never look.
+    TakeAnswers();
     const auto& f = F();
     return f.asked != nullptr && NowUs() - f.askedUs > kAnswerFrames * V().pace.PeriodUs();
 #else
