@@ -144,6 +144,8 @@ void backend::CloseWindow() {
     sdl2::StopFrameCallbacks();
     if (v.window) SDL_DestroyWindow(v.window);
     v.window = nullptr;
+    v.unviewable = false;
+    v.obscured = false;
 }
 
 bool backend::SetFullscreen(bool on) {

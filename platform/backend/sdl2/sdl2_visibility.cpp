@@ -1,9 +1,9 @@
 // sdl2_visibility.cpp -- whether anybody can see the window (on Wayland, as its frame callbacks tell: see
-// sdl2_frame_callbacks.cpp). On X11: SDL reports a window the window manager
-// unmaps (iconified) as minimised, but not one whose frame it unmaps (i3's workspaces out of sight: the window
-// itself stays mapped, unviewable, its WM_STATE Withdrawn) nor one that other windows cover entirely. Both are
-// read from the X server: the map state and WM_STATE at each change of the window's place or state, and the
-// visibility the server reports, which also tells when the window can be seen again.
+// sdl2_frame_callbacks.cpp). On X11, SDL reports a window that the window manager unmaps (iconified) as
+// minimised, but not one whose frame it unmaps (i3's workspaces out of sight: the window itself stays mapped,
+// unviewable, its WM_STATE Withdrawn) nor one that other windows cover entirely. Both are read from the X server:
+// the map state and WM_STATE at each change of the window's place or state, and the visibility the server
+// reports, which also tells when the window can be seen again.
 #include "sdl2_state.h"
 
 #include <SDL.h>
