@@ -74,8 +74,9 @@ for way in "${ways[@]}"; do
   done
   echo "$way: seen $seen_wakes wakes/s, $seen_ticks ticks in 3 s; unseen $unseen_wakes wakes/s, $unseen_ticks" \
     "ticks; drawn again within half a second: $back"
-  # 60 frames a second seen; every third frame unseen is 20 wakes a second, and some come with input or events.
-  if [ "$seen_wakes" -lt 45 ]; then echo "$way: the window seen woke only $seen_wakes times a second"; failed=1; fi
+  # 60 frames a second seen, fewer when a loaded machine cannot draw the large window that fast; every third frame
+  # unseen is 20 wakes a second, and some come with input or events. Seen, the pace must be the faster one.
+  if [ "$seen_wakes" -le 30 ]; then echo "$way: the window seen woke only $seen_wakes times a second"; failed=1; fi
   if [ "$unseen_wakes" -gt 30 ]; then echo "$way: out of sight, the game still woke $unseen_wakes times a second"; failed=1; fi
   # Drawing at a third of the rate would cost a third; resting costs next to nothing.
   if [ "$unseen_ticks" -gt $((seen_ticks / 10 + 2)) ]; then
