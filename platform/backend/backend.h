@@ -51,6 +51,9 @@ uint32_t* FrameStore(int width, int height);
 // The pixels last handed over are about to change or go away. A frame not shown by now is dropped: the next
 // one follows within a pass of the loop.
 void FrameChanging();
+// Whether anybody can see the window: false while it is out of sight (covered entirely, on a workspace out of
+// sight, minimised) or while the display asks for no frames. What is drawn into it then goes nowhere.
+bool CanBeSeen();
 
 // Milliseconds, monotonic, wrapping at 2^32.
 uint32_t Ticks();

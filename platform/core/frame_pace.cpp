@@ -19,9 +19,9 @@ void FramePace::Shown(uint64_t nowUs) {
     if (nextUs_ <= nowUs) nextUs_ += ((nowUs - nextUs_) / periodUs_ + 1) * periodUs_;
 }
 
-void FramePace::BeginRest(uint64_t nowUs, bool minimised) {
+void FramePace::BeginRest(uint64_t nowUs, bool unseen) {
     if (restedForUs_ != nextUs_) return;
-    for (int i = minimised ? 3 : 1; i > 0; --i) Shown(nowUs);
+    for (int i = unseen ? 3 : 1; i > 0; --i) Shown(nowUs);
 }
 
 }  // namespace core

@@ -1,6 +1,7 @@
 // frame_pace.h -- the pace of --low-power: frames keep to the display's grid, one for each frame it shows, and
-// the loop rests in between; minimised, nothing is shown and the loop wakes only every third frame, for the
-// ticks, which keep up at up to four a pass. Each platform reads its own clock and rests its own way.
+// the loop rests in between; while nobody can see the window (minimised, hidden or covered, as each platform can
+// tell), nothing is shown and the loop wakes only every third frame, for the ticks, which keep up at up to four a
+// pass. Each platform reads its own clock and rests its own way.
 #pragma once
 
 #include <cstdint>
@@ -21,8 +22,8 @@ public:
     // The next frame may be shown at once (the window was uncovered, or resized).
     void Restart() { nextUs_ = 0; }
     // A rest begins at `nowUs`. A grid point that the last rest woke for and no frame took is over: one slot,
-    // or three while minimised. The rest then lasts until Due.
-    void BeginRest(uint64_t nowUs, bool minimised);
+    // or three while the window is unseen. The rest then lasts until Due.
+    void BeginRest(uint64_t nowUs, bool unseen);
     // The rest reached the grid point: the frame there is the next pass's to draw.
     void Woke() { restedForUs_ = nextUs_; }
 

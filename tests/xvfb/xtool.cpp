@@ -1,8 +1,9 @@
 /* xtool.cpp -- what the real-window tests ask of the X server: a window's UTF-8 title, size and state, a polite
  * close, a maximise request and the end of fullscreen as a pager sends them, the window's icon, another client's
- * window to hold the focus, whether a window manager owns the screen, and a window's pixels (or a rectangle's) as
- * a PNG file. The questions about pictures (picture.h) need no X server; one writes a picture, as a BMP file for
- * the game to read; and one tells where the title's start button is (title_layout.h). */
+ * window to hold the focus or to cover the game's, an i3-like workspace that takes the window out of sight,
+ * whether a window manager owns the screen, and a window's pixels (or a rectangle's) as a PNG file. The questions
+ * about pictures (picture.h) need no X server; one writes a picture, as a BMP file for the game to read; and one
+ * tells where the title's start button is (title_layout.h). */
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -136,16 +137,16 @@ static int PrintState(Display* d, Window w) {
 /* A second client's window, titled "other", 200 x 100 at the given place (the position asked for as a user's,
  * so that a window manager keeps it). Prints its id once it is mapped, takes the input focus, then runs until
  * killed. */
-static int Other(Display* d, int x, int y) {
+static int Other(Display* d, int x, int y, int width, int height) {
     Window root = DefaultRootWindow(d);
-    Window w = XCreateSimpleWindow(d, root, x, y, 200, 100, 0, 0, WhitePixel(d, DefaultScreen(d)));
+    Window w = XCreateSimpleWindow(d, root, x, y, width, height, 0, 0, WhitePixel(d, DefaultScreen(d)));
     XSizeHints hints;
     memset(&hints, 0, sizeof(hints));
     hints.flags = USPosition | USSize;
     hints.x = x;
     hints.y = y;
-    hints.width = 200;
-    hints.height = 100;
+    hints.width = width;
+    hints.height = height;
     XSetWMNormalHints(d, w, &hints);
     XStoreName(d, w, "other");
     XSelectInput(d, w, StructureNotifyMask);
@@ -165,6 +166,45 @@ static int Other(Display* d, int x, int y) {
 
 /* Whether a window manager owns the screen: the WM_S0 selection has an owner, and the root names the manager's
  * check window, which the manager sets once it redirects the root's requests. */
+/* A workspace as i3 keeps one: the window is put in a frame of this client's, and taken out of sight by unmapping
+ * the frame, the window itself staying mapped (unviewable) with its WM_STATE Withdrawn. Prints "ready" once
+ * framed; then each line of stdin, "hide" or "show", is carried out and answered with "ok". */
+static void SetWmState(Display* d, Window w, long state) {
+    const Atom wmState = XInternAtom(d, "WM_STATE", False);
+    const long value[2] = {state, None};
+    XChangeProperty(d, w, wmState, wmState, 32, PropModeReplace, (const unsigned char*)value, 2);
+}
+
+static int Workspace(Display* d, Window w) {
+    XWindowAttributes a;
+    if (!XGetWindowAttributes(d, w, &a)) return 1;
+    Window frame = XCreateSimpleWindow(d, DefaultRootWindow(d), a.x, a.y, a.width, a.height, 0, 0,
+                                       BlackPixel(d, DefaultScreen(d)));
+    XAddToSaveSet(d, w);  // back on the root when this client goes
+    XReparentWindow(d, w, frame, 0, 0);
+    XMapWindow(d, frame);
+    SetWmState(d, w, NormalState);
+    XSync(d, False);
+    printf("ready\n");
+    fflush(stdout);
+    char line[64];
+    while (fgets(line, sizeof(line), stdin) != NULL) {
+        if (strncmp(line, "hide", 4) == 0) {
+            XUnmapWindow(d, frame);
+            SetWmState(d, w, WithdrawnState);
+        } else if (strncmp(line, "show", 4) == 0) {
+            XMapWindow(d, frame);
+            SetWmState(d, w, NormalState);
+        } else {
+            continue;
+        }
+        XSync(d, False);
+        printf("ok\n");
+        fflush(stdout);
+    }
+    return 0;
+}
+
 static int WmReady(Display* d) {
     char name[32];
     snprintf(name, sizeof(name), "WM_S%d", DefaultScreen(d));
@@ -312,7 +352,8 @@ static void Usage(const char* self) {
     fprintf(stderr,
             "usage: %s COMMAND ARGUMENTS\n"
             "  on the display: name|size|state|maximise|unfullscreen|close WINDOW-ID;\n"
-            "    shot WINDOW-ID|root FILE [WxH+X+Y]; icon WINDOW-ID [X Y]; other X Y; wm; wmready\n"
+            "    shot WINDOW-ID|root FILE [WxH+X+Y]; icon WINDOW-ID [X Y]; other X Y [WxH];\n"
+            "    workspace WINDOW-ID (then hide/show lines on stdin); wm; wmready\n"
             "  on pictures: shape PICTURE; pixel PICTURE X Y;\n"
             "    diff PICTURE PICTURE [WxH+X+Y] [except WxH+X+Y...]; count PICTURE WxH+X+Y #RRGGBB;\n"
             "    dark PICTURE WxH+X+Y PERCENT; overlap PICTURE WxH+X+Y PICTURE WxH+X+Y PERCENT;\n"
@@ -342,7 +383,12 @@ int main(int argc, char** argv) {
     if (d == NULL) return 3;
     if (argc == 2 && strcmp(argv[1], "wm") == 0) return Wm(d);
     if (argc == 2 && strcmp(argv[1], "wmready") == 0) return WmReady(d);
-    if (argc == 4 && strcmp(argv[1], "other") == 0) return Other(d, atoi(argv[2]), atoi(argv[3]));
+    if ((argc == 4 || argc == 5) && strcmp(argv[1], "other") == 0) {
+        int width = 200, height = 100;
+        if (argc == 5 && sscanf(argv[4], "%dx%d", &width, &height) != 2) return 2;
+        return Other(d, atoi(argv[2]), atoi(argv[3]), width, height);
+    }
+    if (argc == 3 && strcmp(argv[1], "workspace") == 0) return Workspace(d, (Window)strtoul(argv[2], NULL, 0));
     if ((argc == 4 || argc == 5) && strcmp(argv[1], "shot") == 0) {
         const Window w = strcmp(argv[2], "root") == 0 ? DefaultRootWindow(d) : (Window)strtoul(argv[2], NULL, 0);
         return Shot(d, w, argv[3], argc == 5 ? argv[4] : NULL);

@@ -17,6 +17,7 @@ void GetCursorScreen(int* x, int* y);
 void PresentFrame(const uint32_t* pixels, int width, int height, int pitch);
 uint32_t* FrameStore(int width, int height);
 void FrameChanging();
+bool CanBeSeen();
 uint32_t Ticks();
 void ShowMessage(const char* captionUtf8, const char* textUtf8);
 void Pump();

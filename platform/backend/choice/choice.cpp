@@ -33,6 +33,7 @@ void backend::GetCursorScreen(int* x, int* y) { QV_CALL(GetCursorScreen(x, y)); 
 void backend::PresentFrame(const uint32_t* p, int w, int h, int pitch) { QV_CALL(PresentFrame(p, w, h, pitch)); }
 uint32_t* backend::FrameStore(int w, int h) { return QV_CALL(FrameStore(w, h)); }
 void backend::FrameChanging() { QV_CALL(FrameChanging()); }
+bool backend::CanBeSeen() { return QV_CALL(CanBeSeen()); }
 uint32_t backend::Ticks() { return QV_CALL(Ticks()); }
 void backend::ShowMessage(const char* c, const char* t) { QV_CALL(ShowMessage(c, t)); }
 void backend::Pump() { QV_CALL(Pump()); }

@@ -33,6 +33,7 @@ void GetCursorScreen(int* x, int* y) { *x = *y = 0; }
 void PresentFrame(const uint32_t*, int, int, int) {}
 uint32_t* FrameStore(int, int) { return nullptr; }
 void FrameChanging() {}
+bool CanBeSeen() { return false; }  // nobody sees a run without a window: nothing is drawn into it
 uint32_t Ticks() { return g_now; }
 void ShowMessage(const char*, const char*) {}
 void Pump() { g_now += kPassMs; }

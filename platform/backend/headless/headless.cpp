@@ -235,6 +235,8 @@ void backend::GetCursorScreen(int* x, int* y) {
 // Every frame is recorded when it is handed over, so nothing depends on the pixels afterwards.
 void backend::FrameChanging() {}
 uint32_t* backend::FrameStore(int, int) { return nullptr; }
+// The script's minimise is a 0 x 0 client, which nothing is drawn into anyway.
+bool backend::CanBeSeen() { return true; }
 
 void backend::PresentFrame(const uint32_t* pixels, int width, int height, int pitch) {
     Run& r = R();

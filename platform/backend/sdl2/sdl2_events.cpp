@@ -101,7 +101,10 @@ void Translate(const SDL_Event& e) {
             sdl2::EndIfDisplayLost();
             Emit(BackendEvent::Close());
             break;
-        case SDL_SYSWMEVENT: sdl2::WindowSystemEvent(e); break;
+        case SDL_SYSWMEVENT:
+            sdl2::WindowSystemEvent(e);
+            sdl2::VisibilityEvent(e);
+            break;
         default: {
             BackendEvent pad{};
             if (sdl2::PadEvent(e, &pad)) Emit(pad);
@@ -130,12 +133,16 @@ bool backend::PollEvent(BackendEvent* event) {
 void backend::Rest() {
     if (!(SDL_WasInit(SDL_INIT_EVENTS) & SDL_INIT_EVENTS)) return;
     auto& v = sdl2::V();
-    // Minimised, nothing is shown and a pass still draws the whole logical screen: the pace skips slots.
-    v.pace.BeginRest(sdl2::NowUs(), sdl2::Minimised());
+    // Unseen, nothing is shown and a pass still draws the whole logical screen: the pace skips slots.
+    v.pace.BeginRest(sdl2::NowUs(), sdl2::Unseen());
     for (;;) {
         if (!Events().empty()) return;  // handed over by the next pump, after the ticks already due
+        // A Wayland compositor that has not yet answered the last frame's callback takes no frame yet, and its
+        // answer makes the next one due at once; one that withholds its answer sees nothing, and the pace of the
+        // unseen is kept.
+        const bool wanted = sdl2::FrameWanted();
         const uint64_t now = sdl2::NowUs();
-        if (v.pace.Due(now)) {
+        if (v.pace.Due(now) && (wanted || sdl2::Unseen())) {
             // This frame is the next pass's to draw; one left over from before the rest would be a frame late.
             v.DropFrame();
             v.pace.Woke();
@@ -143,13 +150,18 @@ void backend::Rest() {
         }
         // Motion wakes this too, but it is no message: the cursor is read at the next tick.
         SDL_Event e;
-        const int ms = static_cast<int>((v.pace.NextUs() - now + 999) / 1000);
+        const uint64_t until = v.pace.Due(now) ? now + v.pace.PeriodUs() : v.pace.NextUs();
+        const int ms = static_cast<int>((until - now + 999) / 1000);
         if (JoysticksPresent()) {
             // SDL's wait turns into a poll every millisecond while a joystick is there; short sleeps of our own
             // wake a quarter as often and still hand input over well within a tick.
             SDL_Delay(static_cast<Uint32>(std::min(ms, kJoystickRestStepMs)));
             if (SDL_PollEvent(&e)) Translate(e);
-        } else if (SDL_WaitEventTimeout(&e, ms)) {
+        } else if (SDL_PollEvent(&e)) {
+            Translate(e);
+            // On Wayland the rest waits on the display's socket rather than in SDL: the answer to a frame
+            // callback is no event of SDL's, and must end it too.
+        } else if (!sdl2::WaitDisplay(ms) && SDL_WaitEventTimeout(&e, ms)) {
             Translate(e);
         }
     }

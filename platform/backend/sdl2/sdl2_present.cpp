@@ -79,6 +79,7 @@ void CopyToSurface() {
 #if defined(__SSE2__)
     _mm_sfence();  // the streamed rows are in memory before the X server is told to read them
 #endif
+    sdl2::FrameShowing();
     if (fresh) {
         SDL_UpdateWindowSurface(v.window);
     } else {
@@ -109,14 +110,16 @@ void CopyToRenderer() {
     SDL_SetRenderDrawColor(v.renderer, 0, 0, 0, 255);
     SDL_RenderClear(v.renderer);
     SDL_RenderCopy(v.renderer, v.texture, nullptr, &dest);
+    sdl2::FrameShowing();  // carried by the commit of this frame
     SDL_RenderPresent(v.renderer);
     ++v.framesShown;
 }
 
-// Shows the pending frame if the display is ready for another one; never waits for it.
+// Shows the pending frame if the display is ready for another one and somebody can see it; never waits.
 void PresentIfDue() {
     auto& v = V();
-    if (!v.FramePending() || v.path == sdl2::FramePath::NoPath) return;
+    // The compositor's answer, taken first, may make the frame due at once.
+    if (!v.FramePending() || v.path == sdl2::FramePath::NoPath || !sdl2::FrameWanted() || sdl2::Unseen()) return;
     const uint64_t now = sdl2::NowUs();
     if (!v.pace.Due(now)) return;
     if (v.path == sdl2::FramePath::WindowSurface) {
@@ -208,6 +211,8 @@ uint32_t* backend::FrameStore(int width, int height) {
     v.lentPixels = static_cast<uint32_t*>(s->pixels);
     return v.lentPixels;
 }
+
+bool backend::CanBeSeen() { return !sdl2::Unseen(); }
 
 void backend::FrameChanging() {
     auto& v = V();

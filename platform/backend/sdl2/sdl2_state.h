@@ -50,6 +50,11 @@ struct Video {
     bool maximisedBeforeFullscreen = false;
     // The game asked for fullscreen or its end, and the window manager has not yet carried it out.
     bool fullscreenAsked = false;
+
+    // Out of sight although not minimised (sdl2_visibility.cpp): unviewable or put away by the window manager, or
+    // covered entirely by other windows.
+    bool unviewable = false;
+    bool obscured = false;
 };
 
 Video& V();
@@ -70,6 +75,24 @@ bool Minimised();
 // Watching starts with the window; each of the window system's own events is handed over.
 void WatchWindowManager();
 void WindowSystemEvent(const SDL_Event& e);
+// Whether anybody can see the window: minimised, or out of sight as the window system tells (sdl2_visibility.cpp).
+// Unseen, no frame is shown and the rests of --low-power are those of a minimised window. Watching starts with
+// the window; each of the window system's own events is handed over.
+bool Unseen();
+void WatchVisibility();
+void VisibilityEvent(const SDL_Event& e);
+// The Wayland compositor's frame callbacks (sdl2_frame_callbacks.cpp), watched from the window's opening to its
+// closing: whether the compositor wants a frame now (it answered the last one's callback, or none was shown),
+// and the callback of a frame about to be committed asked for. Withheld, the compositor has left the last one
+// unanswered for a few display frames: nobody sees the window. All answer as if frames were always wanted on
+// X11.
+void WatchFrameCallbacks();
+void StopFrameCallbacks();
+bool FrameWanted();
+void FrameShowing();
+bool FramesWithheld();
+// Waits up to `ms` for the compositor to send anything (on Wayland; false elsewhere, at once); answers are taken.
+bool WaitDisplay(int ms);
 // Ends the program with status 1 and a reason when the display's connection is lost (sdl2_display_lost.cpp);
 // called when SDL asks to quit, which is how its Wayland driver reports the loss.
 void EndIfDisplayLost();

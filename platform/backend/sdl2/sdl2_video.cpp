@@ -134,6 +134,8 @@ bool backend::OpenWindow(const char* titleUtf8, int clientWidth, int clientHeigh
         return NoWindow(why.c_str());
     }
     sdl2::WatchWindowManager();
+    sdl2::WatchVisibility();
+    sdl2::WatchFrameCallbacks();
     SDL_ShowWindow(v.window);
     WarnIfUndecorated();
     return true;
@@ -142,8 +144,11 @@ bool backend::OpenWindow(const char* titleUtf8, int clientWidth, int clientHeigh
 void backend::CloseWindow() {
     auto& v = V();
     sdl2::ClosePresenter();
+    sdl2::StopFrameCallbacks();
     if (v.window) SDL_DestroyWindow(v.window);
     v.window = nullptr;
+    v.unviewable = false;
+    v.obscured = false;
 }
 
 bool backend::SetFullscreen(bool on) {

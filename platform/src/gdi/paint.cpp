@@ -29,9 +29,12 @@ HDC WINAPI BeginPaint(HWND hwnd, LPPAINTSTRUCT ps) {
     Window& w = W();
     // The backend may still be holding the last frame in these pixels, which are about to change.
     backend::FrameChanging();
-    if (!w.surface.Allocate(client.right, client.bottom, false)) return nullptr;
+    // A window nobody can see has nothing visible to draw on, as a minimised one: what is drawn goes nowhere, at
+    // no cost, however large the client area.
+    const bool seen = backend::CanBeSeen();
+    if (!w.surface.Allocate(seen ? client.right : 0, seen ? client.bottom : 0, false)) return nullptr;
     // Drawn straight into the window's framebuffer when the backend has one of this shape.
-    w.surface.Lend(backend::FrameStore(client.right, client.bottom));
+    w.surface.Lend(seen ? backend::FrameStore(client.right, client.bottom) : nullptr);
     if (!w.painting) {
         // A fresh paint DC each time, as the system hands out a reset one.
         ResetDc(&w.dc, false);
