@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "fullscreen.h"
+#include "game_area.h"
 #include "shell_input.h"
 #include "tape.h"
 
