@@ -182,6 +182,9 @@ sleep 3
 kill "$GAME_PID" 2>/dev/null || true
 wait "$GAME_PID" 2>/dev/null || true
 said "$XVFB_TMP/bare.txt" | grep libdecor || true
+# weston draws no title bars of its own: it offers no xdg-decoration, so nobody draws this one.
+! grep -q '"zxdg_decoration_manager_v1"' "$XVFB_TMP/bare.txt" ||
+  { echo "weston offers to draw title bars itself: the warning's case needs another compositor"; exit 1; }
 [ "$(said "$XVFB_TMP/bare.txt" | grep -c 'libdecor-0-plugin-1-cairo.*SDL_VIDEODRIVER=x11')" = 1 ] ||
   { echo "no single warning of the missing title bar"; exit 1; }
 echo "native Wayland at scale $scale: title, app id, sharp picture, mouse picture, fullscreen, click; the missing" \

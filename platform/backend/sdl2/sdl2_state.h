@@ -73,6 +73,9 @@ void WindowSystemEvent(const SDL_Event& e);
 // Ends the program with status 1 and a reason when the display's connection is lost (sdl2_display_lost.cpp);
 // called when SDL asks to quit, which is how its Wayland driver reports the loss.
 void EndIfDisplayLost();
+// On Wayland, whether the compositor draws the window's title bar itself when asked, as SDL asks
+// (sdl2_decoration.cpp); false elsewhere.
+bool CompositorDrawsTitleBar();
 // The monotonic clock of the frame grid.
 uint64_t NowUs();
 

@@ -57,9 +57,9 @@ bool IsRealDisplayDriver(const char* name) {
 
 bool OnWayland() { return std::strcmp(SDL_GetCurrentVideoDriver(), "wayland") == 0; }
 
-// A Wayland compositor without server-side decorations (GNOME's) leaves the title bar to the program, which SDL
-// draws through a libdecor plugin; with none installed the window has no title bar, and so no close or move by
-// mouse. Said once, with what the player can do about it.
+// A Wayland compositor that does not draw title bars itself (GNOME's, weston) leaves the title bar to the program,
+// which SDL draws through a libdecor plugin; with none installed the window has no title bar, and so no close or
+// move by mouse. Said once, with what the player can do about it; not where the compositor draws it (sway, kwin).
 void WarnIfUndecorated() {
     static bool said = false;
     if (said || !OnWayland()) return;
@@ -68,6 +68,7 @@ void WarnIfUndecorated() {
     for (const char* name : {"libdecor-cairo.so", "libdecor-gtk.so"}) {
         if (access((plugins + "/" + name).c_str(), R_OK) == 0) return;
     }
+    if (sdl2::CompositorDrawsTitleBar()) return;
     said = true;
     std::fprintf(stderr,
                  "window: no libdecor plugin in %s, so a desktop that does not draw title bars itself (GNOME) shows "
