@@ -152,10 +152,10 @@ uint64_t NowUs() {
     return static_cast<uint64_t>(static_cast<double>(SDL_GetPerformanceCounter()) / perUs);
 }
 
-bool OpenPresenter() {
+bool OpenPresenter(bool framebufferOnly) {
     auto& v = V();
     // No vsync: the game loop must never block on the display; the frame grid paces the frames instead.
-    v.renderer = SDL_CreateRenderer(v.window, -1, SDL_RENDERER_ACCELERATED);
+    if (!framebufferOnly) v.renderer = SDL_CreateRenderer(v.window, -1, SDL_RENDERER_ACCELERATED);
     v.ownFramebuffer = v.renderer == nullptr || DrawsInSoftware(v.renderer);
     if (v.ownFramebuffer && v.renderer != nullptr) {
         SDL_DestroyRenderer(v.renderer);

@@ -53,9 +53,9 @@ struct Video {
 };
 
 Video& V();
-// Chooses the way to the window once it is open (sdl2_present.cpp), false when there is none; and lets it go
-// before the window closes.
-bool OpenPresenter();
+// Chooses the way to the window once it is open (sdl2_present.cpp), false when there is none; framebufferOnly
+// tries no renderer first. And lets it go before the window closes.
+bool OpenPresenter(bool framebufferOnly);
 void ClosePresenter();
 void PresentPending();
 // The client area in the window buffer's pixels (larger than the window's units on a high-DPI output), and a

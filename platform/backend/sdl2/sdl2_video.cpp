@@ -11,6 +11,7 @@
 #include <cstring>
 #include <string>
 
+#include <dirent.h>
 #include <unistd.h>
 
 namespace sdl2 {
@@ -56,6 +57,24 @@ bool IsRealDisplayDriver(const char* name) {
 }
 
 bool OnWayland() { return std::strcmp(SDL_GetCurrentVideoDriver(), "wayland") == 0; }
+
+// Whether GL could draw with a GPU here: a DRM device (Mesa's and NVIDIA's drivers make one) or NVIDIA's own
+// control device that this user may open. Without one GL can only draw in software.
+bool MayHaveGpu() {
+    if (access("/dev/nvidiactl", R_OK | W_OK) == 0) return true;
+    DIR* dri = opendir("/dev/dri");
+    if (dri == nullptr) return false;
+    bool found = false;
+    while (const dirent* e = readdir(dri)) {
+        const bool device = std::strncmp(e->d_name, "renderD", 7) == 0 || std::strncmp(e->d_name, "card", 4) == 0;
+        if (device && access((std::string("/dev/dri/") + e->d_name).c_str(), R_OK | W_OK) == 0) {
+            found = true;
+            break;
+        }
+    }
+    closedir(dri);
+    return found;
+}
 
 // A Wayland compositor that does not draw title bars itself (GNOME's, weston) leaves the title bar to the program,
 // which SDL draws through a libdecor plugin; with none installed the window has no title bar, and so no close or
@@ -117,14 +136,19 @@ bool backend::OpenWindow(const char* titleUtf8, int clientWidth, int clientHeigh
     // High-DPI: at a Wayland output scale of 2 the window's buffer has the display's pixels, and the picture is
     // stretched by the game itself rather than filtered by the compositor (X11 has no such scale: no change).
     const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI;
-    v.window = SDL_CreateWindow(titleUtf8, SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, clientWidth, clientHeight,
-                                flags | SDL_WINDOW_OPENGL);
+    // On X11 without a GPU the frames go into the window's own framebuffer: GL, loaded only to find that it draws
+    // in software, would leave its rasteriser's threads and some 40 MB of compiler behind.
+    const bool framebufferOnly = !OnWayland() && !MayHaveGpu();
+    if (!framebufferOnly) {
+        v.window = SDL_CreateWindow(titleUtf8, SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, clientWidth,
+                                    clientHeight, flags | SDL_WINDOW_OPENGL);
+    }
     if (v.window == nullptr) {
         v.window = SDL_CreateWindow(titleUtf8, SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, clientWidth,
                                     clientHeight, flags);
     }
     if (v.window == nullptr) return NoWindow(SDL_GetError());
-    if (!sdl2::OpenPresenter()) {
+    if (!sdl2::OpenPresenter(framebufferOnly)) {
         // A window that nothing can be drawn in would stay black: no window at all, and the reason.
         const std::string why = std::string("no renderer: ") + SDL_GetError();
         SDL_DestroyWindow(v.window);
