@@ -50,6 +50,8 @@ struct Video {
     bool maximisedBeforeFullscreen = false;
     // The game asked for fullscreen or its end, and the window manager has not yet carried it out.
     bool fullscreenAsked = false;
+    // A Wayland compositor that draws the title bar itself when asked (else libdecor draws it, or nobody).
+    bool compositorDrawsTitleBar = false;
 };
 
 Video& V();
@@ -76,6 +78,9 @@ void EndIfDisplayLost();
 // On Wayland, whether the compositor draws the window's title bar itself when asked, as SDL asks
 // (sdl2_decoration.cpp); false elsewhere.
 bool CompositorDrawsTitleBar();
+// A maximised Wayland window whose fullscreen has ended, with libdecor's title bar, asks to be maximised again
+// so that libdecor sizes it for that title bar (sdl2_leave_fullscreen.cpp); nothing elsewhere.
+void MaximiseAgainAfterFullscreen();
 // The monotonic clock of the frame grid.
 uint64_t NowUs();
 

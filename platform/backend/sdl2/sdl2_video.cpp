@@ -87,7 +87,7 @@ void WarnIfUndecorated() {
     for (const char* name : {"libdecor-cairo.so", "libdecor-gtk.so"}) {
         if (access((plugins + "/" + name).c_str(), R_OK) == 0) return;
     }
-    if (sdl2::CompositorDrawsTitleBar()) return;
+    if (V().compositorDrawsTitleBar) return;
     said = true;
     std::fprintf(stderr,
                  "window: no libdecor plugin in %s, so a desktop that does not draw title bars itself (GNOME) shows "
@@ -156,6 +156,7 @@ bool backend::OpenWindow(const char* titleUtf8, int clientWidth, int clientHeigh
         return NoWindow(why.c_str());
     }
     sdl2::WatchWindowManager();
+    v.compositorDrawsTitleBar = OnWayland() && sdl2::CompositorDrawsTitleBar();
     SDL_ShowWindow(v.window);
     WarnIfUndecorated();
     return true;
@@ -177,6 +178,7 @@ bool backend::SetFullscreen(bool on) {
     if (on) v.maximisedBeforeFullscreen = (SDL_GetWindowFlags(v.window) & SDL_WINDOW_MAXIMIZED) != 0;
     if (SDL_SetWindowFullscreen(v.window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) return false;
     if (!on && v.maximisedBeforeFullscreen) SDL_MaximizeWindow(v.window);
+    if (!on && OnWayland() && !v.compositorDrawsTitleBar) sdl2::MaximiseAgainAfterFullscreen();
     v.fullscreenAsked = true;
     v.cursorMoved = true;
     v.cursorHeldX = cx;
