@@ -16,7 +16,7 @@ trap xvfb_cleanup EXIT
 export XDG_RUNTIME_DIR=$XVFB_TMP/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 # Its own session bus, which mutter needs; stopped after mutter.
-dbus-daemon --session --nofork --print-address=3 3>"$XVFB_TMP/bus" &
+dbus-daemon --session --nofork --print-address=3 3>"$XVFB_TMP/bus" >"$XVFB_TMP/bus.log" 2>&1 </dev/null &
 xvfb_stop_on_exit $!
 for _ in $(seq 100); do
   [ -s "$XVFB_TMP/bus" ] && break
@@ -27,20 +27,27 @@ DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$XVFB_TMP/bus") WAYLAND_DISPLAY= DISPLAY= \
   mutter --wayland --headless --no-x11 --virtual-monitor 1920x1080 --wayland-display=qv-mutter \
   >"$XVFB_TMP/mutter.log" 2>&1 &
 xvfb_stop_on_exit $!
-for _ in $(seq 100); do
-  [ -S "$XDG_RUNTIME_DIR/qv-mutter" ] && break
-  sleep 0.1
-done
-[ -S "$XDG_RUNTIME_DIR/qv-mutter" ] || { echo "mutter did not start; its output:"; cat "$XVFB_TMP/mutter.log"; exit 1; }
+wayland_wait mutter "$XVFB_TMP/mutter.log" qv-mutter >/dev/null
 
 cd "$(dirname "$exe")"
 GAME_ERR=$XVFB_TMP/game.txt
 mkfifo "$XVFB_TMP/drive"
 WAYLAND_DISPLAY=qv-mutter SDL_VIDEODRIVER=wayland SDL_AUDIODRIVER=dummy WAYLAND_DEBUG=client \
-  QV_DRIVE_FIFO=$XVFB_TMP/drive LD_PRELOAD=$driver "$exe" 2>"$GAME_ERR" &
+  QV_DRIVE_FIFO=$XVFB_TMP/drive LD_PRELOAD=$driver "$exe" >/dev/null 2>"$GAME_ERR" &
 game=$!
 xvfb_stop_on_exit "$game"
 exec 3<>"$XVFB_TMP/drive"
+# The game ends before mutter: libdecor 0.1's title bar can spin for ever on a connection that dies while the game
+# is closing, and a game left running would hold the test's output open.
+stop_game() {
+  kill "$game" 2>/dev/null || return 0
+  for _ in $(seq 50); do
+    kill -0 "$game" 2>/dev/null || return 0
+    sleep 0.1
+  done
+  kill -9 "$game" 2>/dev/null || true
+}
+trap 'status=$?; stop_game; (exit "$status"); xvfb_cleanup' EXIT
 # The window's outline, title bar and all, as libdecor last told mutter: "X Y W H".
 geometry() {
   grep -oE 'xdg_surface[@#][0-9]+\.set_window_geometry\(-?[0-9]+, -?[0-9]+, [0-9]+, [0-9]+\)' "$GAME_ERR" |
@@ -68,5 +75,6 @@ until_outline "fullscreen ended" "$maximised"
 sleep 1
 [ "$(geometry)" = "$maximised" ] || { echo "after fullscreen the outline became $(geometry)"; exit 1; }
 kill -0 "$game" 2>/dev/null || { echo "the game ended"; exit 1; }
+stop_game
 GAME_ERR=""
 echo "under mutter: maximised, fullscreen and back, the window is maximised as before ($maximised)"

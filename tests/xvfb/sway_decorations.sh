@@ -22,17 +22,11 @@ fi
 WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 WAYLAND_DISPLAY= \
   "${as[@]}" sway -c "$XVFB_TMP/config" >"$XVFB_TMP/sway.log" 2>&1 &
 xvfb_stop_on_exit $!
-socket=""
-for _ in $(seq 100); do
-  socket=$(find "$XDG_RUNTIME_DIR" -maxdepth 1 -name 'wayland-*' -type s | head -n1)
-  [ -n "$socket" ] && break
-  sleep 0.1
-done
-[ -n "$socket" ] || { echo "sway did not start; its output:"; cat "$XVFB_TMP/sway.log"; exit 1; }
+socket=$(wayland_wait sway "$XVFB_TMP/sway.log")
 
 cd "$(dirname "$exe")"
 GAME_ERR=$XVFB_TMP/game.txt
-WAYLAND_DISPLAY=$(basename "$socket") SDL_VIDEODRIVER=wayland SDL_AUDIODRIVER=dummy WAYLAND_DEBUG=client \
+WAYLAND_DISPLAY=$socket SDL_VIDEODRIVER=wayland SDL_AUDIODRIVER=dummy WAYLAND_DEBUG=client \
   LIBDECOR_PLUGIN_DIR="$XVFB_TMP/no-plugins" "$exe" 2>"$GAME_ERR" &
 game=$!
 xvfb_stop_on_exit "$game"

@@ -8,11 +8,11 @@
 #include <fcntl.h>
 #include <stdlib.h>
 #include <string.h>
-#include <unistd.h>
 
-static int g_fd = -2;
-static char g_line[64];
-static size_t g_used;
+#include "fifo_lines.h"
+
+static int g_opened;
+static struct FifoLines g_fifo = {-1, {0}, 0};
 
 static void PressF11(void) {
     SDL_Event e;
@@ -36,20 +36,12 @@ static void Apply(const char* line) {
 }
 
 static void Drive(void) {
-    if (g_fd == -2) {
+    if (!g_opened) {
         const char* fifo = getenv("QV_DRIVE_FIFO");
-        g_fd = fifo != NULL ? open(fifo, O_RDONLY | O_NONBLOCK) : -1;
+        if (fifo != NULL) g_fifo.fd = open(fifo, O_RDONLY | O_NONBLOCK);
+        g_opened = 1;
     }
-    char c;
-    while (g_fd >= 0 && read(g_fd, &c, 1) == 1) {
-        if (c == '\n') {
-            g_line[g_used] = '\0';
-            Apply(g_line);
-            g_used = 0;
-        } else if (g_used + 1 < sizeof g_line) {
-            g_line[g_used++] = c;
-        }
-    }
+    FifoLinesRead(&g_fifo, Apply);
 }
 
 int SDL_PollEvent(SDL_Event* e) {

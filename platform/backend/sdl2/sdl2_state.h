@@ -78,9 +78,10 @@ void EndIfDisplayLost();
 // On Wayland, whether the compositor draws the window's title bar itself when asked, as SDL asks
 // (sdl2_decoration.cpp); false elsewhere.
 bool CompositorDrawsTitleBar();
-// A maximised Wayland window whose fullscreen has ended, with libdecor's title bar, asks to be maximised again
-// so that libdecor sizes it for that title bar (sdl2_leave_fullscreen.cpp); nothing elsewhere.
-void MaximiseAgainAfterFullscreen();
+// A maximised Wayland window whose fullscreen has ended, with libdecor's title bar, that libdecor left the size of
+// the whole display asks to be maximised again, so that it is sized for that title bar (sdl2_leave_fullscreen.cpp);
+// nothing elsewhere.
+void MendMaximisedAfterFullscreen();
 // The monotonic clock of the frame grid.
 uint64_t NowUs();
 

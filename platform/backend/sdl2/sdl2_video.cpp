@@ -178,7 +178,7 @@ bool backend::SetFullscreen(bool on) {
     if (on) v.maximisedBeforeFullscreen = (SDL_GetWindowFlags(v.window) & SDL_WINDOW_MAXIMIZED) != 0;
     if (SDL_SetWindowFullscreen(v.window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) return false;
     if (!on && v.maximisedBeforeFullscreen) SDL_MaximizeWindow(v.window);
-    if (!on && OnWayland() && !v.compositorDrawsTitleBar) sdl2::MaximiseAgainAfterFullscreen();
+    if (!on && OnWayland() && !v.compositorDrawsTitleBar) sdl2::MendMaximisedAfterFullscreen();
     v.fullscreenAsked = true;
     v.cursorMoved = true;
     v.cursorHeldX = cx;
