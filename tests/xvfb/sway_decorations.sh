@@ -11,7 +11,8 @@ XVFB_TMP=$(mktemp -d)
 trap xvfb_cleanup EXIT
 export XDG_RUNTIME_DIR=$XVFB_TMP/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-printf 'output HEADLESS-1 resolution 1280x720\n' >"$XVFB_TMP/config"
+# No Xwayland: it would take an X display number beside the other tests' Xvfb servers.
+printf 'output HEADLESS-1 resolution 1280x720\nxwayland disable\n' >"$XVFB_TMP/config"
 # sway refuses to run as root: there it runs as nobody, in a runtime folder of nobody's that root's game reaches.
 as=()
 if [ "$(id -u)" = 0 ]; then
