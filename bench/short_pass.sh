@@ -13,7 +13,7 @@ mapfile -t rows < <(awk '/^\| figure \| time \|/ { table = 1; next } table && !/
 missing=0
 for row in "${rows[@]}"; do
   # The row, then a time or a count in its second column.
-  if ! grep -F -- "| $row |" <<<"$out" | grep -Eq '^\| [^|]+ \| [0-9.]+ (ns|µs|ms|drawn|% of a core)'; then
+  if ! grep -F -- "| $row |" <<<"$out" | grep -Eq '^\| [^|]+ \| [0-9.]+ (ns|µs|ms|drawn|% of a core|MB)'; then
     echo "no row with a figure for: $row"
     missing=1
   fi

@@ -12,6 +12,9 @@ entry=${entries[0]}
 id=$(basename "$entry" .desktop)
 desktop-file-validate "$entry" || fail "desktop-file-validate rejects $entry"
 grep -qx "StartupWMClass=$id" "$entry" || fail "StartupWMClass= is not the entry's id $id, which the window carries"
+# A Wayland desktop finds the window's icon through its app id, the entry's id: the entry's Icon= must name the
+# icons installed below.
+grep -qx "Icon=$id" "$entry" || fail "Icon= is not $id, the name of the installed icons"
 # In a UTF-8 locale: in the POSIX one its check mark comes out as "?".
 LC_ALL=C.UTF-8 appstreamcli validate --no-net --pedantic "$base/share/metainfo/$id.metainfo.xml" ||
   fail "appstreamcli rejects the metainfo"

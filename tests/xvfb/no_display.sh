@@ -27,5 +27,6 @@ set -e
 . "$(dirname "$0")/xvfb_lib.sh"
 xvfb_start
 set +e
-err=$(LD_PRELOAD=$no_renderer SDL_AUDIODRIVER=dummy timeout 20 "$exe" 2>&1 >/dev/null)
+# Preloaded into the game alone: timeout itself is no SDL program.
+err=$(SDL_AUDIODRIVER=dummy timeout 20 env LD_PRELOAD="$no_renderer" "$exe" 2>&1 >/dev/null)
 check "no renderer" "no renderer: no renderer on this test system" "$err" $?

@@ -3,7 +3,7 @@
 // left pending while the loop stops drawing. Then, paced as with --low-power, a picture of distinct pixels is
 // drawn and read back from the X server. Exit status 0 when no more frames were copied than shown, frames were
 // shown, the pending frame was shown once the display was ready, paced frames were shown by the pass that drew
-// them, and the window shows every pixel of the picture as drawn.
+// them, the window shows every pixel of the picture as drawn, and a frame whose surface went away is dropped.
 #include <windows.h>
 
 #include <SDL_syswm.h>
@@ -117,6 +117,36 @@ int FramesShownLate(HWND hwnd) {
     return late;
 }
 
+// A frame drawn straight into the window's framebuffer whose surface is replaced before the display takes it (the
+// window changed size) is dropped, not shown as the new surface's pixels; the next frame, at the new size, is
+// shown. Returns what went wrong, or nullptr.
+const char* ReplacedSurfaceFrame(HWND hwnd) {
+    user32::St().options.lowPower = true;
+    const sdl2::Video& v = sdl2::V();
+    // Right after a frame is shown the next one waits for its slot.
+    const uint64_t before = v.framesShown;
+    for (int pass = 0; pass < 120 && v.framesShown == before; ++pass) {
+        Pump();
+        DrawFrame(hwnd, pass);
+    }
+    DrawFrame(hwnd, 1);
+    if (!v.FramePending() || v.framePixels != v.lentPixels) return "no frame waits in the window's framebuffer";
+    const uint64_t shown = v.framesShown;
+    SDL_SetWindowSize(v.window, 700, 500);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));  // its slot has come
+    sdl2::PresentPending();
+    if (v.FramePending()) return "the frame still waits after its slot";
+    if (v.framesShown != shown) return "the frame drawn into the replaced surface was shown";
+    for (int pass = 0; pass < 120 && v.framesShown == shown; ++pass) {
+        Pump();
+        DrawFrame(hwnd, pass);
+    }
+    RECT client;
+    GetClientRect(hwnd, &client);
+    if (v.framesShown == shown || client.right != 700 || client.bottom != 500) return "no frame at the new size";
+    return nullptr;
+}
+
 }  // namespace
 
 // argv[1]: the frame path the window must get here (sdl2_frame_path.h's names).
@@ -165,5 +195,8 @@ int main(int argc, char** argv) {
     const long wrong = WrongPixels();
     std::printf("paced: picture shown: %s; pixels of the window not as drawn: %ld\n", pictureShown ? "yes" : "no",
                 wrong);
-    return ok && late == 0 && pictureShown && wrong == 0 ? 0 : 1;
+    const char* replaced = ReplacedSurfaceFrame(hwnd);
+    std::printf("a frame drawn into a window surface replaced before it is shown: %s\n",
+                replaced != nullptr ? replaced : "dropped, and the next one shown");
+    return ok && late == 0 && pictureShown && wrong == 0 && replaced == nullptr ? 0 : 1;
 }

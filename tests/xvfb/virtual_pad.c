@@ -12,10 +12,10 @@
 #include <string.h>
 #include <unistd.h>
 
+#include "fifo_lines.h"
+
 static SDL_Joystick* g_pad;
-static int g_fd = -1;
-static char g_line[256];
-static size_t g_used;
+static struct FifoLines g_fifo = {-1, {0}, 0};
 
 static void Apply(const char* line) {
     int which = 0, value = 0;
@@ -25,17 +25,8 @@ static void Apply(const char* line) {
 
 static void SDLCALL Update(void* userdata) {
     (void)userdata;
-    if (g_pad == NULL || g_fd < 0) return;
-    char c;
-    while (read(g_fd, &c, 1) == 1) {
-        if (c == '\n') {
-            g_line[g_used] = '\0';
-            Apply(g_line);
-            g_used = 0;
-        } else if (g_used + 1 < sizeof g_line) {
-            g_line[g_used++] = c;
-        }
-    }
+    if (g_pad == NULL) return;
+    FifoLinesRead(&g_fifo, Apply);
 }
 
 int SDL_InitSubSystem(Uint32 flags) {
@@ -43,7 +34,7 @@ int SDL_InitSubSystem(Uint32 flags) {
     const int r = real(flags);
     if (r == 0 && (flags & SDL_INIT_GAMECONTROLLER) && g_pad == NULL) {
         const char* fifo = getenv("QV_PAD_FIFO");
-        if (fifo != NULL) g_fd = open(fifo, O_RDONLY | O_NONBLOCK);
+        if (fifo != NULL) g_fifo.fd = open(fifo, O_RDONLY | O_NONBLOCK);
         SDL_VirtualJoystickDesc d;
         memset(&d, 0, sizeof d);
         d.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;

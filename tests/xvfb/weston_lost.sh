@@ -13,11 +13,7 @@ weston --backend=x11-backend.so --use-pixman --width=800 --height=600 --socket=q
   >"$XVFB_TMP/weston.log" 2>&1 &
 weston=$!
 xvfb_stop_on_exit "$weston"
-for _ in $(seq 100); do
-  [ -S "$XDG_RUNTIME_DIR/qv-wayland" ] && break
-  sleep 0.1
-done
-[ -S "$XDG_RUNTIME_DIR/qv-wayland" ] || { echo "weston did not start; its output:"; cat "$XVFB_TMP/weston.log"; exit 1; }
+wayland_wait weston "$XVFB_TMP/weston.log" qv-wayland >/dev/null
 
 cd "$(dirname "$exe")"
 GAME_ERR=$XVFB_TMP/game-stderr.txt

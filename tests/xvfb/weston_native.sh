@@ -28,11 +28,7 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 weston --backend=x11-backend.so --use-pixman --width=800 --height=600 --scale="$scale" --socket=qv-wayland \
   --idle-time=0 >"$XVFB_TMP/weston.log" 2>&1 &
 xvfb_stop_on_exit $!
-for _ in $(seq 100); do
-  [ -S "$XDG_RUNTIME_DIR/qv-wayland" ] && break
-  sleep 0.1
-done
-[ -S "$XDG_RUNTIME_DIR/qv-wayland" ] || { echo "weston did not start; its output:"; cat "$XVFB_TMP/weston.log"; exit 1; }
+wayland_wait weston "$XVFB_TMP/weston.log" qv-wayland >/dev/null
 sleep 1  # its desktop shell draws the panel and the background
 
 # The title's mouse picture, test.bmp from the working folder, is a green square here: a colour that neither the
@@ -185,6 +181,9 @@ sleep 3
 kill "$GAME_PID" 2>/dev/null || true
 wait "$GAME_PID" 2>/dev/null || true
 said "$XVFB_TMP/bare.txt" | grep libdecor || true
+# weston draws no title bars of its own: it offers no xdg-decoration, so nobody draws this one.
+! grep -q '"zxdg_decoration_manager_v1"' "$XVFB_TMP/bare.txt" ||
+  { echo "weston offers to draw title bars itself: the warning's case needs another compositor"; exit 1; }
 [ "$(said "$XVFB_TMP/bare.txt" | grep -c 'libdecor-0-plugin-1-cairo.*SDL_VIDEODRIVER=x11')" = 1 ] ||
   { echo "no single warning of the missing title bar"; exit 1; }
 echo "native Wayland at scale $scale: title, app id, sharp picture, mouse picture, fullscreen, click; the missing" \

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # window_smoke.sh -- the executable opens its titled 640 x 480 window, of the menu entry's WM_CLASS, on a real X
-# server and ends with status 0 on close.
+# server and ends with status 0 on close. On a machine without a GPU it loads no GL: frames go straight into the
+# window's framebuffer.
 set -euo pipefail
 exe=$1
 XTOOL=$2
@@ -22,6 +23,15 @@ class=$(xprop -id "$wid" WM_CLASS)
 echo "$class"
 [ "$class" = 'WM_CLASS(STRING) = "org.quorvane.quorvane", "org.quorvane.quorvane"' ] ||
   { echo "WM_CLASS is not the menu entry's id"; exit 1; }
+
+# No DRM device or NVIDIA control device that this user may open: GL could only draw in software.
+gpu=0
+for dev in /dev/dri/renderD* /dev/dri/card* /dev/nvidiactl; do [ -r "$dev" ] && [ -w "$dev" ] && gpu=1; done
+if [ "$gpu" = 0 ]; then
+  gl=$(awk '$6 ~ /\/lib(GL|GLX|EGL)[^/]*\.so|_dri\.so/ { print $6 }' "/proc/$game/maps" | sort -u)
+  [ -z "$gl" ] || { echo "without a GPU the game loaded GL:"; echo "$gl"; exit 1; }
+  echo "no GPU here, and no GL loaded"
+fi
 
 "$XTOOL" close "$wid"
 for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done

@@ -107,6 +107,21 @@ xvfb_need_wm() {
   return 1
 }
 
+# wayland_wait NAME LOG [SOCKET]: waits up to 10 s for the Wayland compositor NAME to make its socket in
+# XDG_RUNTIME_DIR, SOCKET or else the first wayland-* there, and prints the socket's name; fails with LOG, the
+# compositor's output, when none comes.
+wayland_wait() {
+  local socket
+  for _ in $(seq 100); do
+    socket=$(find "$XDG_RUNTIME_DIR" -maxdepth 1 -name "${3:-wayland-*}" -type s | head -n1)
+    [ -n "$socket" ] && { basename "$socket"; return 0; }
+    sleep 0.1
+  done
+  echo "$1 did not start; its output:" >&2
+  cat "$2" >&2
+  exit 1
+}
+
 # game_start EXE [ARGS...]: starts the game in the current folder without sound, its stderr kept for a failure
 # report; its process id in GAME_PID.
 game_start() {

@@ -51,9 +51,9 @@ void CopyToSurface() {
     const bool lent = v.framePixels != nullptr && v.framePixels == v.lentPixels;  // drawn where it is shown
     SDL_Surface* s = SDL_GetWindowSurface(v.window);
     if (s == nullptr) return;
-    // A frame drawn into a surface that has since been replaced (the window changed size) or that fullscreen
-    // now places elsewhere is dropped: the next one follows within a pass.
-    if (lent && (s->pixels != v.lentPixels || sdl2::Fullscreen())) return;
+    // A frame drawn into a surface that has since been replaced (the window changed size; the new one may even
+    // lie at the old address) or that fullscreen now places elsewhere is dropped: the next follows within a pass.
+    if (lent && (s->pixels != v.lentPixels || s->w != v.frameW || s->h != v.frameH || sdl2::Fullscreen())) return;
     const SDL_Rect dest = FrameDestination(s->w, s->h);
     // The bars stay as they were drawn: black once for each surface and frame shape.
     const bool fresh = s != v.surface || s->w != v.surfaceW || s->h != v.surfaceH || !SDL_RectEquals(&dest, &v.dest);
@@ -140,10 +140,10 @@ uint64_t NowUs() {
     return static_cast<uint64_t>(static_cast<double>(SDL_GetPerformanceCounter()) / perUs);
 }
 
-bool OpenPresenter() {
+bool OpenPresenter(bool framebufferOnly) {
     auto& v = V();
     // No vsync: the game loop must never block on the display; the frame grid paces the frames instead.
-    v.renderer = SDL_CreateRenderer(v.window, -1, SDL_RENDERER_ACCELERATED);
+    if (!framebufferOnly) v.renderer = SDL_CreateRenderer(v.window, -1, SDL_RENDERER_ACCELERATED);
     // A GL renderer on a software rasteriser uploads each frame into a texture and draws it again, which costs 40 %
     // of a core at 60 frames a second; the window's framebuffer (shared memory on X11) costs no more than the copy.
     const sdl2::RendererKind kind = sdl2::KindOf(v.renderer);

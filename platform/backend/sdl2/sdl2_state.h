@@ -55,12 +55,14 @@ struct Video {
     // covered entirely by other windows.
     bool unviewable = false;
     bool obscured = false;
+    // A Wayland compositor that draws the title bar itself when asked (else libdecor draws it, or nobody).
+    bool compositorDrawsTitleBar = false;
 };
 
 Video& V();
-// Chooses the way to the window once it is open (sdl2_present.cpp), false when there is none; and lets it go
-// before the window closes.
-bool OpenPresenter();
+// Chooses the way to the window once it is open (sdl2_present.cpp), false when there is none; framebufferOnly
+// tries no renderer first. And lets it go before the window closes.
+bool OpenPresenter(bool framebufferOnly);
 void ClosePresenter();
 void PresentPending();
 // The client area in the window buffer's pixels (larger than the window's units on a high-DPI output), and a
@@ -96,6 +98,13 @@ bool WaitDisplay(int ms);
 // Ends the program with status 1 and a reason when the display's connection is lost (sdl2_display_lost.cpp);
 // called when SDL asks to quit, which is how its Wayland driver reports the loss.
 void EndIfDisplayLost();
+// On Wayland, whether the compositor draws the window's title bar itself when asked, as SDL asks
+// (sdl2_decoration.cpp); false elsewhere.
+bool CompositorDrawsTitleBar();
+// A maximised Wayland window whose fullscreen has ended, with libdecor's title bar, that libdecor left the size of
+// the whole display asks to be maximised again, so that it is sized for that title bar (sdl2_leave_fullscreen.cpp);
+// nothing elsewhere.
+void MendMaximisedAfterFullscreen();
 // The monotonic clock of the frame grid.
 uint64_t NowUs();
 

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <string>
 
+#include <dirent.h>
 #include <unistd.h>
 
 namespace sdl2 {
@@ -57,9 +58,27 @@ bool IsRealDisplayDriver(const char* name) {
 
 bool OnWayland() { return std::strcmp(SDL_GetCurrentVideoDriver(), "wayland") == 0; }
 
-// A Wayland compositor without server-side decorations (GNOME's) leaves the title bar to the program, which SDL
-// draws through a libdecor plugin; with none installed the window has no title bar, and so no close or move by
-// mouse. Said once, with what the player can do about it.
+// Whether GL could draw with a GPU here: a DRM device (Mesa's and NVIDIA's drivers make one) or NVIDIA's own
+// control device that this user may open. Without one GL can only draw in software.
+bool MayHaveGpu() {
+    if (access("/dev/nvidiactl", R_OK | W_OK) == 0) return true;
+    DIR* dri = opendir("/dev/dri");
+    if (dri == nullptr) return false;
+    bool found = false;
+    while (const dirent* e = readdir(dri)) {
+        const bool device = std::strncmp(e->d_name, "renderD", 7) == 0 || std::strncmp(e->d_name, "card", 4) == 0;
+        if (device && access((std::string("/dev/dri/") + e->d_name).c_str(), R_OK | W_OK) == 0) {
+            found = true;
+            break;
+        }
+    }
+    closedir(dri);
+    return found;
+}
+
+// A Wayland compositor that does not draw title bars itself (GNOME's, weston) leaves the title bar to the program,
+// which SDL draws through a libdecor plugin; with none installed the window has no title bar, and so no close or
+// move by mouse. Said once, with what the player can do about it; not where the compositor draws it (sway, kwin).
 void WarnIfUndecorated() {
     static bool said = false;
     if (said || !OnWayland()) return;
@@ -68,6 +87,7 @@ void WarnIfUndecorated() {
     for (const char* name : {"libdecor-cairo.so", "libdecor-gtk.so"}) {
         if (access((plugins + "/" + name).c_str(), R_OK) == 0) return;
     }
+    if (V().compositorDrawsTitleBar) return;
     said = true;
     std::fprintf(stderr,
                  "window: no libdecor plugin in %s, so a desktop that does not draw title bars itself (GNOME) shows "
@@ -119,14 +139,19 @@ bool backend::OpenWindow(const char* titleUtf8, int clientWidth, int clientHeigh
     // High-DPI: at a Wayland output scale of 2 the window's buffer has the display's pixels, and the picture is
     // stretched by the game itself rather than filtered by the compositor (X11 has no such scale: no change).
     const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI;
-    v.window = SDL_CreateWindow(titleUtf8, SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, clientWidth, clientHeight,
-                                flags | SDL_WINDOW_OPENGL);
+    // On X11 without a GPU the frames go into the window's own framebuffer: GL, loaded only to find that it draws
+    // in software, would leave its rasteriser's threads and some 40 MB of compiler behind.
+    const bool framebufferOnly = !OnWayland() && !MayHaveGpu();
+    if (!framebufferOnly) {
+        v.window = SDL_CreateWindow(titleUtf8, SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, clientWidth,
+                                    clientHeight, flags | SDL_WINDOW_OPENGL);
+    }
     if (v.window == nullptr) {
         v.window = SDL_CreateWindow(titleUtf8, SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, clientWidth,
                                     clientHeight, flags);
     }
     if (v.window == nullptr) return NoWindow(SDL_GetError());
-    if (!sdl2::OpenPresenter()) {
+    if (!sdl2::OpenPresenter(framebufferOnly)) {
         // A window that nothing can be drawn in would stay black: no window at all, and the reason.
         const std::string why = std::string("no renderer: ") + SDL_GetError();
         SDL_DestroyWindow(v.window);
@@ -136,6 +161,7 @@ bool backend::OpenWindow(const char* titleUtf8, int clientWidth, int clientHeigh
     sdl2::WatchWindowManager();
     sdl2::WatchVisibility();
     sdl2::WatchFrameCallbacks();
+    v.compositorDrawsTitleBar = OnWayland() && sdl2::CompositorDrawsTitleBar();
     SDL_ShowWindow(v.window);
     WarnIfUndecorated();
     return true;
@@ -160,6 +186,7 @@ bool backend::SetFullscreen(bool on) {
     if (on) v.maximisedBeforeFullscreen = (SDL_GetWindowFlags(v.window) & SDL_WINDOW_MAXIMIZED) != 0;
     if (SDL_SetWindowFullscreen(v.window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) return false;
     if (!on && v.maximisedBeforeFullscreen) SDL_MaximizeWindow(v.window);
+    if (!on && OnWayland() && !v.compositorDrawsTitleBar) sdl2::MendMaximisedAfterFullscreen();
     v.fullscreenAsked = true;
     v.cursorMoved = true;
     v.cursorHeldX = cx;
