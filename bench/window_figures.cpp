@@ -29,7 +29,7 @@ int main() {
     camera = Coord2{1200, 200};
     // The loop's message step and draw step, as GameLoop runs them, for two seconds.
     const double seconds = 2.0;
-    const uint64_t copied0 = sdl2::V().framesCopied, shown0 = sdl2::V().framesShown;
+    const uint64_t copied0 = sdl2::VideoState().framesCopied, shown0 = sdl2::VideoState().framesShown;
     long drawn = 0;
     const double t0 = NowSeconds();
     while (NowSeconds() - t0 < seconds) {
@@ -42,8 +42,8 @@ int main() {
         ++drawn;
     }
     const double elapsed = NowSeconds() - t0;
-    const double copied = double(sdl2::V().framesCopied - copied0) / elapsed;
-    const double shown = double(sdl2::V().framesShown - shown0) / elapsed;
+    const double copied = double(sdl2::VideoState().framesCopied - copied0) / elapsed;
+    const double shown = double(sdl2::VideoState().framesShown - shown0) / elapsed;
     char value[96], against[96], ratio[96];
     std::snprintf(value, sizeof value, "%.0f drawn, %.0f copied a second", drawn / elapsed, copied);
     std::snprintf(against, sizeof against, "%.0f shown a second", shown);

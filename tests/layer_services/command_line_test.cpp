@@ -3,7 +3,7 @@
 
 #include <windows.h>
 
-#include "user32/layer_start.h"
+#include "start/layer_start.h"
 #include "user32/qv_test_reset.h"
 #include "res/version.h"
 #include "user32/user32_state.h"
@@ -74,13 +74,13 @@ TEST(LayerStart, RunsWithTheOptionsItWasGiven) {
     EXPECT_TRUE(r.run);
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out + r.err, "");
-    EXPECT_TRUE(user32::St().options.lowPower);
-    EXPECT_EQ(user32::St().options.windowWidth, 800);
-    EXPECT_EQ(user32::St().options.windowHeight, 600);
-    EXPECT_FALSE(user32::St().options.fullscreen);
-    EXPECT_FALSE(user32::St().options.noGamepad);
+    EXPECT_TRUE(user32::LayerState().options.lowPower);
+    EXPECT_EQ(user32::LayerState().options.windowWidth, 800);
+    EXPECT_EQ(user32::LayerState().options.windowHeight, 600);
+    EXPECT_FALSE(user32::LayerState().options.fullscreen);
+    EXPECT_FALSE(user32::LayerState().options.noGamepad);
     Start({"--no-gamepad"});
-    EXPECT_TRUE(user32::St().options.noGamepad);
+    EXPECT_TRUE(user32::LayerState().options.noGamepad);
 }
 
 }  // namespace

@@ -15,7 +15,7 @@
 #include "recording.h"
 #include "stage1_route.h"
 #include "test.h"
-#include "user32/layer_start.h"
+#include "start/layer_start.h"
 
 namespace {
 

@@ -96,7 +96,7 @@ class Sdl2Pad : public Sdl2Events {
 protected:
     void SetUp() override {
         backend::StartPads();
-        sdl2::V().framesShown = 1;  // pads start once the window has shown a frame
+        sdl2::VideoState().framesShown = 1;  // pads start once the window has shown a frame
         PumpEvents();
         ASSERT_NE(SDL_WasInit(SDL_INIT_GAMECONTROLLER), 0u) << "the backend did not start SDL's controllers";
         const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,

@@ -20,7 +20,7 @@ inline void UseCommandLine(const std::vector<std::string>& args) {
         std::fprintf(stderr, "a test's command line the game does not run with: %s\n", cl.error.c_str());
         std::abort();
     }
-    user32::St().options = cl.options;
+    user32::LayerState().options = cl.options;
 }
 
 }  // namespace qvtest

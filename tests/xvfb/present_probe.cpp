@@ -52,7 +52,7 @@ uint32_t Pattern(int x, int y) {
 long WrongPixels() {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
-    if (!SDL_GetWindowWMInfo(sdl2::V().window, &info) || info.subsystem != SDL_SYSWM_X11) return -1;
+    if (!SDL_GetWindowWMInfo(sdl2::VideoState().window, &info) || info.subsystem != SDL_SYSWM_X11) return -1;
     Display* d = info.info.x11.display;
     XSync(d, False);
     XImage* image = XGetImage(d, info.info.x11.window, 0, 0, 640, 480, AllPlanes, ZPixmap);
@@ -82,8 +82,8 @@ bool ShowPicture(HWND hwnd) {
     std::remove(path.c_str());
     if (picture == nullptr) return false;
     qvtest::UseCommandLine({"--low-power"});
-    const uint64_t shown = sdl2::V().framesShown;
-    for (int pass = 0; pass < 120 && sdl2::V().framesShown < shown + 3; ++pass) {
+    const uint64_t shown = sdl2::VideoState().framesShown;
+    for (int pass = 0; pass < 120 && sdl2::VideoState().framesShown < shown + 3; ++pass) {
         Pump();
         PAINTSTRUCT ps;
         HDC dc = BeginPaint(hwnd, &ps);
@@ -95,7 +95,7 @@ bool ShowPicture(HWND hwnd) {
         EndPaint(hwnd, &ps);
     }
     DeleteObject(picture);
-    return sdl2::V().framesShown >= shown + 3;
+    return sdl2::VideoState().framesShown >= shown + 3;
 }
 
 // Paced, a frame is shown by the pass that drew it, also after a key has woken the loop between two frames.
@@ -112,7 +112,7 @@ int FramesShownLate(HWND hwnd) {
         }
         Pump();
         DrawFrame(hwnd, pass);
-        if (pass >= 10 && sdl2::V().FramePending()) ++late;
+        if (pass >= 10 && sdl2::VideoState().FramePending()) ++late;
     }
     return late;
 }
@@ -121,8 +121,8 @@ int FramesShownLate(HWND hwnd) {
 // window changed size) is dropped, not shown as the new surface's pixels; the next frame, at the new size, is
 // shown. Returns what went wrong, or nullptr.
 const char* ReplacedSurfaceFrame(HWND hwnd) {
-    user32::St().options.lowPower = true;
-    const sdl2::Video& v = sdl2::V();
+    user32::LayerState().options.lowPower = true;
+    const sdl2::Video& v = sdl2::VideoState();
     // Right after a frame is shown the next one waits for its slot.
     const uint64_t before = v.framesShown;
     for (int pass = 0; pass < 120 && v.framesShown == before; ++pass) {
@@ -163,7 +163,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     ShowWindow(hwnd, SW_SHOW);
-    const sdl2::Video& v = sdl2::V();
+    const sdl2::Video& v = sdl2::VideoState();
     const char* path = sdl2::FramePathName(v.path);
     std::printf("frames go to the window through: %s\n", path);
     if (argc < 2 || std::strcmp(path, argv[1]) != 0) {

@@ -79,24 +79,24 @@ struct Run {
     std::set<int> padsPlugged;
 };
 
-Run& R() {
+Run& ScriptedRun() {
     static Run run;
     return run;
 }
 
-void Emit(const BackendEvent& e) { R().events.push_back(e); }
+void Emit(const BackendEvent& e) { ScriptedRun().events.push_back(e); }
 
 // A change of focus, with whether the window is minimised then (a 0 x 0 client is the script's minimise).
 void EmitFocus(bool gained) {
-    const Run& r = R();
+    const Run& r = ScriptedRun();
     Emit(BackendEvent::Focus(gained, !r.fullscreen && (r.clientW == 0 || r.clientH == 0)));
 }
 
 // Whether a pad's button or axis reaches the layer: the pad is plugged in and the layer has started pads.
-bool PadHeard(int pad) { return R().padsStarted && R().padsPlugged.count(pad) != 0; }
+bool PadHeard(int pad) { return ScriptedRun().padsStarted && ScriptedRun().padsPlugged.count(pad) != 0; }
 
 void Fire(const HeadlessScript::Step& s) {
-    Run& r = R();
+    Run& r = ScriptedRun();
     using K = HeadlessScript::Kind;
     switch (s.kind) {
         case K::KeyDown: Emit(BackendEvent::Key(true, s.a)); break;
@@ -136,9 +136,9 @@ void Fire(const HeadlessScript::Step& s) {
 }  // namespace
 
 void headless::Start(const HeadlessScript& script) {
-    R() = Run();
+    ScriptedRun() = Run();
     headless::audio::Clear();
-    Run& r = R();
+    Run& r = ScriptedRun();
     r.script = script;
     r.pending = script.Steps();
     std::stable_sort(r.pending.begin(), r.pending.end(),
@@ -148,42 +148,42 @@ void headless::Start(const HeadlessScript& script) {
 }
 
 void headless::Schedule(const HeadlessScript& more) {
-    Run& r = R();
+    Run& r = ScriptedRun();
     r.pending.insert(r.pending.end(), more.Steps().begin(), more.Steps().end());
     std::stable_sort(r.pending.begin() + static_cast<std::ptrdiff_t>(r.next), r.pending.end(),
                      [](const HeadlessScript::Step& a, const HeadlessScript::Step& b) { return a.t < b.t; });
 }
 
-uint32_t headless::Now() { return R().now; }
-uint64_t headless::Passes() { return R().passes; }
-uint64_t headless::FramesPresented() { return R().frames; }
-bool headless::Fullscreen() { return R().fullscreen; }
-bool headless::PadsStarted() { return R().padsStarted; }
+uint32_t headless::Now() { return ScriptedRun().now; }
+uint64_t headless::Passes() { return ScriptedRun().passes; }
+uint64_t headless::FramesPresented() { return ScriptedRun().frames; }
+bool headless::Fullscreen() { return ScriptedRun().fullscreen; }
+bool headless::PadsStarted() { return ScriptedRun().padsStarted; }
 
 void backend::StartPads() {
-    Run& r = R();
+    Run& r = ScriptedRun();
     if (r.padsStarted) return;
     r.padsStarted = true;
     for (int pad : r.padsPlugged) Emit(BackendEvent::Pad(true, pad));
 }
-uint64_t headless::RestedMs() { return R().restedMs; }
-uint64_t headless::WakeUps() { return R().wakeUps; }
-uint64_t headless::Polls() { return R().polls; }
-const HeadlessFrame& headless::LastFrame() { return R().last; }
+uint64_t headless::RestedMs() { return ScriptedRun().restedMs; }
+uint64_t headless::WakeUps() { return ScriptedRun().wakeUps; }
+uint64_t headless::Polls() { return ScriptedRun().polls; }
+const HeadlessFrame& headless::LastFrame() { return ScriptedRun().last; }
 const HeadlessFrame* headless::Captured(const std::string& name) {
-    auto it = R().captured.find(name);
-    return it == R().captured.end() ? nullptr : &it->second;
+    auto it = ScriptedRun().captured.find(name);
+    return it == ScriptedRun().captured.end() ? nullptr : &it->second;
 }
-const std::vector<std::string>& headless::Messages() { return R().messages; }
-const std::string& headless::WindowTitle() { return R().title; }
-bool headless::WindowOpen() { return R().windowOpen; }
+const std::vector<std::string>& headless::Messages() { return ScriptedRun().messages; }
+const std::string& headless::WindowTitle() { return ScriptedRun().title; }
+bool headless::WindowOpen() { return ScriptedRun().windowOpen; }
 void headless::RequestedClientSize(int* width, int* height) {
-    *width = R().requestedW;
-    *height = R().requestedH;
+    *width = ScriptedRun().requestedW;
+    *height = ScriptedRun().requestedH;
 }
 
 bool backend::OpenWindow(const char* titleUtf8, int clientWidth, int clientHeight) {
-    Run& r = R();
+    Run& r = ScriptedRun();
     if (!r.script.display) return false;
     r.windowOpen = true;
     r.title = titleUtf8 ? titleUtf8 : "";
@@ -194,42 +194,42 @@ bool backend::OpenWindow(const char* titleUtf8, int clientWidth, int clientHeigh
 }
 
 void backend::CloseWindow() {
-    R().windowOpen = false;
-    R().fullscreen = false;
+    ScriptedRun().windowOpen = false;
+    ScriptedRun().fullscreen = false;
 }
 
 bool backend::SetFullscreen(bool on) {
-    if (!R().windowOpen) return false;
-    R().fullscreen = on;
+    if (!ScriptedRun().windowOpen) return false;
+    ScriptedRun().fullscreen = on;
     return true;
 }
 
-bool backend::IsFullscreen() { return R().fullscreen; }
+bool backend::IsFullscreen() { return ScriptedRun().fullscreen; }
 
 void backend::SetWindowIcon(const uint32_t* argb, int width, int height) {
-    Run& r = R();
+    Run& r = ScriptedRun();
     r.icon.width = width;
     r.icon.height = height;
     r.icon.pixels.assign(argb, argb + static_cast<size_t>(width) * height);
 }
-const HeadlessFrame& headless::WindowIcon() { return R().icon; }
+const HeadlessFrame& headless::WindowIcon() { return ScriptedRun().icon; }
 
 void backend::GetClientSize(int* width, int* height) {
-    const Run& r = R();
+    const Run& r = ScriptedRun();
     *width = r.fullscreen ? r.script.screenWidth : r.clientW;
     *height = r.fullscreen ? r.script.screenHeight : r.clientH;
 }
 
 void backend::GetClientOrigin(int* x, int* y) {
-    *x = R().fullscreen ? 0 : R().script.originX;
-    *y = R().fullscreen ? 0 : R().script.originY;
+    *x = ScriptedRun().fullscreen ? 0 : ScriptedRun().script.originX;
+    *y = ScriptedRun().fullscreen ? 0 : ScriptedRun().script.originY;
 }
 
 void backend::GetCursorScreen(int* x, int* y) {
     int ox = 0, oy = 0;
     backend::GetClientOrigin(&ox, &oy);
-    *x = ox + R().cursorX;
-    *y = oy + R().cursorY;
+    *x = ox + ScriptedRun().cursorX;
+    *y = oy + ScriptedRun().cursorY;
 }
 
 // Every frame is recorded when it is handed over, so nothing depends on the pixels afterwards.
@@ -239,7 +239,7 @@ uint32_t* backend::FrameStore(int, int) { return nullptr; }
 bool backend::CanBeSeen() { return true; }
 
 void backend::PresentFrame(const uint32_t* pixels, int width, int height, int pitch) {
-    Run& r = R();
+    Run& r = ScriptedRun();
     ++r.frames;
     r.last.width = width;
     r.last.height = height;
@@ -265,17 +265,17 @@ void backend::PresentFrame(const uint32_t* pixels, int width, int height, int pi
     if (r.script.onFrame) r.script.onFrame();
 }
 
-uint32_t backend::Ticks() { return R().script.clockStart + R().now; }
+uint32_t backend::Ticks() { return ScriptedRun().script.clockStart + ScriptedRun().now; }
 
 // The script's window is shown nowhere already, and its clock is the script's.
 bool backend::GoWindowless() { return true; }
 
 void backend::ShowMessage(const char* captionUtf8, const char* textUtf8) {
-    R().messages.push_back(std::string(captionUtf8) + ": " + textUtf8);
+    ScriptedRun().messages.push_back(std::string(captionUtf8) + ": " + textUtf8);
 }
 
 void backend::Pump() {
-    Run& r = R();
+    Run& r = ScriptedRun();
     if (r.passes > 0) r.now += r.script.passCost;
     ++r.passes;
     while (r.next < r.pending.size() && r.pending[r.next].t <= r.now) Fire(r.pending[r.next++]);
@@ -288,7 +288,7 @@ void backend::Pump() {
 // Virtual time jumps to the display's next frame, or to just before the next scripted step, so that the pump of
 // the next pass lands on the step: the ticks due before it run first, as they would with a pass every ms.
 void backend::Rest() {
-    Run& r = R();
+    Run& r = ScriptedRun();
     if (!r.events.empty()) return;
     const uint64_t hz = static_cast<uint64_t>(r.script.refreshHz > 0 ? r.script.refreshHz : 60);
     // Minimised (a 0 x 0 client), nothing is shown: every third frame, as on the real window.
@@ -305,7 +305,7 @@ void backend::Rest() {
 }
 
 bool backend::PollEvent(BackendEvent* event) {
-    Run& r = R();
+    Run& r = ScriptedRun();
     ++r.polls;
     if (r.events.empty()) return false;
     *event = r.events.front();
@@ -315,7 +315,7 @@ bool backend::PollEvent(BackendEvent* event) {
 
 void backend::WaitEvent() {
     // Waiting costs virtual time: jump to the next scripted step, or to the time limit.
-    Run& r = R();
+    Run& r = ScriptedRun();
     uint32_t target = r.script.timeLimit;
     if (r.next < r.pending.size()) target = std::min(target, r.pending[r.next].t);
     if (target > r.now) r.now = target;

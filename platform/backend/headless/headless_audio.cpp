@@ -13,7 +13,7 @@ struct Recorder {
     bool current = false;  // the last record is the sound that plays (not stopped or replaced)
 };
 
-Recorder& R() {
+Recorder& SoundsPlayed() {
     static Recorder recorder;
     return recorder;
 }
@@ -22,16 +22,16 @@ Recorder& R() {
 bool StillPlaying(const HeadlessSound& s) { return backend::Ticks() - s.start < s.durationMs; }
 
 void CutCurrent() {
-    Recorder& r = R();
+    Recorder& r = SoundsPlayed();
     if (r.current && StillPlaying(r.played.back())) r.played.back().cut = true;
     r.current = false;
 }
 
 }  // namespace
 
-const std::vector<HeadlessSound>& headless::audio::Played() { return R().played; }
+const std::vector<HeadlessSound>& headless::audio::Played() { return SoundsPlayed().played; }
 
-void headless::audio::Clear() { R() = Recorder(); }
+void headless::audio::Clear() { SoundsPlayed() = Recorder(); }
 
 bool backend::audio::Open() { return true; }
 
@@ -45,11 +45,11 @@ bool backend::audio::Play(const int16_t* interleaved, size_t frames, int channel
     s.channels = channels;
     s.rate = rate;
     s.samples.assign(interleaved, interleaved + frames * static_cast<size_t>(channels));
-    R().played.push_back(std::move(s));
-    R().current = true;
+    SoundsPlayed().played.push_back(std::move(s));
+    SoundsPlayed().current = true;
     return true;
 }
 
 void backend::audio::Stop() { CutCurrent(); }
 
-bool backend::audio::IsPlaying() { return R().current && StillPlaying(R().played.back()); }
+bool backend::audio::IsPlaying() { return SoundsPlayed().current && StillPlaying(SoundsPlayed().played.back()); }

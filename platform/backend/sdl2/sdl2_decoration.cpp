@@ -81,7 +81,8 @@ namespace sdl2 {
 bool CompositorDrawsTitleBar() {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
-    if (V().window == nullptr || !SDL_GetWindowWMInfo(V().window, &info) || info.subsystem != SDL_SYSWM_WAYLAND) {
+    if (VideoState().window == nullptr || !SDL_GetWindowWMInfo(VideoState().window, &info) ||
+        info.subsystem != SDL_SYSWM_WAYLAND) {
         return false;
     }
     wl_display* display = info.info.wl.display;

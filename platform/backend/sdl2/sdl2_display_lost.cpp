@@ -19,7 +19,7 @@ namespace sdl2 {
 
 void EndIfDisplayLost() {
 #if defined(SDL_VIDEO_DRIVER_WAYLAND)
-    SDL_Window* window = V().window;
+    SDL_Window* window = VideoState().window;
     if (window == nullptr) return;
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);

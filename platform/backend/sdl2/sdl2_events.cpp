@@ -50,7 +50,7 @@ int VirtualKey(SDL_Keycode key) {
 }
 
 void Translate(const SDL_Event& e) {
-    auto& v = sdl2::V();
+    auto& v = sdl2::VideoState();
     switch (e.type) {
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
@@ -132,7 +132,7 @@ bool backend::PollEvent(BackendEvent* event) {
 
 void backend::Rest() {
     if (!(SDL_WasInit(SDL_INIT_EVENTS) & SDL_INIT_EVENTS)) return;
-    auto& v = sdl2::V();
+    auto& v = sdl2::VideoState();
     // Unseen, nothing is shown and a pass still draws the whole logical screen: the pace skips slots.
     v.pace.BeginRest(sdl2::NowUs(), sdl2::Unseen());
     for (;;) {

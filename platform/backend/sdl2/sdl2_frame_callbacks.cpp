@@ -33,13 +33,13 @@ struct Frames {
     uint64_t askedUs = 0;
 };
 
-Frames& F() {
+Frames& FrameCallbacks() {
     static Frames frames;
     return frames;
 }
 
 void Answered(void*, wl_callback* callback, uint32_t) {
-    auto& f = F();
+    auto& f = FrameCallbacks();
     wl_callback_destroy(callback);
     if (callback == f.asked) f.asked = nullptr;
 }
@@ -48,13 +48,13 @@ const wl_callback_listener kListener = {Answered};
 
 // Takes the answers already read from the socket (by SDL's pump or our own wait).
 void TakeAnswers() {
-    auto& f = F();
+    auto& f = FrameCallbacks();
     if (f.queue == nullptr) return;
     const bool waited = f.asked != nullptr;
     wl_display_dispatch_queue_pending(f.display, f.queue);
     // The answer is the compositor's moment for the next frame, the first after being out of sight too: a frame
     // kept for the grid's next slot could miss the compositor's next redraw and wait a whole frame more.
-    if (waited && f.asked == nullptr) sdl2::V().pace.Restart();
+    if (waited && f.asked == nullptr) sdl2::VideoState().pace.Restart();
 }
 #endif
 
@@ -64,10 +64,11 @@ namespace sdl2 {
 
 void WatchFrameCallbacks() {
 #if defined(SDL_VIDEO_DRIVER_WAYLAND)
-    auto& f = F();
+    auto& f = FrameCallbacks();
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
-    if (V().window == nullptr || !SDL_GetWindowWMInfo(V().window, &info) || info.subsystem != SDL_SYSWM_WAYLAND) {
+    if (VideoState().window == nullptr || !SDL_GetWindowWMInfo(VideoState().window, &info) ||
+        info.subsystem != SDL_SYSWM_WAYLAND) {
         return;
     }
     f.display = info.info.wl.display;
@@ -83,7 +84,7 @@ void WatchFrameCallbacks() {
 
 void StopFrameCallbacks() {
 #if defined(SDL_VIDEO_DRIVER_WAYLAND)
-    auto& f = F();
+    auto& f = FrameCallbacks();
     if (f.asked != nullptr) wl_callback_destroy(f.asked);
     if (f.surface != nullptr) wl_proxy_wrapper_destroy(f.surface);
     if (f.queue != nullptr) wl_event_queue_destroy(f.queue);
@@ -94,7 +95,7 @@ void StopFrameCallbacks() {
 bool FrameWanted() {
 #if defined(SDL_VIDEO_DRIVER_WAYLAND)
     TakeAnswers();
-    return F().asked == nullptr;
+    return FrameCallbacks().asked == nullptr;
 #else
     return true;
 #endif
@@ -102,7 +103,7 @@ bool FrameWanted() {
 
 void FrameShowing() {
 #if defined(SDL_VIDEO_DRIVER_WAYLAND)
-    auto& f = F();
+    auto& f = FrameCallbacks();
     if (f.surface == nullptr) return;
     if (f.asked != nullptr) wl_callback_destroy(f.asked);
     f.asked = wl_surface_frame(f.surface);
@@ -116,8 +117,8 @@ bool FramesWithheld() {
     // The answer may have come meanwhile: a loop that draws nothing while unseen has no frame to show, and would
     // otherwise never look.
     TakeAnswers();
-    const auto& f = F();
-    return f.asked != nullptr && NowUs() - f.askedUs > kAnswerFrames * V().pace.PeriodUs();
+    const auto& f = FrameCallbacks();
+    return f.asked != nullptr && NowUs() - f.askedUs > kAnswerFrames * VideoState().pace.PeriodUs();
 #else
     return false;
 #endif
@@ -125,7 +126,7 @@ bool FramesWithheld() {
 
 bool WaitDisplay(int ms) {
 #if defined(SDL_VIDEO_DRIVER_WAYLAND)
-    auto& f = F();
+    auto& f = FrameCallbacks();
     if (f.queue == nullptr) return false;
     // Answers already read are taken first; only then may the socket be read.
     while (wl_display_prepare_read_queue(f.display, f.queue) != 0) {

@@ -19,7 +19,7 @@ namespace sdl2 {
 
 void MendMaximisedAfterFullscreen() {
 #if defined(SDL_VIDEO_DRIVER_WAYLAND)
-    SDL_Window* window = V().window;
+    SDL_Window* window = VideoState().window;
     if (window == nullptr || (SDL_GetWindowFlags(window) & SDL_WINDOW_MAXIMIZED) == 0) return;
     // SDL has taken the compositor's answer to the end of fullscreen: a maximised window as large as the whole
     // display has no room left for its title bar.

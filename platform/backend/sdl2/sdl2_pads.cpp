@@ -16,7 +16,7 @@ struct Pads {
     std::map<SDL_JoystickID, SDL_GameController*> open;
 };
 
-Pads& P() {
+Pads& OpenPads() {
     static Pads pads;
     return pads;
 }
@@ -49,18 +49,18 @@ int AxisOf(Uint8 a) {
 
 }  // namespace
 
-void backend::StartPads() { P().wanted = true; }
+void backend::StartPads() { OpenPads().wanted = true; }
 
 void sdl2::StartPadsWhenShown() {
-    Pads& p = P();
-    if (!p.wanted || p.started || V().framesShown == 0) return;
+    Pads& p = OpenPads();
+    if (!p.wanted || p.started || VideoState().framesShown == 0) return;
     p.started = true;
     // The pads already plugged in arrive as added devices at the next poll.
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) SDL_Log("no game controllers: %s", SDL_GetError());
 }
 
 bool sdl2::PadEvent(const SDL_Event& e, BackendEvent* out) {
-    Pads& p = P();
+    Pads& p = OpenPads();
     switch (e.type) {
         case SDL_CONTROLLERDEVICEADDED: {
             SDL_GameController* c = SDL_GameControllerOpen(e.cdevice.which);  // a device index here

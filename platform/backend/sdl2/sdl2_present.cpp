@@ -12,7 +12,7 @@
 #include <emmintrin.h>
 #endif
 
-using sdl2::V;
+using sdl2::VideoState;
 
 namespace {
 
@@ -41,13 +41,13 @@ bool IsFramePixelFormat(const SDL_Surface* s) {
 // Where a frame goes in a target of w x h: 1:1 in its middle (the layer sizes the frame to the picture's area,
 // centred, and the rest shows as black bars), or from the corner while it is larger (the window just shrank).
 SDL_Rect FrameDestination(int w, int h) {
-    const auto& v = V();
+    const auto& v = VideoState();
     if (v.frameW > w || v.frameH > h) return SDL_Rect{0, 0, v.frameW, v.frameH};
     return SDL_Rect{(w - v.frameW) / 2, (h - v.frameH) / 2, v.frameW, v.frameH};
 }
 
 void CopyToSurface() {
-    auto& v = V();
+    auto& v = VideoState();
     const bool lent = v.framePixels != nullptr && v.framePixels == v.lentPixels;  // drawn where it is shown
     SDL_Surface* s = SDL_GetWindowSurface(v.window);
     if (s == nullptr) return;
@@ -93,7 +93,7 @@ void CopyToSurface() {
 }
 
 void CopyToRenderer() {
-    auto& v = V();
+    auto& v = VideoState();
     if (v.texture == nullptr || v.texW != v.frameW || v.texH != v.frameH) {
         if (v.texture) SDL_DestroyTexture(v.texture);
         v.texture =
@@ -117,7 +117,7 @@ void CopyToRenderer() {
 
 // Shows the pending frame if the display is ready for another one and somebody can see it; never waits.
 void PresentIfDue() {
-    auto& v = V();
+    auto& v = VideoState();
     // The compositor's answer, taken first, may make the frame due at once.
     if (!v.FramePending() || v.path == sdl2::FramePath::NoPath || !sdl2::FrameWanted() || sdl2::Unseen()) return;
     const uint64_t now = sdl2::NowUs();
@@ -141,7 +141,7 @@ uint64_t NowUs() {
 }
 
 bool OpenPresenter(bool framebufferOnly) {
-    auto& v = V();
+    auto& v = VideoState();
     // No vsync: the game loop must never block on the display; the frame grid paces the frames instead.
     if (!framebufferOnly) v.renderer = SDL_CreateRenderer(v.window, -1, SDL_RENDERER_ACCELERATED);
     // A GL renderer on a software rasteriser uploads each frame into a texture and draws it again, which costs 40 %
@@ -172,7 +172,7 @@ bool OpenPresenter(bool framebufferOnly) {
 }
 
 void ClosePresenter() {
-    auto& v = V();
+    auto& v = VideoState();
     if (v.texture) SDL_DestroyTexture(v.texture);
     if (v.renderer) SDL_DestroyRenderer(v.renderer);
     v.texture = nullptr;
@@ -188,7 +188,7 @@ void PresentPending() { PresentIfDue(); }
 }  // namespace sdl2
 
 void backend::PresentFrame(const uint32_t* pixels, int width, int height, int pitch) {
-    auto& v = V();
+    auto& v = VideoState();
     if (v.window == nullptr || pixels == nullptr || width <= 0 || height <= 0) return;
     // Frames may come far faster than the display takes them: only one that is shown is ever copied.
     v.framePixels = pixels;
@@ -199,7 +199,7 @@ void backend::PresentFrame(const uint32_t* pixels, int width, int height, int pi
 }
 
 uint32_t* backend::FrameStore(int width, int height) {
-    auto& v = V();
+    auto& v = VideoState();
     v.lentPixels = nullptr;
     // In fullscreen the frame sits in the middle of the screen's surface, on its own pitch: it is copied there.
     if (v.window == nullptr || v.path != sdl2::FramePath::WindowSurface || sdl2::Fullscreen() || sdl2::Minimised())
@@ -215,7 +215,7 @@ uint32_t* backend::FrameStore(int width, int height) {
 bool backend::CanBeSeen() { return !sdl2::Unseen(); }
 
 void backend::FrameChanging() {
-    auto& v = V();
+    auto& v = VideoState();
     PresentIfDue();
     v.DropFrame();
 }

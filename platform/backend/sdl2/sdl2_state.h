@@ -59,7 +59,7 @@ struct Video {
     bool compositorDrawsTitleBar = false;
 };
 
-Video& V();
+Video& VideoState();
 // Chooses the way to the window once it is open (sdl2_present.cpp), false when there is none; framebufferOnly
 // tries no renderer first. And lets it go before the window closes.
 bool OpenPresenter(bool framebufferOnly);

@@ -16,14 +16,14 @@
 
 namespace sdl2 {
 
-Video& V() {
+Video& VideoState() {
     static Video video;
     return video;
 }
 
 }  // namespace sdl2
 
-using sdl2::V;
+using sdl2::VideoState;
 
 namespace {
 
@@ -87,7 +87,7 @@ void WarnIfUndecorated() {
     for (const char* name : {"libdecor-cairo.so", "libdecor-gtk.so"}) {
         if (access((plugins + "/" + name).c_str(), R_OK) == 0) return;
     }
-    if (V().compositorDrawsTitleBar) return;
+    if (VideoState().compositorDrawsTitleBar) return;
     said = true;
     std::fprintf(stderr,
                  "window: no libdecor plugin in %s, so a desktop that does not draw title bars itself (GNOME) shows "
@@ -124,7 +124,7 @@ void EnsureTimer() {
 bool backend::GoWindowless() { return false; }
 
 bool backend::OpenWindow(const char* titleUtf8, int clientWidth, int clientHeight) {
-    auto& v = V();
+    auto& v = VideoState();
     // A click that activates the window is the program's click, as on Windows; SDL would drop it.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     // The window carries the desktop entry's id (Wayland app id, X11 WM_CLASS), so that a desktop ties it to its
@@ -168,7 +168,7 @@ bool backend::OpenWindow(const char* titleUtf8, int clientWidth, int clientHeigh
 }
 
 void backend::CloseWindow() {
-    auto& v = V();
+    auto& v = VideoState();
     sdl2::ClosePresenter();
     sdl2::StopFrameCallbacks();
     if (v.window) SDL_DestroyWindow(v.window);
@@ -178,7 +178,7 @@ void backend::CloseWindow() {
 }
 
 bool backend::SetFullscreen(bool on) {
-    auto& v = V();
+    auto& v = VideoState();
     if (v.window == nullptr) return false;
     int cx = 0, cy = 0;
     backend::GetCursorScreen(&cx, &cy);
@@ -195,7 +195,7 @@ bool backend::SetFullscreen(bool on) {
 }
 
 void backend::SetWindowIcon(const uint32_t* argb, int width, int height) {
-    auto& v = V();
+    auto& v = VideoState();
     if (v.window == nullptr || width <= 0 || height <= 0) return;
     // SDL copies the pixels into the window's icon (X11's _NET_WM_ICON); the surface only lends them.
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(argb), width, height, 32, width * 4,
@@ -208,7 +208,7 @@ void backend::SetWindowIcon(const uint32_t* argb, int width, int height) {
 bool backend::IsFullscreen() { return sdl2::Fullscreen(); }
 
 void backend::GetClientSize(int* width, int* height) {
-    auto& v = V();
+    auto& v = VideoState();
     *width = 0;
     *height = 0;
     if (v.window == nullptr || sdl2::Minimised()) return;
@@ -218,13 +218,13 @@ void backend::GetClientSize(int* width, int* height) {
 void backend::GetClientOrigin(int* x, int* y) {
     *x = 0;
     *y = 0;
-    if (V().window == nullptr) return;
-    SDL_GetWindowPosition(V().window, x, y);
+    if (VideoState().window == nullptr) return;
+    SDL_GetWindowPosition(VideoState().window, x, y);
     sdl2::ToPixels(x, y);
 }
 
 void backend::GetCursorScreen(int* x, int* y) {
-    auto& v = V();
+    auto& v = VideoState();
     *x = 0;
     *y = 0;
     if (v.window == nullptr) return;
@@ -257,18 +257,22 @@ void backend::GetCursorScreen(int* x, int* y) {
 
 namespace sdl2 {
 
-bool Fullscreen() { return V().window != nullptr && (SDL_GetWindowFlags(V().window) & SDL_WINDOW_FULLSCREEN) != 0; }
-bool Minimised() { return V().window != nullptr && (SDL_GetWindowFlags(V().window) & SDL_WINDOW_MINIMIZED) != 0; }
+bool Fullscreen() {
+    return VideoState().window != nullptr && (SDL_GetWindowFlags(VideoState().window) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+bool Minimised() {
+    return VideoState().window != nullptr && (SDL_GetWindowFlags(VideoState().window) & SDL_WINDOW_MINIMIZED) != 0;
+}
 
 void ClientPixels(int* width, int* height) {
-    auto& v = V();
+    auto& v = VideoState();
     SDL_GetWindowSize(v.window, width, height);
     // A renderer works in the buffer's pixels, which a high-DPI output makes larger than the window's units.
     if (v.renderer != nullptr) SDL_GetRendererOutputSize(v.renderer, width, height);
 }
 
 void ToPixels(int* x, int* y) {
-    auto& v = V();
+    auto& v = VideoState();
     int ww = 0, wh = 0, pw = 0, ph = 0;
     SDL_GetWindowSize(v.window, &ww, &wh);
     ClientPixels(&pw, &ph);
@@ -286,6 +290,6 @@ uint32_t backend::Ticks() {
 
 void backend::ShowMessage(const char* captionUtf8, const char* textUtf8) {
     // Without a display there is nobody to show it to; the text is already on stderr.
-    if (V().window == nullptr && !(SDL_WasInit(SDL_INIT_VIDEO) & SDL_INIT_VIDEO)) return;
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, captionUtf8, textUtf8, V().window);
+    if (VideoState().window == nullptr && !(SDL_WasInit(SDL_INIT_VIDEO) & SDL_INIT_VIDEO)) return;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, captionUtf8, textUtf8, VideoState().window);
 }

@@ -48,7 +48,7 @@ bool Viewable(Display* d, Window w) {
 
 // The window's own display and id; false when it is not an X11 window.
 bool X11Window(Display** d, Window* w) {
-    SDL_Window* window = sdl2::V().window;
+    SDL_Window* window = sdl2::VideoState().window;
     if (window == nullptr) return false;
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
@@ -60,7 +60,7 @@ bool X11Window(Display** d, Window* w) {
 
 // Seen again: the next frame is shown at once, bars and all (the server kept nothing of an unviewable window).
 void Changed(bool wasUnseen) {
-    auto& v = sdl2::V();
+    auto& v = sdl2::VideoState();
     if (wasUnseen && !sdl2::Unseen()) {
         v.pace.Restart();
         v.surface = nullptr;
@@ -86,7 +86,7 @@ void WatchVisibility() {
 void VisibilityEvent(const SDL_Event& e) {
 #if defined(SDL_VIDEO_DRIVER_X11)
     const SDL_SysWMmsg* m = e.syswm.msg;
-    auto& v = V();
+    auto& v = VideoState();
     Display* d = nullptr;
     Window w = 0;
     if (m == nullptr || m->subsystem != SDL_SYSWM_X11 || !X11Window(&d, &w)) return;
@@ -113,7 +113,7 @@ void VisibilityEvent(const SDL_Event& e) {
 }
 
 bool Unseen() {
-    const auto& v = V();
+    const auto& v = VideoState();
     return Minimised() || v.unviewable || v.obscured || FramesWithheld();
 }
 

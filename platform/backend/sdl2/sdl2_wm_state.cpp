@@ -46,7 +46,7 @@ bool ManagerSaysFullscreen(SDL_Window* window, bool* fullscreen) {
 
 // SDL's flag brought in line with the window manager's state.
 void FollowWindowManager() {
-    auto& v = sdl2::V();
+    auto& v = sdl2::VideoState();
     bool managed = false;
     if (v.window == nullptr || !ManagerSaysFullscreen(v.window, &managed)) return;
     const bool flagged = sdl2::Fullscreen();
@@ -72,7 +72,7 @@ void WatchWindowManager() {
 void WindowSystemEvent(const SDL_Event& e) {
 #if defined(SDL_VIDEO_DRIVER_X11)
     const SDL_SysWMmsg* m = e.syswm.msg;
-    if (m == nullptr || m->subsystem != SDL_SYSWM_X11 || V().window == nullptr) return;
+    if (m == nullptr || m->subsystem != SDL_SYSWM_X11 || VideoState().window == nullptr) return;
     const XEvent& x = m->msg.x11.event;
     if (x.type != PropertyNotify) return;
     if (x.xproperty.atom == XInternAtom(x.xproperty.display, "_NET_WM_STATE", False)) FollowWindowManager();

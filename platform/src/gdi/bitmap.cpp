@@ -17,14 +17,14 @@ struct Kept {
     size_t bytes = 0;
 };
 
-Kept& K() {
+Kept& KeptStores() {
     static Kept* kept = new Kept;
     return *kept;
 }
 
 // A kept store of that shape, taken out of the keep; false when there is none.
 bool TakeKept(int width, int height, bool mono, Surface* out) {
-    Kept& k = K();
+    Kept& k = KeptStores();
     for (auto it = k.stores.begin(); it != k.stores.end(); ++it) {
         if (it->Width() != width || it->Height() != height || it->Mono() != mono) continue;
         k.bytes -= it->StoreBytes();
@@ -54,7 +54,7 @@ void DestroyBitmap(Bitmap* bitmap) {
     Leave(bitmap);
     Surface& s = bitmap->surface;
     const size_t bytes = s.StoreBytes();
-    Kept& k = K();
+    Kept& k = KeptStores();
     if (bytes > 0 && bytes <= kKeptBytes) {
         k.stores.push_front(std::move(s));
         k.bytes += bytes;

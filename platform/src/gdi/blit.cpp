@@ -99,7 +99,7 @@ struct Scratch {
     std::vector<uint8_t> flags;
 };
 
-Scratch& Sc() {
+Scratch& ScratchRows() {
     static Scratch* s = new Scratch;
     return *s;
 }
@@ -187,7 +187,7 @@ void CopyGeneral(Dc* dest, Dc* src, const CopyRequest& q) {
         in = snapshot.Read();
     }
     const bool combine = q.combine != Combine::Nearest;
-    Scratch& sc = Sc();
+    Scratch& sc = ScratchRows();
     BuildAxis(sc.x, q.xDest, q.wDest, q.xSrc, q.wSrc, dst.Width(), from->Width(), combine);
     BuildAxis(sc.y, q.yDest, q.hDest, q.ySrc, q.hSrc, dst.Height(), from->Height(), combine);
     if (sc.x.count == 0 || sc.y.count == 0) return;

@@ -16,7 +16,7 @@ struct Window {
     bool painting = false;
 };
 
-Window& W() {
+Window& WindowSurface() {
     static Window* w = new Window;
     return *w;
 }
@@ -26,7 +26,7 @@ Window& W() {
 HDC WINAPI BeginPaint(HWND hwnd, LPPAINTSTRUCT ps) {
     RECT client;
     if (ps == nullptr || !GetClientRect(hwnd, &client)) return nullptr;
-    Window& w = W();
+    Window& w = WindowSurface();
     // The backend may still be holding the last frame in these pixels, which are about to change.
     backend::FrameChanging();
     // A window nobody can see has nothing visible to draw on, as a minimised one: what is drawn goes nowhere, at
@@ -51,7 +51,7 @@ HDC WINAPI BeginPaint(HWND hwnd, LPPAINTSTRUCT ps) {
 }
 
 BOOL WINAPI EndPaint(HWND hwnd, const PAINTSTRUCT* ps) {
-    Window& w = W();
+    Window& w = WindowSurface();
     if (ps == nullptr || !w.painting || ps->hdc != w.dc.handle) return TRUE;  // always nonzero, as the system's
     const Surface::Reader pixels = w.surface.Read();
     backend::PresentFrame(pixels.RgbRow(0), w.surface.Width(), w.surface.Height(), w.surface.Width());

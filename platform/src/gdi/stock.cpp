@@ -36,16 +36,16 @@ struct Stock {
 };
 
 // Never destroyed: handles may still be used while other statics are torn down at exit.
-Stock& S() {
+Stock& StockObjects() {
     static Stock* stock = new Stock;
     return *stock;
 }
 
 }  // namespace
 
-Bitmap* StockBitmap() { return &S().bitmap; }
-Pen* StockPen(int index) { return &S().pens[index - WHITE_PEN]; }
-Brush* StockBrush(int index) { return &S().brushes[index]; }
-Font* StockFont(int index) { return index == DEFAULT_GUI_FONT ? &S().guiFont : &S().systemFont; }
+Bitmap* StockBitmap() { return &StockObjects().bitmap; }
+Pen* StockPen(int index) { return &StockObjects().pens[index - WHITE_PEN]; }
+Brush* StockBrush(int index) { return &StockObjects().brushes[index]; }
+Font* StockFont(int index) { return index == DEFAULT_GUI_FONT ? &StockObjects().guiFont : &StockObjects().systemFont; }
 
 }  // namespace gdi

@@ -48,7 +48,7 @@ struct Typeface {
 };
 
 // Process-wide and never destroyed: the face is opened once and shared by every DC.
-Typeface& F() {
+Typeface& Face() {
     static Typeface* f = new Typeface;
     return *f;
 }
@@ -134,7 +134,7 @@ bool Open(Typeface& f) {
 
 // The font, opened on first use; nullptr (with one warning) when the system has none.
 Typeface* Ready() {
-    Typeface& f = F();
+    Typeface& f = Face();
     if (!f.looked) {
         f.looked = true;
         Open(f);
@@ -192,7 +192,7 @@ int64_t Extent(Typeface& f, const std::u32string& text) {
 }  // namespace
 
 void gdi::text::ForceNoFont(bool none) {
-    Typeface& f = F();
+    Typeface& f = Face();
     Close(f);
     f.forcedNone = none;
     f.looked = false;

@@ -7,7 +7,7 @@
 namespace user32 {
 
 void KeyboardKey(HWND hwnd, int vk, bool down) {
-    const core::KeyChange c = St().input.Keyboard(vk, down);
+    const core::KeyChange c = LayerState().input.Keyboard(vk, down);
     if (hwnd == nullptr || vk <= 0 || vk > 255) return;
     // Every key-down is posted, a held key's repeats too, as the system posts them; so is a key-up of a key never
     // seen down (held before the window opened). A pad that still holds the key keeps it down.
@@ -19,7 +19,7 @@ void KeyboardKey(HWND hwnd, int vk, bool down) {
 }
 
 void SyncKey(HWND hwnd, int vk) {
-    const core::KeyChange c = St().input.Sync(vk);
+    const core::KeyChange c = LayerState().input.Sync(vk);
     if (hwnd && c.Changed())
         PostInput(hwnd, c.down ? WM_KEYDOWN : WM_KEYUP, static_cast<WPARAM>(vk),
                   KeystrokeLParam(vk, c.wasDown, !c.down));

@@ -18,7 +18,7 @@ LPARAM CursorClientLParam() {
 
 // The wParam of a button message: the buttons and modifier keys down once the button has changed.
 WPARAM MouseKeys() {
-    const core::InputState& in = St().input;
+    const core::InputState& in = LayerState().input;
     return (in.Down(VK_LBUTTON) ? MK_LBUTTON : 0) | (in.Down(VK_RBUTTON) ? MK_RBUTTON : 0) |
            (in.Down(VK_SHIFT) ? MK_SHIFT : 0) | (in.Down(VK_CONTROL) ? MK_CONTROL : 0);
 }
@@ -28,13 +28,13 @@ WPARAM Activation(const BackendEvent& ev, WORD state) { return MAKEWPARAM(state,
 
 // The toggle's keys are kept from the program (fullscreen_keys.h).
 bool TakeFullscreenToggle(int vk) {
-    State& s = St();
+    State& s = LayerState();
     const core::KeyVerdict v = s.toggleKeys.Down(vk, s.input.Down(VK_MENU), s.input.Down(VK_RETURN));
     if (v == core::KeyVerdict::Toggle) SetFullscreen(!backend::IsFullscreen());
     return v != core::KeyVerdict::Pass;
 }
 
-bool TakeFullscreenToggleRelease(int vk) { return St().toggleKeys.Up(vk) != core::KeyVerdict::Pass; }
+bool TakeFullscreenToggleRelease(int vk) { return LayerState().toggleKeys.Up(vk) != core::KeyVerdict::Pass; }
 
 // Turns everything the backend gathered into messages. Input messages are posted; activation and sizing
 // are sent at once, as the system does while a thread retrieves its messages.
@@ -98,16 +98,16 @@ bool Matches(const MSG& m, HWND hwnd, UINT lo, UINT hi) {
 // Finds the next message. A posted quit comes first, whatever the filter: the system retrieves it after
 // posted messages and before input, and everything queued here is input (keys, buttons, the close box).
 bool Take(LPMSG msg, HWND hwnd, UINT lo, UINT hi, bool remove) {
-    if (St().quitPosted) {
+    if (LayerState().quitPosted) {
         MSG m{};
         m.message = WM_QUIT;
-        m.wParam = static_cast<WPARAM>(St().quitCode);
+        m.wParam = static_cast<WPARAM>(LayerState().quitCode);
         m.time = backend::Ticks();
         *msg = m;
-        if (remove) St().quitPosted = false;
+        if (remove) LayerState().quitPosted = false;
         return true;
     }
-    auto& q = St().queue;
+    auto& q = LayerState().queue;
     for (auto it = q.begin(); it != q.end(); ++it) {
         if (!Matches(*it, hwnd, lo, hi)) continue;
         *msg = *it;
@@ -126,19 +126,19 @@ void user32::PostInput(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     m.wParam = wParam;
     m.lParam = lParam;
     m.time = backend::Ticks();
-    St().queue.push_back(m);
+    LayerState().queue.push_back(m);
 }
 
 void user32::PostButton(HWND hwnd, int button, bool down) {
-    St().input.Keyboard(button == 0 ? VK_LBUTTON : VK_RBUTTON, down);
+    LayerState().input.Keyboard(button == 0 ? VK_LBUTTON : VK_RBUTTON, down);
     if (hwnd == nullptr) return;
     const UINT msg = button == 0 ? (down ? WM_LBUTTONDOWN : WM_LBUTTONUP) : (down ? WM_RBUTTONDOWN : WM_RBUTTONUP);
     PostInput(hwnd, msg, MouseKeys(), CursorClientLParam());
 }
 
 void WINAPI PostQuitMessage(int exitCode) {
-    St().quitPosted = true;
-    St().quitCode = exitCode;
+    LayerState().quitPosted = true;
+    LayerState().quitCode = exitCode;
 }
 
 BOOL WINAPI PeekMessageA(LPMSG msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT removeMsg) {
@@ -148,7 +148,7 @@ BOOL WINAPI PeekMessageA(LPMSG msg, HWND hwnd, UINT filterMin, UINT filterMax, U
     // --low-power: with nothing waiting, the loop rests until the display can show its next frame or input
     // comes, so each pass draws a frame that is shown. Input that ends the rest is handed over by the next look:
     // the ticks that fell due before it run first, with the input they would have seen without the rest.
-    if (St().options.lowPower) backend::Rest();
+    if (LayerState().options.lowPower) backend::Rest();
     return FALSE;
 }
 
@@ -171,5 +171,5 @@ LRESULT WINAPI DispatchMessageA(const MSG* msg) {
 
 SHORT WINAPI GetAsyncKeyState(int vKey) {
     if (Replaying()) return ReplayedKey(vKey);
-    return static_cast<SHORT>(St().input.Down(vKey) ? 0x8000u : 0u);
+    return static_cast<SHORT>(LayerState().input.Down(vKey) ? 0x8000u : 0u);
 }

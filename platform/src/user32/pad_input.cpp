@@ -19,7 +19,7 @@ void SyncPadKeys(HWND hwnd) {
 }  // namespace
 
 void PadInput(HWND hwnd, const BackendEvent& ev) {
-    core::InputState& in = St().input;
+    core::InputState& in = LayerState().input;
     bool click = false;
     switch (ev.type) {
         case BackendEventType::PadAdded: in.PadAdded(ev.pad.pad); return;
@@ -41,13 +41,13 @@ void PadInput(HWND hwnd, const BackendEvent& ev) {
 void StepPadPointer() {
     int rx = 0, ry = 0;
     backend::GetCursorScreen(&rx, &ry);
-    St().input.StepPointer(CurrentClientArea(), rx, ry, backend::Ticks());
+    LayerState().input.StepPointer(CurrentClientArea(), rx, ry, backend::Ticks());
 }
 
 void CursorScreen(int* x, int* y) {
     int rx = 0, ry = 0;
     backend::GetCursorScreen(&rx, &ry);
-    St().input.Pointer(CurrentClientArea(), rx, ry, x, y);
+    LayerState().input.Pointer(CurrentClientArea(), rx, ry, x, y);
 }
 
 }  // namespace user32

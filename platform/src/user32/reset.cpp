@@ -4,7 +4,7 @@
 #include "user32_state.h"
 
 void user32::ResetForTests() {
-    user32::St() = user32::State();
+    user32::LayerState() = user32::State();
     core::ReportRuns(nullptr);
     core::Runs() = core::RunLog();
 }

@@ -9,7 +9,7 @@ namespace user32 {
 namespace {
 
 core::Tape* TapeIn(core::Tape::Mode mode) {
-    core::Tape* t = St().tape.get();
+    core::Tape* t = LayerState().tape.get();
     return (t != nullptr && t->mode() == mode) ? t : nullptr;
 }
 
@@ -34,7 +34,7 @@ void StartTick(const core::Tape& tape) {
 bool Replaying() { return TapeIn(core::Tape::Mode::Replay) != nullptr; }
 
 SHORT ReplayedKey(int vk) {
-    core::Tape& tape = *St().tape;
+    core::Tape& tape = *LayerState().tape;
     if (tape.KeyQuery()) {
         if (tape.Over()) {
             // Used up: the window closes as it did when the recording was made.
@@ -57,14 +57,14 @@ void TapedPointer(int* x, int* y) {
     } else if (core::Tape* record = TapeIn(core::Tape::Mode::Record)) {
         uint8_t buttons = 0;
         for (int i = 0; i < 6; ++i) {
-            if (St().input.Down(core::kTapeKeys[i])) buttons |= static_cast<uint8_t>(1u << i);
+            if (LayerState().input.Down(core::kTapeKeys[i])) buttons |= static_cast<uint8_t>(1u << i);
         }
         record->Sampled(buttons, *x - c.originX, *y - c.originY, c.width, c.height);
     }
 }
 
 void SeenBySendInternal(UINT msg, WPARAM wParam) {
-    core::Tape* tape = St().tape.get();
+    core::Tape* tape = LayerState().tape.get();
     if (tape == nullptr) return;
     if (msg == WM_ACTIVATE) tape->ToldFocus(LOWORD(wParam) != WA_INACTIVE);
     if (msg == WM_LBUTTONDOWN || msg == WM_RBUTTONDOWN) tape->ToldClick(msg == WM_LBUTTONDOWN);

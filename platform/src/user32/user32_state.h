@@ -42,7 +42,7 @@ struct State {
     std::unique_ptr<core::Tape> tape;  // --record or --replay
 };
 
-State& St();
+State& LayerState();
 
 // The record of a live or destroyed window, or nullptr for a handle the layer never made.
 WindowRecord* FindWindowRecord(HWND hwnd);

@@ -22,7 +22,7 @@ constexpr uintptr_t kHandleBase = 0x10000;
 
 ClassRecord* FindClass(LPCSTR name) {
     if (name == nullptr || IS_INTRESOURCE(name)) return nullptr;
-    for (ClassRecord& c : St().classes) {
+    for (ClassRecord& c : LayerState().classes) {
         if (strcasecmp(c.name.c_str(), name) == 0) return &c;
     }
     return nullptr;
@@ -32,7 +32,7 @@ size_t HandleIndex(HWND hwnd) { return (reinterpret_cast<uintptr_t>(hwnd) - kHan
 
 }  // namespace
 
-State& St() {
+State& LayerState() {
     static State state;
     return state;
 }
@@ -41,12 +41,12 @@ WindowRecord* FindWindowRecord(HWND hwnd) {
     const uintptr_t v = reinterpret_cast<uintptr_t>(hwnd);
     if (v < kHandleBase || (v - kHandleBase) % 4 != 0) return nullptr;
     const size_t i = HandleIndex(hwnd);
-    return i < St().windows.size() ? &St().windows[i] : nullptr;
+    return i < LayerState().windows.size() ? &LayerState().windows[i] : nullptr;
 }
 
 HWND LiveWindow() {
-    for (size_t i = 0; i < St().windows.size(); ++i) {
-        if (!St().windows[i].destroyed) return reinterpret_cast<HWND>(kHandleBase + 4 * i);
+    for (size_t i = 0; i < LayerState().windows.size(); ++i) {
+        if (!LayerState().windows[i].destroyed) return reinterpret_cast<HWND>(kHandleBase + 4 * i);
     }
     return nullptr;
 }
@@ -67,7 +67,7 @@ void DestroyWindowInternal(HWND hwnd) {
     w->destroyed = true;
     w->visible = false;
     backend::CloseWindow();
-    auto& q = St().queue;
+    auto& q = LayerState().queue;
     for (auto it = q.begin(); it != q.end();) {
         it = (it->hwnd == hwnd) ? q.erase(it) : it + 1;
     }
@@ -79,7 +79,7 @@ ClientArea CurrentClientArea() {
     backend::GetClientOrigin(&c.originX, &c.originY);
     // The program stretches its picture over the client area and scales the mouse back from it; handing it the
     // picture's area (--scale) keeps both right on a client of any shape, and the backend shows the bars.
-    const core::Scale scale = core::ScaleInEffect(St().options.scale, backend::IsFullscreen());
+    const core::Scale scale = core::ScaleInEffect(LayerState().options.scale, backend::IsFullscreen());
     const core::AreaRect a = core::PictureArea(scale, c.width, c.height);
     c.originX += a.x;
     c.originY += a.y;
@@ -107,8 +107,8 @@ ATOM WINAPI RegisterClassExA(const WNDCLASSEXA* wc) {
     rec.wc = *wc;
     rec.wc.lpszClassName = nullptr;  // the caller's string need not outlive the call
     rec.wc.lpszMenuName = nullptr;
-    St().classes.push_back(rec);
-    return static_cast<ATOM>(0xC000 + St().classes.size() - 1);
+    LayerState().classes.push_back(rec);
+    return static_cast<ATOM>(0xC000 + LayerState().classes.size() - 1);
 }
 
 HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x, int y, int width,
@@ -118,9 +118,9 @@ HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, 
 
     int clientW = (width == CW_USEDEFAULT) ? 640 : width - kFrameWidth;
     int clientH = (width == CW_USEDEFAULT) ? 480 : height - kFrameHeight;
-    if (St().options.windowWidth > 0) {  // --window: the player's client size over the program's
-        clientW = St().options.windowWidth;
-        clientH = St().options.windowHeight;
+    if (LayerState().options.windowWidth > 0) {  // --window: the player's client size over the program's
+        clientW = LayerState().options.windowWidth;
+        clientH = LayerState().options.windowHeight;
     }
     if (clientW < 0) clientW = 0;
     if (clientH < 0) clientH = 0;
@@ -130,14 +130,14 @@ HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, 
 
     WindowRecord rec;
     rec.proc = cls->wc.lpfnWndProc;
-    St().windows.push_back(rec);
-    HWND hwnd = reinterpret_cast<HWND>(kHandleBase + 4 * (St().windows.size() - 1));
+    LayerState().windows.push_back(rec);
+    HWND hwnd = reinterpret_cast<HWND>(kHandleBase + 4 * (LayerState().windows.size() - 1));
 
     if (SendInternal(hwnd, WM_CREATE, 0, 0) == -1) {
         DestroyWindowInternal(hwnd);
         return nullptr;
     }
-    if (St().options.fullscreen) SetFullscreen(true);
+    if (LayerState().options.fullscreen) SetFullscreen(true);
     if (style & WS_VISIBLE) ShowWindow(hwnd, SW_SHOW);
     return hwnd;
 }
@@ -155,7 +155,7 @@ BOOL WINAPI ShowWindow(HWND hwnd, int cmdShow) {
         // The first show activates the window, then reports its size.
         w->activated = true;
         // Pads are looked for once the window is up: finding them can take a while on some desktops.
-        if (!St().options.noGamepad) backend::StartPads();
+        if (!LayerState().options.noGamepad) backend::StartPads();
         SendInternal(hwnd, WM_ACTIVATE, WA_ACTIVE, 0);
         const ClientArea c = CurrentClientArea();
         if (FindWindowRecord(hwnd) != nullptr && !FindWindowRecord(hwnd)->destroyed)
@@ -193,7 +193,7 @@ BOOL WINAPI GetCursorPos(LPPOINT point) {
     if (point == nullptr) return FALSE;
     int x = 0, y = 0;
     CursorScreen(&x, &y);
-    if (St().tape) TapedPointer(&x, &y);
+    if (LayerState().tape) TapedPointer(&x, &y);
     point->x = x;
     point->y = y;
     return TRUE;

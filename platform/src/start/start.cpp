@@ -7,7 +7,7 @@
 #include "options.h"
 #include "res/version.h"
 #include "run_report.h"
-#include "user32_state.h"
+#include "user32/user32_state.h"
 
 #include <cstdio>
 #include <memory>
@@ -37,7 +37,7 @@ bool StartTape(const std::string& program, const core::Options& o, const std::st
         why = "--no-window: this program has no windowless backend";
     } else if (ok) {
         if (!note.empty()) std::fprintf(stderr, "%s: %s\n", program.c_str(), note.c_str());
-        user32::St().tape = std::move(tape);
+        user32::LayerState().tape = std::move(tape);
         core::ReportRuns(ToStandardOutput);
         return true;
     }
@@ -59,7 +59,7 @@ bool layer::Start(int argc, char** argv, int* exitCode) {
     std::fputs(answer.err.c_str(), stderr);
     *exitCode = answer.status;
     if (!answer.run) return false;
-    user32::St().options = cl.options;
+    user32::LayerState().options = cl.options;
     if (!StartTape(program, cl.options, version, exitCode)) return false;
     // The sound output is opened now, so that a missing one is reported once at start rather than at a click.
     backend::audio::Open();
