@@ -363,6 +363,38 @@ static void Usage(const char* self) {
             self);
 }
 
+// The commands that ask the X server, on its open display.
+int DisplayCommand(Display* d, int argc, char** argv) {
+    if (argc == 2 && strcmp(argv[1], "wm") == 0) return Wm(d);
+    if (argc == 2 && strcmp(argv[1], "wmready") == 0) return WmReady(d);
+    if ((argc == 4 || argc == 5) && strcmp(argv[1], "other") == 0) {
+        int width = 200, height = 100;
+        if (argc == 5 && sscanf(argv[4], "%dx%d", &width, &height) != 2) return 2;
+        return Other(d, atoi(argv[2]), atoi(argv[3]), width, height);
+    }
+    if (argc == 3 && strcmp(argv[1], "workspace") == 0) return Workspace(d, (Window)strtoul(argv[2], NULL, 0));
+    if ((argc == 4 || argc == 5) && strcmp(argv[1], "shot") == 0) {
+        const Window w = strcmp(argv[2], "root") == 0 ? DefaultRootWindow(d) : (Window)strtoul(argv[2], NULL, 0);
+        return Shot(d, w, argv[3], argc == 5 ? argv[4] : NULL);
+    }
+    if ((argc == 3 || argc == 5) && strcmp(argv[1], "icon") == 0) {
+        return PrintIcon(d, (Window)strtoul(argv[2], NULL, 0), argc, argv);
+    }
+    if (argc != 3) {
+        Usage(argv[0]);
+        return 2;
+    }
+    Window w = (Window)strtoul(argv[2], NULL, 0);
+    int rc = 2;
+    if (strcmp(argv[1], "name") == 0) rc = PrintName(d, w);
+    if (strcmp(argv[1], "size") == 0) rc = PrintSize(d, w);
+    if (strcmp(argv[1], "state") == 0) rc = PrintState(d, w);
+    if (strcmp(argv[1], "maximise") == 0) rc = Maximise(d, w);
+    if (strcmp(argv[1], "unfullscreen") == 0) rc = EndFullscreen(d, w);
+    if (strcmp(argv[1], "close") == 0) rc = Close(d, w);
+    return rc;
+}
+
 int main(int argc, char** argv) {
     static const char* const kPictureCommands[] = {"shape",   "pixel", "diff",   "count", "dark",
                                                    "overlap", "box",   "blocks", "bmp"};
@@ -381,35 +413,7 @@ int main(int argc, char** argv) {
     }
     Display* d = XOpenDisplay(NULL);
     if (d == NULL) return 3;
-    if (argc == 2 && strcmp(argv[1], "wm") == 0) return Wm(d);
-    if (argc == 2 && strcmp(argv[1], "wmready") == 0) return WmReady(d);
-    if ((argc == 4 || argc == 5) && strcmp(argv[1], "other") == 0) {
-        int width = 200, height = 100;
-        if (argc == 5 && sscanf(argv[4], "%dx%d", &width, &height) != 2) return 2;
-        return Other(d, atoi(argv[2]), atoi(argv[3]), width, height);
-    }
-    if (argc == 3 && strcmp(argv[1], "workspace") == 0) return Workspace(d, (Window)strtoul(argv[2], NULL, 0));
-    if ((argc == 4 || argc == 5) && strcmp(argv[1], "shot") == 0) {
-        const Window w = strcmp(argv[2], "root") == 0 ? DefaultRootWindow(d) : (Window)strtoul(argv[2], NULL, 0);
-        return Shot(d, w, argv[3], argc == 5 ? argv[4] : NULL);
-    }
-    if ((argc == 3 || argc == 5) && strcmp(argv[1], "icon") == 0) {
-        const int rc = PrintIcon(d, (Window)strtoul(argv[2], NULL, 0), argc, argv);
-        XCloseDisplay(d);
-        return rc;
-    }
-    if (argc != 3) {
-        Usage(argv[0]);
-        return 2;
-    }
-    Window w = (Window)strtoul(argv[2], NULL, 0);
-    int rc = 2;
-    if (strcmp(argv[1], "name") == 0) rc = PrintName(d, w);
-    if (strcmp(argv[1], "size") == 0) rc = PrintSize(d, w);
-    if (strcmp(argv[1], "state") == 0) rc = PrintState(d, w);
-    if (strcmp(argv[1], "maximise") == 0) rc = Maximise(d, w);
-    if (strcmp(argv[1], "unfullscreen") == 0) rc = EndFullscreen(d, w);
-    if (strcmp(argv[1], "close") == 0) rc = Close(d, w);
-    XCloseDisplay(d);
+    const int rc = DisplayCommand(d, argc, argv);
+    XCloseDisplay(d);  // a leak checker's build of the tool finds the connection let go
     return rc;
 }
