@@ -19,8 +19,8 @@ constexpr int kTapeKeys[6] = {0x26, 0x28, 0x25, 0x27, 0x0D, 0x1B};  // up, down,
 using FileOpener = std::FILE* (*)(const std::string& path, const char* mode);
 std::FILE* OpenWithFopen(const std::string& path, const char* mode);
 
-// Where a recording's write failure is told, once, as the player's last word on it (each platform's standard
-// error); the game goes on.
+// Where a recording's failed write is told (each platform's standard error). Once: nothing is written after it,
+// and the game goes on.
 using FailureSink = void (*)(const std::string& why);
 
 class Tape {
@@ -37,8 +37,8 @@ public:
     Mode mode() const { return mode_; }
     // Recording: where a write that fails later is told.
     void TellFailureTo(FailureSink sink) { failureSink_ = sink; }
-    // Recording: a write failed (the disk full, the device refused it). The file was closed at once, keeping what
-    // it held before that block, and nothing more was written: the program ends with status 1.
+    // Recording: a write failed (the disk full, the device refused it). The file was closed at once and nothing
+    // more is written, so it reads as a recording cut short in that block: the program ends with status 1.
     bool Failed() const { return failed_; }
 
     // What the game's window procedure was told: its focus (WM_ACTIVATE) or a left or right button-down. A
