@@ -272,7 +272,7 @@ TEST(RecordingWriteFailure, AFileThatCannotBeWrittenAtAllIsRefusedBeforeTheWindo
         int error;
     };
     const Case cases[] = {
-        {"/dev/full", ENOSPC},                               // opens, refuses the header
+        {"/dev/full", ENOSPC},                          // opens, refuses the header
         {TempPath("none") + "/session.qvrec", ENOENT},  // does not open
     };
     for (const Case& c : cases) {
