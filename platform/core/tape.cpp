@@ -14,19 +14,37 @@ Tape::~Tape() {
     if (file_ != nullptr) std::fclose(file_);
 }
 
+std::FILE* OpenWithFopen(const std::string& path, const char* mode) { return std::fopen(path.c_str(), mode); }
+
+namespace {
+
+std::string CannotWrite(const std::string& path, int error) {
+    return "cannot write the recording " + path + ": " + (error != 0 ? std::strerror(error) : "the write failed");
+}
+
+}  // namespace
+
 bool Tape::StartRecording(const std::string& path, const std::string& gameVersion, std::string* why) {
-    file_ = std::fopen(path.c_str(), "wb");
+    errno = 0;
+    file_ = open_(path, "wb");
     if (file_ == nullptr) {
-        *why = "cannot write the recording " + path + ": " + std::strerror(errno);
+        *why = CannotWrite(path, errno);
+        return false;
+    }
+    // Unbuffered: a write that fails leaves nothing behind in a buffer for the close to try again, which on a
+    // disk with room again would put later blocks after a broken one, and the file would not replay.
+    std::setvbuf(file_, nullptr, _IONBF, 0);
+    path_ = path;
+    if (!Write(RecordingWriter::Header(gameVersion))) {
+        *why = CannotWrite(path, error_);
         return false;
     }
     mode_ = Mode::Record;
-    Write(RecordingWriter::Header(gameVersion));
     return true;
 }
 
 bool Tape::StartReplay(const std::string& path, const std::string& gameVersion, std::string* why, std::string* note) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
+    std::FILE* f = open_(path, "rb");
     if (f == nullptr) {
         *why = "cannot read the recording " + path + ": " + std::strerror(errno);
         return false;
@@ -70,10 +88,20 @@ bool Tape::StartReplay(const std::string& path, const std::string& gameVersion, 
     return true;
 }
 
-void Tape::Write(const std::string& bytes) {
-    if (file_ == nullptr || bytes.empty()) return;
-    std::fwrite(bytes.data(), 1, bytes.size(), file_);
-    std::fflush(file_);
+bool Tape::Write(const std::string& bytes) {
+    if (file_ == nullptr) return false;
+    errno = 0;
+    if (bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file_) == bytes.size()) return true;
+    error_ = errno;
+    std::fclose(file_);
+    file_ = nullptr;
+    return false;
+}
+
+void Tape::Fail() {
+    const std::string why = CannotWrite(path_, error_) + "; the game goes on, and the file keeps what it held before";
+    failed_ = true;
+    if (failureSink_ != nullptr) failureSink_(why);
 }
 
 void Tape::ToldFocus(bool focused) {
@@ -98,16 +126,25 @@ void Tape::Sampled(uint8_t buttons, long clientX, long clientY, long width, long
     t.mouseX = mouseX_;
     t.mouseY = mouseY_;
     leftDown_ = rightDown_ = false;
+    if (file_ == nullptr) return;  // a write failed: the file stays as it was
     writer_.Add(t);
-    if (writer_.Full()) Write(writer_.TakeBlock());
+    if (writer_.Full() && !Write(writer_.TakeBlock())) Fail();
 }
 
 void Tape::Close() {
     if (mode_ != Mode::Record || file_ == nullptr) return;
     writer_.AddClosingMark();
-    Write(writer_.TakeBlock());
-    std::fclose(file_);
+    if (!Write(writer_.TakeBlock())) {
+        Fail();
+        return;
+    }
+    std::FILE* f = file_;
     file_ = nullptr;
+    errno = 0;
+    if (std::fclose(f) != 0) {
+        error_ = errno;
+        Fail();
+    }
 }
 
 void Tape::SayEnd() const {

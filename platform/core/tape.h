@@ -14,10 +14,19 @@ namespace core {
 // The virtual keys of the game's six buttons, in the order of TickInput's bits.
 constexpr int kTapeKeys[6] = {0x26, 0x28, 0x25, 0x27, 0x0D, 0x1B};  // up, down, left, right, Enter, Escape
 
+// Opens a file as std::fopen does, for a path in UTF-8. std::fopen itself where paths are bytes (Linux); the
+// Windows shell passes its own, as fopen there reads a path in the ANSI code page, which cannot name every file.
+using FileOpener = std::FILE* (*)(const std::string& path, const char* mode);
+std::FILE* OpenWithFopen(const std::string& path, const char* mode);
+
+// Where a recording's failed write is told (each platform's standard error). Once: nothing is written after it,
+// and the game goes on.
+using FailureSink = void (*)(const std::string& why);
+
 class Tape {
 public:
     enum class Mode { Off, Record, Replay };
-    Tape() = default;
+    explicit Tape(FileOpener open = OpenWithFopen) : open_(open) {}
     ~Tape();
 
     // Creates the file and writes its header. False, with the reason, when it cannot.
@@ -26,6 +35,11 @@ public:
     // when it was made by another version of the game, which may play it differently.
     bool StartReplay(const std::string& path, const std::string& gameVersion, std::string* why, std::string* note);
     Mode mode() const { return mode_; }
+    // Recording: where a write that fails later is told.
+    void TellFailureTo(FailureSink sink) { failureSink_ = sink; }
+    // Recording: a write failed (the disk full, the device refused it). The file was closed at once and nothing
+    // more is written, so it reads as a recording cut short in that block: the program ends with status 1.
+    bool Failed() const { return failed_; }
 
     // What the game's window procedure was told: its focus (WM_ACTIVATE) or a left or right button-down. A
     // recording keeps them for the tick's sample; a replay knows from them whether the game has the tick's focus.
@@ -57,13 +71,20 @@ public:
     void SayEnd() const;
 
 private:
-    void Write(const std::string& bytes);
+    // False, and the file closed, when the bytes could not all be written.
+    bool Write(const std::string& bytes);
+    void Fail();
 
     Tape(const Tape&) = delete;
     Tape& operator=(const Tape&) = delete;
 
     Mode mode_ = Mode::Off;
+    FileOpener open_;
     std::FILE* file_ = nullptr;
+    std::string path_;
+    FailureSink failureSink_ = nullptr;
+    bool failed_ = false;
+    int error_ = 0;  // errno of the write that failed
     RecordingWriter writer_;
     Recording recording_;
     size_t next_ = 0;

@@ -5,5 +5,5 @@
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE previous, LPSTR commandLine, int show) {
     int status = 0;
     if (!ShellStart(&status)) return status;
-    return ShellGameWinMain(instance, previous, commandLine, show);
+    return ShellFinish(ShellGameWinMain(instance, previous, commandLine, show));
 }

@@ -3,27 +3,14 @@
 
 #include "run_report.h"
 #include "shell_tape.h"
+#include "utf8_wide.h"
 #include "version_block.h"
 
 namespace {
 
 core::Options g_options;
-
-std::string Utf8(const std::wstring& w) {
-    if (w.empty()) return std::string();
-    const int n = WideCharToMultiByte(CP_UTF8, 0, w.data(), static_cast<int>(w.size()), nullptr, 0, nullptr, nullptr);
-    std::string s(static_cast<size_t>(n > 0 ? n : 0), '\0');
-    if (n > 0) WideCharToMultiByte(CP_UTF8, 0, w.data(), static_cast<int>(w.size()), &s[0], n, nullptr, nullptr);
-    return s;
-}
-
-std::wstring Wide(const std::string& s) {
-    if (s.empty()) return std::wstring();
-    const int n = MultiByteToWideChar(CP_UTF8, 0, s.data(), static_cast<int>(s.size()), nullptr, 0);
-    std::wstring w(static_cast<size_t>(n > 0 ? n : 0), L'\0');
-    if (n > 0) MultiByteToWideChar(CP_UTF8, 0, s.data(), static_cast<int>(s.size()), &w[0], n);
-    return w;
-}
+std::string g_program;
+std::string g_untoldFailure;  // a recording's failure, when there was no standard error to tell it at once
 
 bool Blank(wchar_t c) { return c == L' ' || c == L'\t'; }
 
@@ -69,6 +56,14 @@ void Show(const std::string& text, DWORD which, UINT icon) {
 // The runs' lines go to the standard output when there is one; a program without a console shows none.
 void StandardOutputLine(const std::string& line) {
     if (HANDLE h = Usable(STD_OUTPUT_HANDLE)) Write(h, line + "\n");
+}
+
+// A recording's failure mid-game: on the standard error at once. Without one it waits for the window's end, as a
+// message box now would run the game's window procedure inside its own tick.
+void RecordingFailure(const std::string& why) {
+    const std::string text = g_program + ": " + why + "\n";
+    HANDLE h = Usable(STD_ERROR_HANDLE);
+    if (h == nullptr || !Write(h, text)) g_untoldFailure = text;
 }
 
 }  // namespace
@@ -125,6 +120,7 @@ std::vector<std::string> SplitCommandLine(const wchar_t* line) {
 bool ShellStart(int* status) {
     std::vector<std::string> args = SplitCommandLine(GetCommandLineW());
     const std::string program = core::ProgramName(args.empty() ? nullptr : args[0].c_str());
+    g_program = program;
     if (!args.empty()) args.erase(args.begin());
     const core::CommandLine line = core::ParseCommandLine(args);
     const core::StartAnswer answer = core::Answer(line, program, OwnVersion());
@@ -134,11 +130,17 @@ bool ShellStart(int* status) {
     if (!answer.run) return false;
     g_options = line.options;
     std::string why, note;
-    if (!ShellTapeStart(g_options, OwnVersion(), &why, &note, status)) {
+    if (!ShellTapeStart(g_options, OwnVersion(), RecordingFailure, &why, &note, status)) {
         Show(program + ": " + why + "\n", STD_ERROR_HANDLE, MB_ICONWARNING);
         return false;
     }
     if (!note.empty()) Show(program + ": " + note + "\n", STD_ERROR_HANDLE, MB_ICONINFORMATION);
     if (!g_options.recordPath.empty() || !g_options.replayPath.empty()) core::ReportRuns(StandardOutputLine);
     return true;
+}
+
+int ShellFinish(int gameStatus) {
+    if (!ShellTapeFailed()) return gameStatus;
+    if (!g_untoldFailure.empty()) Show(g_untoldFailure, STD_ERROR_HANDLE, MB_ICONWARNING);
+    return gameStatus == 0 ? 1 : gameStatus;
 }

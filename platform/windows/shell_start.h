@@ -28,3 +28,7 @@ std::vector<std::string> SplitCommandLine(const wchar_t* line);
 // error when the program has them (started from a console with its output redirected, or by a script), else
 // into a message box, as a program without a console has nowhere else to show it.
 bool ShellStart(int* status);
+
+// The status the program ends with, from the game's: 1 for a run whose recording could not all be written, whose
+// reason is shown now if it could not be told when it happened.
+int ShellFinish(int gameStatus);

@@ -6,6 +6,7 @@
 #include "game_area.h"
 #include "shell_input.h"
 #include "tape.h"
+#include "utf8_wide.h"
 
 namespace {
 
@@ -43,10 +44,11 @@ void StartTick(const core::Tape& tape) {
 
 }  // namespace
 
-bool ShellTapeStart(const core::Options& options, const std::string& version, std::string* why, std::string* note,
-                    int* status) {
+bool ShellTapeStart(const core::Options& options, const std::string& version, core::FailureSink failure,
+                    std::string* why, std::string* note, int* status) {
     if (options.recordPath.empty() && options.replayPath.empty()) return true;
-    auto tape = std::make_unique<core::Tape>();
+    auto tape = std::make_unique<core::Tape>(OpenUtf8Path);
+    tape->TellFailureTo(failure);
     const bool record = !options.recordPath.empty();
     if (record ? !tape->StartRecording(options.recordPath, version, why)
                : !tape->StartReplay(options.replayPath, version, why, note)) {
@@ -57,6 +59,8 @@ bool ShellTapeStart(const core::Options& options, const std::string& version, st
     g_windowless = options.noWindow;
     return true;
 }
+
+bool ShellTapeFailed() { return g_tape && g_tape->Failed(); }
 
 bool ShellTapeWindowless() { return g_windowless; }
 

@@ -8,11 +8,15 @@
 #include <string>
 
 #include "options.h"
+#include "tape.h"
 
-// Creates the recording or reads the replay's. False, with the reason and the exit status (1: the file cannot be
-// written, 2: it cannot be played); *note is set for a recording made by another version of the game.
-bool ShellTapeStart(const core::Options& options, const std::string& version, std::string* why, std::string* note,
-                    int* status);
+// Creates the recording or reads the replay's, by their UTF-8 names. False, with the reason and the exit status
+// (1: the file cannot be written, 2: it cannot be played); *note is set for a recording made by another version
+// of the game. A recording's write that fails later is told to failure.
+bool ShellTapeStart(const core::Options& options, const std::string& version, core::FailureSink failure,
+                    std::string* why, std::string* note, int* status);
+// A write of the recording failed.
+bool ShellTapeFailed();
 // A replay without a window.
 bool ShellTapeWindowless();
 // The game's window, once it exists.

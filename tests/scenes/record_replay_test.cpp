@@ -3,12 +3,16 @@
 // and from a recording cut short.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
+#include <signal.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "game_run.h"
@@ -42,7 +46,7 @@ Outcome RunWith(const HeadlessScript& script, std::vector<std::string> args) {
     stageSelect = 0;
     if (layer::Start(static_cast<int>(args.size()), argv.data(), &r.status)) {
         static char cmdLine[] = "";
-        r.status = WinMain(qvtest::TestInstance(), nullptr, cmdLine, SW_SHOWDEFAULT);
+        r.status = layer::Finish(WinMain(qvtest::TestInstance(), nullptr, cmdLine, SW_SHOWDEFAULT));
     }
     r.out = testing::internal::GetCapturedStdout();
     r.err = testing::internal::GetCapturedStderr();
@@ -92,6 +96,9 @@ HeadlessScript Session() {
     s.Close(fourth + 1500);
     return s;
 }
+
+// Where RecordingWriteFailure's disk is full: in the second run of the session.
+constexpr rlim_t kFullAt = 1200;
 
 const char kSessionLines[] = "cleared 00:10.500\ntoo early 00:06.716\nleft 00:01.333\nleft 00:01.550\n";
 
@@ -206,6 +213,74 @@ TEST_F(RecordReplay, ADamagedOrForeignRecordingIsRefusedWithStatus2AndAReason) {
     EXPECT_EQ(missing.status, 2);
     EXPECT_NE(missing.err.find("cannot read the recording"), std::string::npos) << missing.err;
     std::remove(bad.c_str());
+}
+
+size_t Count(const std::string& text, const std::string& part) {
+    size_t n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+
+// Files this process writes stop growing at a size, as on a full disk: the write past it fails with EFBIG
+// (rather than the signal that would end the program). The test's captured output stays far below it.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        oldSignal_ = signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        signal(SIGXFSZ, oldSignal_);
+    }
+
+private:
+    rlimit saved_{};
+    void (*oldSignal_)(int) = nullptr;
+};
+
+TEST(RecordingWriteFailure, IsToldOnceWithTheFileAndEndsWithStatus1AndTheFileKeepsWhatItHeld) {
+    const std::string path = TempPath("full.qvrec");
+    Outcome rec;
+    {
+        const FileSizeLimit limit(kFullAt);
+        rec = RunWith(Session(), {"--record", path});
+    }
+    // The game went on to the end of the session: every run has its line.
+    EXPECT_EQ(rec.status, 1);
+    EXPECT_EQ(rec.out, kSessionLines);
+    const std::string told = "quorvane: cannot write the recording " + path + ": " + std::strerror(EFBIG);
+    EXPECT_EQ(Count(rec.err, told), 1u) << rec.err;
+    EXPECT_EQ(Count(rec.err, "\n"), 1u) << rec.err;
+
+    // What it wrote before is a recording cut during the second run.
+    EXPECT_LE(ReadAll(path).size(), kFullAt);
+    HeadlessScript plain;
+    plain.passCost = 4;
+    const Outcome replay = RunWith(plain, {"--replay", path, "--no-window"});
+    EXPECT_EQ(replay.status, 0) << replay.err;
+    EXPECT_EQ(replay.out, "cleared 00:10.500\nthe recording ends during a run\n");
+    std::remove(path.c_str());
+}
+
+TEST(RecordingWriteFailure, AFileThatCannotBeWrittenAtAllIsRefusedBeforeTheWindowWithStatus1) {
+    struct Case {
+        std::string path;
+        int error;
+    };
+    const Case cases[] = {
+        {"/dev/full", ENOSPC},                          // opens, refuses the header
+        {TempPath("none") + "/session.qvrec", ENOENT},  // does not open
+    };
+    for (const Case& c : cases) {
+        const Outcome r = RunWith(HeadlessScript(), {"--record", c.path});
+        EXPECT_EQ(r.status, 1) << c.path;
+        EXPECT_EQ(r.out, "") << c.path;
+        EXPECT_EQ(r.err, "quorvane: cannot write the recording " + c.path + ": " + std::strerror(c.error) + "\n");
+    }
 }
 
 // The recording kept in the tests (tests/data/recordings/clear.qvrec), which the Windows build replays under

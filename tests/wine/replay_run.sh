@@ -3,7 +3,7 @@
 # tests replays without a window with the Linux build's lines; a session recorded in the Windows build's real
 # window (keys held as a player holds them, clicks, Escape, the close box) replays without a window under Wine
 # and on Linux, printing the lines the live run printed; a damaged recording gets status 2 and the Linux build's
-# words.
+# words. A Korean file name, outside the ANSI code page of the US English locale, is recorded and replayed.
 set -euo pipefail
 native=$(realpath "$1")
 exe=$2
@@ -28,6 +28,24 @@ tr -d '\r' <wine-clear.txt >wine-clear.lines
 [ "$(cat native-clear.txt)" = "cleared 00:10.500" ] || fail "the kept clear on Linux: $(cat native-clear.txt)"
 cmp -s native-clear.txt wine-clear.lines || { diff native-clear.txt wine-clear.lines; fail "the kept clear's lines differ"; }
 echo "the kept clear, without a window: '$(cat wine-clear.lines)' in both builds"
+
+# ---- a file name outside the ANSI code page (1252 in US English) ----
+korean=$'\xea\xb8\xb0\xeb\xa1\x9d'  # "record" in Hangul, as UTF-8 bytes, which Wine keeps in the file's name
+cp clear.qvrec "$korean.qvrec"
+status=0
+wine_run en_US.UTF-8 quorvane.exe --replay "$korean.qvrec" --no-window >wine-korean.txt 2>wine-korean.err || status=$?
+[ "$status" = 0 ] || { cat wine-korean.err; fail "the kept clear under a Korean name: status $status under Wine"; }
+[ "$(tr -d '\r' <wine-korean.txt)" = "cleared 00:10.500" ] ||
+  fail "the kept clear under a Korean name replays as '$(tr -d '\r' <wine-korean.txt)'"
+wine_spawn en_US.UTF-8 quorvane.exe --record "$korean-new.qvrec" >korean-live.txt 2>korean-live.err
+game=$WINE_PID
+wid=$(xvfb_wait_window) || fail "no window appeared for a Korean --record name"
+wine_wait_shown "$wid"
+wine_close "$wid" "$game"
+[ "$STATUS" = 0 ] || { cat korean-live.err; fail "recording to a Korean name ended with status $STATUS"; }
+"$native" --replay "$korean-new.qvrec" --no-window >korean-replay.txt 2>korean-replay.err ||
+  { cat korean-replay.err; fail "the recording under a Korean name does not replay on Linux"; }
+echo "a Korean file name in US English: replayed, and recorded to a file that replays"
 
 # ---- a session in the Windows build's real window ----
 read -r cw ch < <(wine_frame_client 660 523)

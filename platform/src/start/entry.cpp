@@ -14,5 +14,5 @@ int main(int argc, char** argv) {
     if (!layer::Start(argc, argv, &status)) return status;
     static HINSTANCE__ module;
     static char emptyCommandLine[] = "";
-    return WinMain(&module, nullptr, emptyCommandLine, SW_SHOWDEFAULT);
+    return layer::Finish(WinMain(&module, nullptr, emptyCommandLine, SW_SHOWDEFAULT));
 }

@@ -5,4 +5,6 @@
 // --version answered (*exitCode 0) or a bad command line reported with a usage line (*exitCode 2).
 namespace layer {
 bool Start(int argc, char** argv, int* exitCode);
+// The status the program ends with, from the game's: 1 for a run whose recording could not all be written.
+int Finish(int gameStatus);
 }  // namespace layer

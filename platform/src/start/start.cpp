@@ -19,6 +19,10 @@ static_assert(core::kMaxWindowPixels == gdi::kMaxSurfacePixels, "a --window clie
 
 namespace {
 
+std::string g_program;
+
+void ToStandardError(const std::string& why) { std::fprintf(stderr, "%s: %s\n", g_program.c_str(), why.c_str()); }
+
 void ToStandardOutput(const std::string& line) {
     std::fputs((line + "\n").c_str(), stdout);
     std::fflush(stdout);  // a reader of a pipe sees each run as it ends
@@ -37,6 +41,7 @@ bool StartTape(const std::string& program, const core::Options& o, const std::st
         why = "--no-window: this program has no windowless backend";
     } else if (ok) {
         if (!note.empty()) std::fprintf(stderr, "%s: %s\n", program.c_str(), note.c_str());
+        tape->TellFailureTo(ToStandardError);
         user32::LayerState().tape = std::move(tape);
         core::ReportRuns(ToStandardOutput);
         return true;
@@ -50,6 +55,7 @@ bool StartTape(const std::string& program, const core::Options& o, const std::st
 
 bool layer::Start(int argc, char** argv, int* exitCode) {
     const std::string program = core::ProgramName(argc > 0 ? argv[0] : nullptr);
+    g_program = program;
     const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + (argc > 0 ? argc : 0));
     const core::CommandLine cl = core::ParseCommandLine(args);
     std::string version;
@@ -64,4 +70,9 @@ bool layer::Start(int argc, char** argv, int* exitCode) {
     // The sound output is opened now, so that a missing one is reported once at start rather than at a click.
     backend::audio::Open();
     return true;
+}
+
+int layer::Finish(int gameStatus) {
+    const core::Tape* tape = user32::LayerState().tape.get();
+    return (gameStatus == 0 && tape != nullptr && tape->Failed()) ? 1 : gameStatus;
 }
