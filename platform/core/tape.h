@@ -5,6 +5,7 @@
 #pragma once
 
 #include "recording.h"
+#include "virtual_keys.h"
 
 #include <cstdio>
 #include <string>
@@ -12,7 +13,7 @@
 namespace core {
 
 // The virtual keys of the game's six buttons, in the order of TickInput's bits.
-constexpr int kTapeKeys[6] = {0x26, 0x28, 0x25, 0x27, 0x0D, 0x1B};  // up, down, left, right, Enter, Escape
+constexpr int kTapeKeys[6] = {vk::kUp, vk::kDown, vk::kLeft, vk::kRight, vk::kReturn, vk::kEscape};
 
 // Opens a file as std::fopen does, for a path in UTF-8. std::fopen itself where paths are bytes (Linux); the
 // Windows shell passes its own, as fopen there reads a path in the ANSI code page, which cannot name every file.
