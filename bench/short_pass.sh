@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# short_pass.sh BUILD -- scripts/bench as the README offers it, briefly, on the programs of BUILD: every headless
-# figure once, the real window's row, and a second for each CPU figure. Each row of the README's figure table
+# short_pass.sh BUILD [WEB_PAGE] -- scripts/bench as the README offers it, briefly, on the programs of BUILD: every
+# headless figure once, the real window's row, a second for each CPU figure, and the browser build's rows on the
+# page folder WEB_PAGE when given. Each row of the README's figure table
 # must come out with a figure in it; no target is judged (the machine is shared).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-out=$(QV_BENCH_BIN=$1 QV_BENCH_SHORT=1 QV_CPU_SECONDS=1 "$root/scripts/bench")
+out=$(QV_BENCH_BIN=$1 QV_BENCH_WEB_PAGE=${2:-} QV_BENCH_SHORT=1 QV_CPU_SECONDS=1 "$root/scripts/bench")
 printf '%s\n' "$out"
 # The table's row names: its first column, below the head that starts "| figure |", up to the blank line after it.
 mapfile -t rows < <(awk '/^\| figure \| time \|/ { table = 1; next } table && !/^\|/ { exit }
