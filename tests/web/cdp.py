@@ -282,15 +282,15 @@ class Page:
             raise CdpError("%s: %s" % (expression[:60], text))
         return result["result"].get("value")
 
-    def wait_for(self, expression, timeout=30, poll=0.02):
-        """Polls a page expression until it is truthy; returns its value."""
+    def wait_for(self, expression, timeout=30, poll=0.02, what=None):
+        """Polls a page expression until it is truthy; returns its value. `what` names the failure."""
         deadline = time.monotonic() + timeout
         while True:
             value = self.evaluate(expression)
             if value:
                 return value
             if time.monotonic() > deadline:
-                raise CdpError("not within %g s: %s" % (timeout, expression))
+                raise CdpError("%s (not within %g s: %s)" % (what or "timed out", timeout, expression))
             time.sleep(poll)
 
     def console(self, since=0):

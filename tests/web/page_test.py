@@ -94,6 +94,13 @@ class PageTest(unittest.TestCase):
         self.browser = cdp.Chromium()
         self.addCleanup(self.browser.close)
         self.page = self.browser.new_page()
+        self.console_from = 0
+        self.addCleanup(self.show_console)
+
+    def show_console(self):
+        """The page's console, for the log of a run that failed."""
+        for kind, text in self.page.console(self.console_from):
+            print("console.%s: %s" % (kind, text))
 
     # ---- the page and its hooks ----
     def open(self, query="", stepped=False, env=None, args=None):
@@ -102,7 +109,8 @@ class PageTest(unittest.TestCase):
                                                                      "stepped": stepped}))
         self.page.before_load(hooks)
         self.console_from = self.page.navigate(self.server.url("index.html" + query))
-        self.page.wait_for("performance.getEntriesByName('qv-first-frame').length > 0", timeout=30)
+        self.page.wait_for("performance.getEntriesByName('qv-first-frame').length > 0", timeout=30,
+                           what="no frame was put on the canvas")
         self.assertEqual(self.page.evaluate("window.qvExitStatus"), None, "the game ended at its start")
 
     def log_lines(self):
@@ -186,11 +194,13 @@ class PageTest(unittest.TestCase):
         """Runs one animation frame with the clock at t: one pass of the game's loop, which has ended when the
         page asks for the next frame."""
         self.assertEqual(self.page.evaluate("qvHooks.step(%d)" % t), 1, "no pass waited for the frame")
-        self.page.wait_for("qvHooks.waiting() === 1", timeout=10, poll=0.002)
+        self.page.wait_for("qvHooks.waiting() === 1", timeout=10, poll=0.002,
+                           what="the pass did not end by waiting for the next animation frame")
 
     def wait_running(self):
         # The first pass runs as the program starts, at the clock's 0; then it waits for a frame.
-        self.page.wait_for("qvHooks.waiting() === 1", timeout=30)
+        self.page.wait_for("qvHooks.waiting() === 1", timeout=30,
+                           what="the game never waited for an animation frame")
 
     # ---- the tests ----
     def test_title_route(self):
@@ -200,12 +210,14 @@ class PageTest(unittest.TestCase):
         self.open(env={"QV_TEXT_REPORT": "/report.txt"}, args=["--record", "/run.qvrec"])
         time.sleep(0.5)
         # The pointer has not moved: the picture is one of the native title's, its flame in one of its frames.
-        title = {frame_digest_of_words(f) for f in self.native_frames(16, 64, [])}
-        self.assertIn(self.canvas_digest(), title, "the title differs from the native build's")
+        native_title = self.native_frames(16, 16, [])
+        if self.canvas_digest() not in {frame_digest_of_words(f) for f in native_title}:
+            count, first = min(self.differing(f) for f in native_title)
+            self.fail("the title differs from the native build's in %d pixels%s" % (count, first))
 
         # The route as the desktop tests time it (tests/wine/game_run.sh): in ms after the click, stand for
         # `wait` ticks, then Right held and four jumps.
-        wait = ROUTE["kClearWait"] - 2
+        wait = ROUTE["kClearWait"]
         events = [(16 * (wait + 1), "ArrowRight", True), (16 * (wait + ROUTE["kRightUntil"]) + 16, "ArrowRight", False)]
         for j in ROUTE["kJumps"]:
             events.append((16 * (wait + j), "ArrowUp", True))
@@ -225,7 +237,8 @@ class PageTest(unittest.TestCase):
             time.sleep(0.1)
         clocks = clock_lines(self.report())
         self.assertTrue(clocks, "no clock was drawn")
-        touch_ms, touch = clocks[-1]
+        touch = clocks[-1][1]
+        print("the goal was touched at tick %d" % touch)
         # 612 to 647: well inside the clear window, ticks 600 to 659.
         self.assertTrue(612 <= touch <= 647, "the goal was touched at tick %d" % touch)
         lines = self.log_lines()
@@ -336,11 +349,15 @@ class PageTest(unittest.TestCase):
         report, draws = self.report(), self.page.evaluate("qvHooks.draws")
         self.assertTrue(clock_lines(report), "no clock was drawn in play")
 
-        # Hidden for three seconds of the clock: the browser gives the tab no frames, and nothing of the game
-        # runs or draws in the meantime.
+        # Hidden for three seconds of the clock. The frame under way as the tab goes is the last that runs: it
+        # puts nothing on the canvas, and the loop then waits for a frame, which a hidden tab is not given; nothing
+        # of the game runs or draws in the meantime, by any other timer either.
         window = self.browser.send("Browser.getWindowForTarget", {"targetId": self.page.target})["windowId"]
         self.browser.send("Browser.setWindowBounds", {"windowId": window, "bounds": {"windowState": "minimized"}})
         self.page.wait_for("document.visibilityState === 'hidden'", timeout=10)
+        frame()
+        self.assertEqual(self.page.evaluate("qvHooks.draws"), draws, "the hidden tab was drawn on")
+        report = self.report()
         shown = self.page.evaluate("qvHooks.browserFrames")
         hidden_ms = 3000
         for t in range(0, hidden_ms + 1, 250):
@@ -349,6 +366,7 @@ class PageTest(unittest.TestCase):
         self.assertEqual(self.page.evaluate("qvHooks.browserFrames"), shown, "the hidden tab had frames")
         self.assertEqual(self.page.evaluate("qvHooks.draws"), draws, "the hidden tab was drawn on")
         self.assertEqual(self.report(), report, "the game ran while hidden")
+        self.assertEqual(self.page.evaluate("qvHooks.waiting()"), 1, "the game does not wait for a frame")
         self.browser.send("Browser.setWindowBounds", {"windowId": window, "bounds": {"windowState": "normal"}})
         self.page.wait_for("document.visibilityState === 'visible'", timeout=10)
 
