@@ -1,0 +1,17 @@
+# The page: quorvane.js, quorvane.wasm and quorvane.data (the files the game opens: the cursor picture, and the
+# font cut down to the glyphs the game draws), and dist/web/index.html beside them. `cmake --install` puts the
+# four into one folder (scripts/package --web).
+#
+# The game's loop never returns: Asyncify lets the message pump hand the browser its turn in the middle of it.
+# Only the pump's two waits unwind the stack, and no function pointer lies on the way to them, so indirect calls
+# are left uninstrumented (a smaller, faster program).
+target_link_options(quorvane PRIVATE
+  -sASYNCIFY -sASYNCIFY_IGNORE_INDIRECT "-sASYNCIFY_IMPORTS=[qv_web_next_frame,qv_web_wait]"
+  -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH -sEXIT_RUNTIME -sFORCE_FILESYSTEM
+  "-sEXPORTED_RUNTIME_METHODS=[FS,ENV,addRunDependency,removeRunDependency]"
+  "SHELL:--preload-file ${CMAKE_BINARY_DIR}/test.bmp@/test.bmp")
+add_dependencies(quorvane qv_assets)
+set_target_properties(quorvane PROPERTIES SUFFIX ".js")
+install(FILES ${PROJECT_SOURCE_DIR}/dist/web/index.html ${CMAKE_BINARY_DIR}/quorvane.js
+              ${CMAKE_BINARY_DIR}/quorvane.wasm ${CMAKE_BINARY_DIR}/quorvane.data
+        DESTINATION .)
