@@ -3,7 +3,15 @@
 #include "backend_audio.h"
 #include "web_imports.h"
 
-bool backend::audio::Open() { return qv_web_audio_open() != 0; }
+#include <cstdio>
+
+bool backend::audio::Open() {
+    static bool told = false;
+    if (qv_web_audio_open() != 0) return true;
+    if (!told) std::fputs("sound: this browser has no WebAudio output; the game plays without sound\n", stderr);
+    told = true;
+    return false;
+}
 
 bool backend::audio::Play(const int16_t* interleaved, size_t frames, int channels, int rate) {
     if (interleaved == nullptr || frames == 0 || channels < 1 || channels > 2 || rate < 1) return false;
