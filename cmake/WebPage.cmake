@@ -7,7 +7,7 @@
 # are left uninstrumented (a smaller, faster program).
 target_link_options(quorvane PRIVATE
   -sASYNCIFY -sASYNCIFY_IGNORE_INDIRECT "-sASYNCIFY_IMPORTS=[qv_web_next_frame,qv_web_wait]"
-  -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH -sEXIT_RUNTIME -sFORCE_FILESYSTEM
+  -sENVIRONMENT=web -sINITIAL_MEMORY=33554432 -sALLOW_MEMORY_GROWTH -sEXIT_RUNTIME -sFORCE_FILESYSTEM
   "-sEXPORTED_RUNTIME_METHODS=[FS,ENV,addRunDependency,removeRunDependency]"
   "SHELL:--preload-file ${CMAKE_BINARY_DIR}/test.bmp@/test.bmp")
 add_dependencies(quorvane qv_assets)
