@@ -5,9 +5,13 @@
 # The game's loop never returns: Asyncify lets the message pump hand the browser its turn in the middle of it.
 # Only the pump's two waits unwind the stack, and no function pointer lies on the way to them, so indirect calls
 # are left uninstrumented (a smaller, faster program).
+#
+# A Win32 program tells a resource's number from its name by the pointer's value (IS_INTRESOURCE: below 65536), as
+# the system never maps the lowest 64 KB. WebAssembly's memory starts at 0, so the program's data starts at 64 KB:
+# no string the program holds can pass for a number.
 target_link_options(quorvane PRIVATE
   -sASYNCIFY -sASYNCIFY_IGNORE_INDIRECT "-sASYNCIFY_IMPORTS=[qv_web_next_frame,qv_web_wait]"
-  -sENVIRONMENT=web -sINITIAL_MEMORY=33554432 -sALLOW_MEMORY_GROWTH -sEXIT_RUNTIME -sFORCE_FILESYSTEM
+  -sENVIRONMENT=web -sGLOBAL_BASE=65536 -sINITIAL_MEMORY=33554432 -sALLOW_MEMORY_GROWTH -sEXIT_RUNTIME -sFORCE_FILESYSTEM
   "-sEXPORTED_RUNTIME_METHODS=[FS,ENV,addRunDependency,removeRunDependency]"
   "SHELL:--preload-file ${CMAKE_BINARY_DIR}/test.bmp@/test.bmp")
 add_dependencies(quorvane qv_assets)
