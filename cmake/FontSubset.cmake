@@ -43,10 +43,11 @@ function(qv_font_subset)
     set(tool_target qv_fontfile)
   endif()
   set(script ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/font_subset_step.cmake)
-  file(GLOB_RECURSE game_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/*)
+  cmake_path(GET CMAKE_CURRENT_FUNCTION_LIST_DIR PARENT_PATH checkout)
+  file(GLOB_RECURSE game_sources CONFIGURE_DEPENDS ${checkout}/src/*)
   add_custom_command(OUTPUT ${ARG_OUTPUT}
     COMMAND ${CMAKE_COMMAND} -DFONT_FILE_TOOL=${tool} -DPYFTSUBSET=${QV_PYFTSUBSET}
-            -DGAME_SOURCES=${PROJECT_SOURCE_DIR}/src -DOUTPUT=${ARG_OUTPUT} -P ${script}
+            -DGAME_SOURCES=${checkout}/src -DOUTPUT=${ARG_OUTPUT} -P ${script}
     DEPENDS ${tool_target} ${script} ${game_sources}
     COMMENT "Subsetting the desktop's font to the glyphs the game draws"
     VERBATIM)
