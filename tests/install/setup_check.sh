@@ -4,25 +4,41 @@
 # dpkg-query and locale report nothing installed. Checked: the play set asks for none of the tests' packages;
 # apt runs noninteractive through sudo; without sudo one line says what to do and the status is an error; apt's
 # output stays in its step's log, which is named with its end when apt fails; the logs are removed when all went
-# well.
+# well. The web set fetches FreeType's source without root and on apt folders of its own in the cache folder
+# (apt-get and dpkg-source stand-ins make the files they would), once.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(realpath -m "$1")
 rm -rf "$work"
-mkdir -p "$work/bin" "$work/tmp" "$work/checkout/scripts/lib" "$work/checkout/dist"
+mkdir -p "$work/bin" "$work/tmp" "$work/home" "$work/checkout/scripts/lib" "$work/checkout/dist"
 cp "$here/../../scripts/setup" "$work/checkout/scripts/"
-cp "$here/../../scripts/lib/steps.sh" "$work/checkout/scripts/lib/"
+cp "$here/../../scripts/lib/steps.sh" "$here/../../scripts/lib/freetype_source.sh" "$work/checkout/scripts/lib/"
 cp "$here/../../dist/runtime-packages" "$work/checkout/dist/"
 
 # The real tools the script uses, and the stand-ins.
-for tool in bash env id grep tail rm mkdir mktemp cat true; do ln -s "$(type -P "$tool")" "$work/bin/$tool"; done
-printf '#!/bin/sh\nexit 1\n' >"$work/bin/dpkg-query"
+for tool in bash env id grep tail rm mkdir mktemp cat true readlink ln mv touch; do ln -s "$(type -P "$tool")" "$work/bin/$tool"; done
+# Nothing is installed, but the system's libfreetype6 (its source package and version).
+cat >"$work/bin/dpkg-query" <<'STAND_IN'
+#!/bin/sh
+case "$*" in
+  *'${source:Package}'*libfreetype6) printf freetype ;;
+  *'${source:Version}'*libfreetype6) printf 2.12.1+dfsg-5+deb12u4 ;;
+  *) exit 1 ;;
+esac
+STAND_IN
 printf '#!/bin/sh\necho C\necho POSIX\n' >"$work/bin/locale"
 cat >"$work/bin/apt-get" <<'STAND_IN'
 #!/bin/sh
 echo "DEBIAN_FRONTEND=${DEBIAN_FRONTEND:-unset} apt-get $*" >>"$RECORD"
 echo "Unpacking something (1.0) ..."
 [ -z "$APT_FAILS" ] || { echo "E: Unable to locate package"; exit 100; }
+# apt-get source: the source package's description, in the current folder.
+case "$*" in *" source --download-only freetype="*) touch "freetype_${*##*freetype=}.dsc" ;; esac
+STAND_IN
+cat >"$work/bin/dpkg-source" <<'STAND_IN'
+#!/bin/sh
+echo "dpkg-source $*" >>"$RECORD"
+[ "$1" = -x ] && [ -f "$2" ] && mkdir "$3" && touch "$3/CMakeLists.txt"
 STAND_IN
 printf '#!/bin/sh\necho "localedef $*" >>"$RECORD"\n' >"$work/bin/localedef"
 # sudo keeps PATH (its secure_path) and drops the rest of the environment. With SUDO_ASKS set it wants a
@@ -39,7 +55,7 @@ STAND_IN
 # id -nG answers the groups the case gives; the rest is the real id.
 rm "$work/bin/id"
 printf '#!/bin/sh\n[ "$1" = -nG ] && { echo "$USER_GROUPS"; exit 0; }\nexec %s "$@"\n' "$(type -P id)" >"$work/bin/id"
-chmod +x "$work"/bin/{dpkg-query,locale,apt-get,localedef,id} "$work/sudo"
+chmod +x "$work"/bin/{dpkg-query,dpkg-source,locale,apt-get,localedef,id} "$work/sudo"
 
 # As an ordinary user: when run as root, as nobody, who must then be able to write in the work folder (its own
 # files only: the links lead to the system's tools).
@@ -59,6 +75,7 @@ run() {
   touch "$work/record"
   [ ${#as_user[@]} -eq 0 ] || chmod a+rw "$work/record"
   "${as_user[@]}" "$work/bin/env" -i PATH="$work/bin" TMPDIR="$work/tmp" RECORD="$work/record" APT_FAILS="$fails" \
+    HOME="$work/home" ${XDG_CACHE_HOME:+XDG_CACHE_HOME="$XDG_CACHE_HOME"} ${QV_DEBIAN_MIRROR:+QV_DEBIAN_MIRROR="$QV_DEBIAN_MIRROR"} \
     SUDO_ASKS="${SUDO_ASKS:-}" USER_GROUPS="${USER_GROUPS:-nogroup}" "$work/bin/bash" "$work/checkout/scripts/setup" "$set" >"$work/$name.out" 2>"$work/$name.err" || status=$?
   echo "$status" >"$work/$name.status"
   cp "$work/record" "$work/$name.record"
@@ -112,9 +129,40 @@ run test yes "" test
 tr ' ' '\n' <"$work/test.record" | grep -qx wine || fail "the test set does not install wine"
 grep -q 'localedef -i ko_KR' "$work/test.record" || fail "the test set does not generate ko_KR.UTF-8"
 
+run web yes "" web
+[ "$(cat "$work/web.status")" -eq 0 ] || fail "scripts/setup web failed"
+words=$(grep ' apt-get install ' "$work/web.record" | tr ' ' '\n') || fail "the web set installed nothing"
+for p in emscripten fonttools chromium dpkg-dev libfreetype-dev; do
+  grep -qx -- "$p" <<<"$words" || fail "the web set lacks $p"
+done
+cache=$work/home/.cache/quorvane/web
+# apt for the source: as the user (not through sudo's noninteractive apt), on the cache's own folders only.
+fetch=$(grep ' apt-get .* source ' "$work/web.record") || fail "apt-get source was not called"
+! grep -q '^DEBIAN_FRONTEND=noninteractive' <<<"$fetch" || fail "the source was fetched as root: $fetch"
+for option in "Dir::Etc::SourceList=$cache/apt/sources.list" "Dir::State=$cache/apt" "Dir::Cache=$cache/apt/cache" \
+  "source --download-only freetype=2.12.1+dfsg-5+deb12u4"; do
+  grep -qF -- "$option" <<<"$fetch" || fail "apt-get source lacks $option: $fetch"
+done
+release=$(. /etc/os-release && echo "$VERSION_CODENAME")
+for suite in "$release" "$release-updates" "$release-security"; do
+  grep -Eq "^deb-src .* http://deb\.debian\.org/debian(-security)? $suite main$" "$cache/apt/sources.list" ||
+    fail "the sources list lacks $suite: $(cat "$cache/apt/sources.list")"
+done
+[ -f "$cache/freetype-source/CMakeLists.txt" ] || fail "no unpacked source behind $cache/freetype-source"
+grep -qF "$cache/freetype-source" "$work/web.out" || fail "the source folder is not printed"
+# Once there, it is not fetched again.
+run web-again yes "" web
+[ "$(cat "$work/web-again.status")" -eq 0 ] && grep -qF "$cache/freetype-source" "$work/web-again.out" ||
+  fail "a second scripts/setup web failed or did not print the folder"
+! grep -q ' source \|dpkg-source' "$work/web-again.record" || fail "the source was fetched again"
+# Another mirror, and the cache folder where XDG_CACHE_HOME says.
+XDG_CACHE_HOME=$work/xdg QV_DEBIAN_MIRROR=http://mirror.invalid run web-mirror yes "" web
+grep -q "^deb-src .* http://mirror.invalid/debian-security $release-security main$" "$work/xdg/quorvane/web/apt/sources.list" ||
+  fail "QV_DEBIAN_MIRROR and XDG_CACHE_HOME are not followed"
+
 run apt-fails yes 1 play
 [ "$(cat "$work/apt-fails.status")" -ne 0 ] || fail "a failing apt-get went unnoticed"
 log=$(ls "$work"/tmp/quorvane-setup-*/*.log) || fail "no log kept after a failure"
 grep -qF "$log" "$work/apt-fails.err" || fail "the failure does not name its log $log"
 grep -q 'E: Unable to locate package' "$work/apt-fails.err" || fail "the failure does not show the log's end"
-echo "scripts/setup: the play set without the tests' packages, apt noninteractive through sudo, one line without it"
+echo "scripts/setup: the play set without the tests' packages, apt noninteractive through sudo, one line without it; the web set's FreeType source fetched once, as the user, on apt folders of its own"

@@ -58,8 +58,18 @@ std::string Emit(const Script& script, const std::string& displayName) {
     bool anyFile = false;
     for (const Resource& r : script.resources) anyFile = anyFile || !r.file.empty();
     if (anyFile) {
+        // WebAssembly's assembler has no section stack and names the symbol type differently.
         o << "// File resources, embedded by the assembler.\n";
-        o << "__asm__(\n    \".pushsection .rodata.qv_resources, \\\"a\\\"\\n\"\n";
+        o << "#if defined(__wasm__)\n"
+             "#define QV_RES_SECTION \".section .rodata.qv_resources,\\\"\\\",@\\n\"\n"
+             "#define QV_RES_OBJECT \"@object\"\n"
+             "#define QV_RES_END \"\"\n"
+             "#else\n"
+             "#define QV_RES_SECTION \".pushsection .rodata.qv_resources, \\\"a\\\"\\n\"\n"
+             "#define QV_RES_OBJECT \"%object\"\n"
+             "#define QV_RES_END \".popsection\\n\"\n"
+             "#endif\n";
+        o << "__asm__(\n    QV_RES_SECTION\n";
         for (size_t i = 0; i < script.resources.size(); ++i) {
             const Resource& r = script.resources[i];
             if (r.file.empty()) continue;
@@ -67,12 +77,12 @@ std::string Emit(const Script& script, const std::string& displayName) {
             o << "    \".balign 16\\n\"\n";
             o << "    \".globl " << sym << "\\n\"\n";
             o << "    \".hidden " << sym << "\\n\"\n";
-            o << "    \".type " << sym << ", %object\\n\"\n";
+            o << "    \".type " << sym << ", \" QV_RES_OBJECT \"\\n\"\n";
             o << "    \".size " << sym << ", " << r.size << "\\n\"\n";
             o << "    \"" << sym << ":\\n\"\n";
             o << "    \".incbin \\\"" << r.file << "\\\", " << r.fileOffset << ", " << r.size << "\\n\"\n";
         }
-        o << "    \".popsection\\n\");\n\n";
+        o << "    QV_RES_END);\n\n";
         for (size_t i = 0; i < script.resources.size(); ++i) {
             if (script.resources[i].file.empty()) continue;
             o << "extern \"C\" const unsigned char qv_res_blob_" << i << "[];\n";

@@ -5,10 +5,20 @@
 
 #include "colour.h"
 
+#if defined(__x86_64__)
 #include <immintrin.h>
+#endif
 
 #include <algorithm>
 #include <cstring>
+
+// On x86-64 a few loops are built twice, with 256-bit vectors and without, and the processor picks one at load.
+// Elsewhere (the browser's wasm32) the portable build alone, the same pixels.
+#if defined(__x86_64__)
+#define QV_AVX2_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define QV_AVX2_CLONES
+#endif
 
 namespace gdi {
 
@@ -162,8 +172,8 @@ __attribute__((always_inline)) inline void BlendBlocks(uint32_t* out, int outPit
 
 // The rows of a narrow keyed copy, in 256-bit vectors where the processor has them (chosen once, at load). A
 // sprite's row is a handful of blocks: one loop per block count, so that each row is a straight run of blocks.
-__attribute__((target_clones("avx2", "default"))) void BlendRows(uint32_t* out, int outPitch, const uint32_t* in,
-                                                                 int inPitch, int rows, int n, uint32_t key) {
+QV_AVX2_CLONES void BlendRows(uint32_t* out, int outPitch, const uint32_t* in, int inPitch, int rows, int n,
+                              uint32_t key) {
     static_assert(kBlendWidth == 64, "a case for every block count up to kBlendWidth");
     switch (n < 8 ? 0 : (n + 7) / 8) {
         case 1: return BlendBlocks<1>(out, outPitch, in, inPitch, rows, n, key);
@@ -198,6 +208,7 @@ void ExpandFixed(uint32_t* __restrict out, const uint32_t* __restrict in, int co
     for (; o < count; ++o) out[o] = in[0];
 }
 
+#if defined(__x86_64__)
 // One 128-byte step of a row copy, asking for the bytes at `ahead` too.
 __attribute__((target("avx2"), always_inline)) inline void Step128(char* to, const char* from, const char* ahead) {
     _mm_prefetch(ahead, _MM_HINT_T0);
@@ -246,6 +257,7 @@ __attribute__((target("avx2"))) void CopyRowsAhead(uint32_t* out, ptrdiff_t outP
         }
     }
 }
+#endif
 
 // Doubling (the frame's stretch) into one row or two at once: eight source pixels become sixteen in two vector
 // shuffles, stored once per row, so that the second row costs no reading back of the first.
@@ -285,8 +297,7 @@ inline void Double(uint32_t* __restrict out0, uint32_t* __restrict out1, const u
 }
 
 // In 256-bit vectors where the processor has them (chosen once, at load); out1 may be nullptr for one row.
-__attribute__((target_clones("avx2", "default"))) void DoubleRows(uint32_t* out0, uint32_t* out1, const uint32_t* in,
-                                                                  int count, int phase) {
+QV_AVX2_CLONES void DoubleRows(uint32_t* out0, uint32_t* out1, const uint32_t* in, int count, int phase) {
     if (out1 != nullptr) {
         Double<true>(out0, out1, in, count, phase);
     } else {
@@ -352,11 +363,13 @@ bool CopyFast(Surface& dst, Surface& src, const CopyRequest& q, uint32_t srcBk) 
             std::memcpy(out.RgbRow(y.d0), in.RgbRow(y.s0), static_cast<size_t>(x.count) * y.count * sizeof(uint32_t));
             return true;
         }
+#if defined(__x86_64__)
         static const bool avx2 = __builtin_cpu_supports("avx2");
         if (avx2) {
             CopyRowsAhead(out.RgbRow(y.d0) + x.d0, dst.Width(), in.RgbRow(y.s0) + x.s0, src.Width(), y.count, x.count);
             return true;
         }
+#endif
         for (int k = 0; k < y.count; ++k)
             std::memcpy(out.RgbRow(y.d0 + k) + x.d0, in.RgbRow(y.s0 + k) + x.s0,
                         static_cast<size_t>(x.count) * sizeof(uint32_t));

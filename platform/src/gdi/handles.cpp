@@ -6,11 +6,9 @@
 
 namespace gdi {
 
-static_assert(sizeof(void*) == 8, "a handle carries a 32-bit slot index and a 32-bit reuse count");
-
 // Never freed: handles may still be used while other statics are torn down at exit.
 Handles::Slot* Handles::slots_ = nullptr;
-uint64_t Handles::size_ = 0;
+uintptr_t Handles::size_ = 0;
 uint32_t Handles::counted_ = 0;
 
 namespace {
@@ -18,11 +16,11 @@ namespace {
 // Free slot indices, the most recently left last: a slot is reused at once, as memory would be. It has room
 // for every slot, so that leaving never allocates.
 uint32_t* freeSlots = nullptr;
-uint64_t freeCount = 0;
-uint64_t capacity = 0;
+uintptr_t freeCount = 0;
+uintptr_t capacity = 0;
 
 template <typename T>
-void Resize(T*& items, uint64_t n) {
+void Resize(T*& items, uintptr_t n) {
     void* p = std::realloc(items, n * sizeof(T));
     if (p == nullptr) throw std::bad_alloc();
     items = static_cast<T*>(p);
@@ -31,13 +29,13 @@ void Resize(T*& items, uint64_t n) {
 }  // namespace
 
 void* Handles::Enter(void* object, Kind kind, bool counted) {
-    uint64_t index;
+    uintptr_t index;
     if (freeCount > 0) {
         index = freeSlots[--freeCount];
     } else {
-        if (size_ == UINT32_MAX - 1) throw std::bad_alloc();  // every index is taken
+        if (size_ == kIndexMask) throw std::bad_alloc();  // every index is taken
         if (size_ == capacity) {
-            const uint64_t next = capacity == 0 ? 256 : capacity * 2;
+            const uintptr_t next = capacity == 0 ? 256 : capacity * 2;
             Resize(freeSlots, next);
             Resize(slots_, next);
             capacity = next;
@@ -46,7 +44,7 @@ void* Handles::Enter(void* object, Kind kind, bool counted) {
         slots_[index].reuses = 1;
     }
     Slot& slot = slots_[index];
-    slot.handle = (uint64_t(slot.reuses) << kIndexBits) | (index + 1);
+    slot.handle = (uintptr_t(slot.reuses) << kIndexBits) | (index + 1);
     slot.object = object;
     slot.pixels = Pixels{nullptr, Surface::View()};
     slot.kind = kind;
@@ -57,21 +55,21 @@ void* Handles::Enter(void* object, Kind kind, bool counted) {
 
 void Handles::Leave(const void* handle) {
     if (SlotOf(handle) == nullptr) return;
-    const uint64_t index = (reinterpret_cast<uintptr_t>(handle) & 0xFFFFFFFFu) - 1;
+    const uintptr_t index = IndexOf(reinterpret_cast<uintptr_t>(handle));
     Slot& slot = slots_[index];
     if (slot.counted) --counted_;
     slot.handle = 0;
     slot.object = nullptr;
     slot.pixels = Pixels{nullptr, Surface::View()};
     // A slot whose count would wrap is never reused, so that no old handle can name anything again.
-    if (slot.reuses == UINT32_MAX) return;
+    if (slot.reuses == kMaxReuses) return;
     ++slot.reuses;
     freeSlots[freeCount++] = static_cast<uint32_t>(index);
 }
 
 void Handles::SetSurface(const void* handle, Surface* surface) {
     if (SlotOf(handle) == nullptr) return;
-    Pixels& p = slots_[(reinterpret_cast<uintptr_t>(handle) & 0xFFFFFFFFu) - 1].pixels;
+    Pixels& p = slots_[IndexOf(reinterpret_cast<uintptr_t>(handle))].pixels;
     p.surface = surface;
     p.view = surface != nullptr ? surface->ViewOf() : Surface::View();
 }

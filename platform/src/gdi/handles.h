@@ -11,6 +11,17 @@
 
 namespace gdi {
 
+// A handle's bits, half for the slot index and half for the reuse count: a pointer's width, or 32 where the
+// build asks for the split of 32-bit pointers (its test, on a 64-bit machine). With 32 bits, at most 65,535
+// objects are live at once; Windows allows a process 65,536 GDI objects.
+#ifdef QV_HANDLE_BITS
+constexpr int kHandleBits = QV_HANDLE_BITS;
+#else
+constexpr int kHandleBits = sizeof(void*) * 8;
+#endif
+static_assert(kHandleBits == 32 || kHandleBits == 64, "a handle is split into two halves of 16 or 32 bits");
+static_assert(kHandleBits <= int(sizeof(void*) * 8), "a handle fits in a pointer");
+
 enum class Kind : uint8_t { Dc, Bitmap, Pen, Brush, Font };
 
 class Handles {
@@ -53,26 +64,30 @@ public:
 
 private:
     struct Slot {
-        uint64_t handle;  // the handle that names the object; 0, which no handle is, while the slot is free
-        void* object;     // nullptr while the slot is free
-        Pixels pixels;    // DCs: the drawing surface (SetSurface); no surface for other objects
-        uint32_t reuses;  // bumped on every leave; part of the handle
+        uintptr_t handle;  // the handle that names the object; 0, which no handle is, while the slot is free
+        void* object;      // nullptr while the slot is free
+        Pixels pixels;     // DCs: the drawing surface (SetSurface); no surface for other objects
+        uint32_t reuses;   // bumped on every leave; part of the handle
         Kind kind;
         bool counted;
     };
     // Handle bits: the slot index plus one (so that no handle is null) below, the reuse count above.
-    static constexpr int kIndexBits = 32;
+    static constexpr int kIndexBits = kHandleBits / 2;
+    static constexpr uintptr_t kIndexMask = (uintptr_t(1) << kIndexBits) - 1;
+    // The most handles one slot gives out; then it is retired.
+    static constexpr uint32_t kMaxReuses = uint32_t((uint64_t(1) << (kHandleBits - kIndexBits)) - 1);
+    static uintptr_t IndexOf(uintptr_t handle) { return (handle & kIndexMask) - 1; }  // null wraps past every table
     static const Slot* SlotOf(const void* handle) {
-        const uint64_t h = reinterpret_cast<uintptr_t>(handle);
-        const uint64_t index = (h & 0xFFFFFFFFu) - 1;  // a null handle wraps past every table
+        const uintptr_t h = reinterpret_cast<uintptr_t>(handle);
+        const uintptr_t index = IndexOf(h);
         if (__builtin_expect(index >= size_, 0)) return nullptr;
         const Slot& slot = slots_[index];
-        // One comparison covers the reuse count and whether the slot is in use at all.
+        // One comparison covers the reuse count, whether the slot is in use at all, and any bits above the handle's.
         if (__builtin_expect(slot.handle != h, 0)) return nullptr;
         return &slot;
     }
     static Slot* slots_;
-    static uint64_t size_;  // slots in use or on the free list
+    static uintptr_t size_;  // slots in use or on the free list
     static uint32_t counted_;
 };
 

@@ -1,13 +1,13 @@
-// text.cpp -- TextOutA in the one system font: a Korean-capable face found through fontconfig, rendered by
+// text.cpp -- TextOutA in the one system font: a Korean-capable face (its file from font_file.h), rendered by
 // FreeType to one-bit glyphs in a 16-pixel cell, as a system bitmap font draws.
 #include "text.h"
 
 #include "colour.h"
 #include "dc.h"
+#include "font_file.h"
 #include "codepage/codepage.h"
 #include "text_report.h"
 
-#include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
@@ -44,6 +44,7 @@ struct Typeface {
     FT_Face face = nullptr;
     std::string file;
     int ascent = 13;
+    int ppem = 0;
     std::unordered_map<char32_t, Glyph> glyphs;
 };
 
@@ -62,51 +63,10 @@ void Close(Typeface& f) {
     f.file.clear();
 }
 
-bool HasKorean(FcPattern* font) {
-    FcLangSet* langs = nullptr;
-    return FcPatternGetLangSet(font, FC_LANG, 0, &langs) == FcResultMatch &&
-           FcLangSetHasLang(langs, reinterpret_cast<const FcChar8*>("ko")) == FcLangEqual;
-}
-
-// A gothic (sans) face first, as the Korean system font is one; then any face that covers Korean.
-// The look-up runs on a configuration of its own, freed right after: other code in the process (a desktop's
-// window decorations draw their title through fontconfig) keeps using the library's global state, which must
-// therefore never be torn down here.
-bool FindKoreanFont(std::string* file, int* index) {
-    FcConfig* config = FcInitLoadConfigAndFonts();
-    if (config == nullptr) return false;
-    static const char* const kWanted[] = {"NanumGothic:lang=ko", "NanumBarunGothic:lang=ko", "sans-serif:lang=ko"};
-    bool found = false;
-    for (const char* wanted : kWanted) {
-        FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(wanted));
-        if (pattern == nullptr) continue;
-        FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
-        FcConfigSubstitute(config, pattern, FcMatchPattern);
-        FcDefaultSubstitute(pattern);
-        FcResult result = FcResultNoMatch;
-        FcPattern* match = FcFontMatch(config, pattern, &result);
-        FcPatternDestroy(pattern);
-        if (match == nullptr) continue;
-        FcChar8* path = nullptr;
-        FcBool scalable = FcFalse;
-        if (HasKorean(match) && FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch &&
-            FcPatternGetBool(match, FC_SCALABLE, 0, &scalable) == FcResultMatch && scalable) {
-            *file = reinterpret_cast<const char*>(path);
-            *index = 0;
-            FcPatternGetInteger(match, FC_INDEX, 0, index);
-            found = true;
-        }
-        FcPatternDestroy(match);
-        if (found) break;
-    }
-    FcConfigDestroy(config);
-    return found;
-}
-
 bool Open(Typeface& f) {
     std::string file;
     int index = 0;
-    if (f.forcedNone || !FindKoreanFont(&file, &index)) return false;
+    if (f.forcedNone || !gdi::FindFontFile(&file, &index)) return false;
     if (FT_Init_FreeType(&f.library) != 0) {
         f.library = nullptr;
         return false;
@@ -128,6 +88,7 @@ bool Open(Typeface& f) {
     }
     const int ascent = int(std::lround(double(f.face->ascender) * ppem / f.face->units_per_EM));
     f.ascent = std::min(std::max(ascent, 1), kCellHeight);
+    f.ppem = ppem;
     f.file = file;
     return true;
 }
@@ -142,9 +103,7 @@ Typeface* Ready() {
     if (f.face != nullptr) return &f;
     if (!f.warned) {
         f.warned = true;
-        std::fprintf(stderr,
-                     "text: no Korean-capable scalable font found through fontconfig (install fonts-nanum); "
-                     "text is not drawn\n");
+        std::fprintf(stderr, "text: %s; text is not drawn\n", gdi::NoFontFileReason());
     }
     return nullptr;
 }
@@ -212,6 +171,11 @@ std::string gdi::text::FontFile() {
 int gdi::text::Ascent() {
     Typeface* f = Ready();
     return f ? f->ascent : 0;
+}
+
+int gdi::text::PixelsPerEm() {
+    Typeface* f = Ready();
+    return f ? f->ppem : 0;
 }
 
 using namespace gdi;

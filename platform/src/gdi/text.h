@@ -3,7 +3,7 @@
 
 #include <string>
 
-// true: behave as a system where fontconfig finds no Korean-capable font; false: look for one again.
+// true: behave as a system where no Korean-capable font is found (font_file.h); false: look for one again.
 // Either way the next text call starts afresh, with the one-time warning re-armed.
 namespace gdi::text {
 void ForceNoFont(bool none);
@@ -13,4 +13,6 @@ bool HasGlyph(char32_t ch);
 std::string FontFile();
 // Pixels of the 16-pixel text cell above the baseline.
 int Ascent();
+// The size the chosen face is drawn at, in pixels per em (0 when there is no face).
+int PixelsPerEm();
 }  // namespace gdi::text

@@ -1,0 +1,17 @@
+// web_state.h -- what the web backend's two halves (the frames, the loop's turns) share.
+#pragma once
+
+#include <cstdint>
+
+namespace web {
+
+struct Page {
+    bool open = false;
+    int width = 0;
+    int height = 0;
+    bool presented = false;  // a frame was handed over since the page last had its turn
+    uint32_t turnEnded = 0;  // Ticks() when the page last gave the loop back
+};
+Page& ThePage();
+
+}  // namespace web
