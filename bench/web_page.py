@@ -11,6 +11,7 @@ import gzip
 import os
 import statistics
 import sys
+import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
@@ -23,8 +24,26 @@ CPU_GOAL = 10.0  # per cent of one core
 FIRST_FRAME = "performance.getEntriesByName('qv-first-frame').map(e => e.startTime)[0]"
 
 
-def row(figure, value, goal, met):
-    print("| %s | %s | — | — | %s | %s |" % (figure, value, goal, "yes" if met else "no"))
+# The CPU row's peer: a bare page that puts a 640 x 480 picture on a canvas that CSS scales as the game's page
+# does, once every animation frame, and does nothing else. What any page drawing the game's way costs here.
+PEER_PAGE = """<!DOCTYPE html><html><head><meta charset="utf-8"></head>
+<body style="margin:0;height:100vh;display:flex;background:#000">
+<canvas id="screen" width="640" height="480" style="flex:1;min-height:0;width:100%;object-fit:contain"></canvas>
+<script>
+var c = document.getElementById('screen'), g = c.getContext('2d', {alpha: false});
+var image = g.createImageData(640, 480), words = new Uint32Array(image.data.buffer), n = 0;
+(function frame() {
+  words.fill(0xFF000000 | (++n & 0xFF));
+  g.putImageData(image, 0, 0);
+  if (n === 1) performance.mark('qv-first-frame');
+  requestAnimationFrame(frame);
+})();
+</script></body></html>
+"""
+
+
+def row(figure, value, goal, met, peer="—", ratio="—"):
+    print("| %s | %s | %s | %s | %s | %s |" % (figure, value, peer, ratio, goal, "yes" if met else "no"))
 
 
 def gzipped(path):
@@ -62,7 +81,7 @@ def cpu_ticks(pids):
 
 
 def title_cpu(server, seconds):
-    """Per cent of one core that the renderer and GPU processes take together while the title shows."""
+    """Per cent of one core that the renderer and GPU processes take, each, while the page shows the title."""
     with cdp.Chromium() as browser:
         page = browser.new_page()
         page.navigate(server.url("index.html"))
@@ -75,7 +94,7 @@ def title_cpu(server, seconds):
         t1, c1 = time.monotonic(), {kind: cpu_ticks(pids) for kind, pids in groups.items()}
         on_title = page.evaluate("window.qvExitStatus === undefined")
     if not on_title:
-        raise SystemExit("web_page: the game ended while its CPU was measured")
+        raise SystemExit("web_page: the page's program ended while its CPU was measured")
     return {kind: 100.0 * (c1[kind] - c0[kind]) / os.sysconf("SC_CLK_TCK") / (t1 - t0) for kind in groups}
 
 
@@ -94,10 +113,16 @@ def main():
         row("page: navigation to the first frame, headless Chromium", "%.0f ms%s" % (median, spread),
             "≤ %.0f ms" % FIRST_FRAME_GOAL_MS, median <= FIRST_FRAME_GOAL_MS)
         shares = title_cpu(server, seconds)
-        share = sum(shares.values())
-        row("CPU of Chromium's renderer and GPU processes together, page at the title",
-            "%.1f %% of a core (renderer %.1f, GPU %.1f, over %g s)" % (
-                share, shares["renderer"], shares["gpu-process"], seconds), "≤ %.0f %%" % CPU_GOAL, share <= CPU_GOAL)
+    with tempfile.TemporaryDirectory() as peer_dir:
+        with open(os.path.join(peer_dir, "index.html"), "w") as f:
+            f.write(PEER_PAGE)
+        with cdp.StaticServer(peer_dir) as server:
+            peer = sum(title_cpu(server, seconds).values())
+    share = sum(shares.values())
+    row("CPU of Chromium's renderer and GPU processes together, page at the title",
+        "%.1f %% of a core (renderer %.1f, GPU %.1f, over %g s)" % (
+            share, shares["renderer"], shares["gpu-process"], seconds), "≤ %.0f %%" % CPU_GOAL, share <= CPU_GOAL,
+        "a bare page putting a 640 × 480 picture a frame: %.1f %%" % peer, "%.2f×" % (share / peer if peer else 0))
 
 
 if __name__ == "__main__":
