@@ -29,10 +29,12 @@ class StaticServer:
     """The folder over HTTP on 127.0.0.1 at a port of the system's choosing, served from a thread of this process."""
 
     def __init__(self, folder):
-        handler = functools.partial(_QuietHandler, directory=os.fspath(folder))
-        self._httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        # A handler class of this server's own, which keeps the paths asked for.
+        self.requests = []
+        handler = type("Handler", (_QuietHandler,), {"requests": self.requests})
+        self._httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0),
+                                                      functools.partial(handler, directory=os.fspath(folder)))
         self._httpd.daemon_threads = True
-        self.requests = _QuietHandler.requests = []
         self._thread = threading.Thread(target=self._httpd.serve_forever, daemon=True)
         self._thread.start()
 
@@ -56,12 +58,12 @@ class StaticServer:
 
 
 class _QuietHandler(http.server.SimpleHTTPRequestHandler):
-    requests = []
+    requests = None
     # Emscripten's loader streams the module only with the right type.
     extensions_map = dict(http.server.SimpleHTTPRequestHandler.extensions_map, **{".wasm": "application/wasm"})
 
     def log_message(self, fmt, *args):
-        _QuietHandler.requests.append(self.path)
+        self.requests.append(self.path)
 
 
 def chromium_path():

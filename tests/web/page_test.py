@@ -108,10 +108,18 @@ class PageTest(unittest.TestCase):
             hooks = f.read().replace("__QV_OPTIONS__", json.dumps({"env": env or {}, "args": args or [],
                                                                      "stepped": stepped}))
         self.page.before_load(hooks)
+        self.page.send("Network.enable")
         self.console_from = self.page.navigate(self.server.url("index.html" + query))
         self.page.wait_for("performance.getEntriesByName('qv-first-frame').length > 0", timeout=30,
                            what="no frame was put on the canvas")
         self.assertEqual(self.page.evaluate("window.qvExitStatus"), None, "the game ended at its start")
+
+    def expect_only_own_folder(self):
+        """Everything the page asked for came from its own folder on the test's server."""
+        asked = [e["params"]["request"]["url"] for e in
+                 self.browser.events("Network.requestWillBeSent", self.page.session, self.console_from)]
+        self.assertTrue(asked)
+        self.assertEqual([u for u in asked if not u.startswith(self.server.url())], [])
 
     def log_lines(self):
         """The game's standard output so far: the page's console.log lines."""
@@ -263,6 +271,7 @@ class PageTest(unittest.TestCase):
         lines = self.log_lines()
         self.assertEqual(len(lines), 2, lines)
         self.assertRegex(lines[1], r"^left 00:0\d\.\d\d\d$")
+        self.expect_only_own_folder()
 
         # What the page recorded is a recording the desktop replays to the same lines.
         data = self.page.evaluate(
@@ -285,6 +294,7 @@ class PageTest(unittest.TestCase):
         self.assertEqual(self.page.evaluate("window.qvExitStatus"), 0)
         self.assertEqual(self.log_lines(), expected)
         self.assertIn("/" + name, self.server.requests, "the recording came from the page's own folder")
+        self.expect_only_own_folder()
 
     def test_scripted_frames(self):
         """Under the scripted clock, one pass a frame at 16 ms apart, the page's frames of the title, the click
