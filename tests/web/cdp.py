@@ -105,7 +105,11 @@ class Chromium:
         self._closed = False
         self._reader = threading.Thread(target=self._read, daemon=True)
         self._reader.start()
-        self.send("Target.setDiscoverTargets", {"discover": True})
+        try:
+            self.send("Target.setDiscoverTargets", {"discover": True})
+        except CdpError as e:
+            self.close()
+            raise CdpError("chromium did not start (%s); its last words: %s" % (e, self.last_words)) from None
 
     def __enter__(self):
         return self
@@ -143,7 +147,10 @@ class Chromium:
         msg = {"id": mid, "method": method, "params": params or {}}
         if session:
             msg["sessionId"] = session
-        os.write(self._to_browser, json.dumps(msg).encode() + b"\0")
+        try:
+            os.write(self._to_browser, json.dumps(msg).encode() + b"\0")
+        except OSError as e:
+            raise CdpError("%s: the browser is gone (%s)" % (method, e)) from None
         deadline = time.monotonic() + timeout
         with self._cond:
             while mid not in self._replies:
@@ -237,6 +244,8 @@ class Chromium:
                 pass
         self._reader.join(5)
         self._log.close()
+        with open(self._log.name, "rb") as f:
+            self.last_words = b" / ".join(f.read().strip().splitlines()[-3:]).decode(errors="replace")
         shutil.rmtree(self._profile, ignore_errors=True)
 
 
