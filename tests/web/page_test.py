@@ -223,8 +223,9 @@ class PageTest(unittest.TestCase):
             count, first = min(self.differing(f) for f in native_title)
             self.fail("the title differs from the native build's in %d pixels%s" % (count, first))
 
-        # The route as the desktop tests time it (tests/wine/game_run.sh): in ms after the click, stand for
-        # `wait` ticks, then Right held and four jumps.
+        # The route timed as the desktop tests time it in real time (tests/wine/game_run.sh), in ms after the
+        # click: stand for the headless runs' wait, then Right held and four jumps. The keys land a tick or two
+        # off, which the route takes (playability_test.cpp); the touch came at ticks 624 to 630 here.
         wait = ROUTE["kClearWait"]
         events = [(16 * (wait + 1), "ArrowRight", True), (16 * (wait + ROUTE["kRightUntil"]) + 16, "ArrowRight", False)]
         for j in ROUTE["kJumps"]:
