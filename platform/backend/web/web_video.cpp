@@ -4,7 +4,9 @@
 #include "web_imports.h"
 #include "web_state.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 web::Page& web::ThePage() {
     static Page page;
@@ -14,7 +16,11 @@ web::Page& web::ThePage() {
 bool backend::OpenWindow(const char* titleUtf8, int clientWidth, int clientHeight) {
     web::Page& p = web::ThePage();
     if (clientWidth <= 0 || clientHeight <= 0 || !qv_web_open(titleUtf8, clientWidth, clientHeight)) return false;
-    p = web::Page{true, clientWidth, clientHeight, false, Ticks()};
+    p = web::Page{};
+    p.open = true;
+    p.width = clientWidth;
+    p.height = clientHeight;
+    p.turnEnded = Ticks();
     return true;
 }
 
@@ -45,11 +51,66 @@ void backend::GetClientOrigin(int* x, int* y) {
 
 void backend::GetCursorScreen(int* x, int* y) { qv_web_cursor(x, y); }
 
+namespace {
+
+// The part of a frame that differs from the frame kept (width pixels a row, kept rows packed), as a rectangle of
+// rows [*top, *bottom) and columns [*left, *right); false when none does.
+bool ChangedPart(const uint32_t* pixels, int width, int height, int pitch, const uint32_t* kept, int* left, int* top,
+                 int* right, int* bottom) {
+    *left = width;
+    *right = 0;
+    *top = height;
+    *bottom = 0;
+    for (int y = 0; y < height; ++y) {
+        const uint32_t* a = pixels + static_cast<size_t>(y) * pitch;
+        const uint32_t* b = kept + static_cast<size_t>(y) * width;
+        int first = 0;
+        // Two pixels at a time while they agree: most rows do, all along.
+        for (uint64_t wa, wb; first + 2 <= width; first += 2) {
+            std::memcpy(&wa, a + first, sizeof wa);
+            std::memcpy(&wb, b + first, sizeof wb);
+            if (wa != wb) break;
+        }
+        while (first < width && a[first] == b[first]) ++first;
+        if (first == width) continue;
+        int last = width - 1;
+        while (a[last] == b[last]) --last;
+        *left = std::min(*left, first);
+        *right = std::max(*right, last + 1);
+        if (*top == height) *top = y;
+        *bottom = y + 1;
+    }
+    return *top < *bottom;
+}
+
+}  // namespace
+
+// The canvas takes bytes R, G, B, A, which the frame is turned into here, in a tight loop; and only the part that
+// differs from the frame on the canvas goes to it. Most frames of the title and of a run standing still are the
+// last one again, or differ in a small part (the title's flame), and what is not put costs the browser nothing.
 void backend::PresentFrame(const uint32_t* pixels, int width, int height, int pitch) {
     web::Page& p = web::ThePage();
     p.presented = true;
-    if (!p.open || pixels == nullptr || width <= 0 || height <= 0) return;
-    qv_web_present(pixels, width, height, pitch);
+    if (!p.open || pixels == nullptr || width != p.width || height != p.height) return;
+    const size_t n = static_cast<size_t>(width) * height;
+    int left = 0, top = 0, right = width, bottom = height;
+    if (p.kept.size() == n) {
+        if (!ChangedPart(pixels, width, height, pitch, p.kept.data(), &left, &top, &right, &bottom)) return;
+    } else {
+        p.kept.resize(n);
+        p.rgba.resize(n);
+    }
+    for (int y = top; y < bottom; ++y) {
+        const uint32_t* in = pixels + static_cast<size_t>(y) * pitch;
+        uint32_t* kept = p.kept.data() + static_cast<size_t>(y) * width;
+        uint32_t* out = p.rgba.data() + static_cast<size_t>(y) * width;
+        for (int x = left; x < right; ++x) {
+            const uint32_t c = in[x];
+            kept[x] = c;
+            out[x] = 0xFF000000u | ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
+        }
+    }
+    qv_web_present(p.rgba.data(), width, height, left, top, right - left, bottom - top);
 }
 
 // putImageData copies at once: no frame is held for later.
