@@ -1,12 +1,11 @@
 // web_video.cpp -- the window as a page has it: one canvas of the client's size, which the page scales; the
 // clock; fullscreen through the browser.
 #include "backend.h"
+#include "frame_change.h"
 #include "web_imports.h"
 #include "web_state.h"
 
-#include <algorithm>
 #include <cmath>
-#include <cstring>
 
 web::Page& web::ThePage() {
     static Page page;
@@ -51,40 +50,6 @@ void backend::GetClientOrigin(int* x, int* y) {
 
 void backend::GetCursorScreen(int* x, int* y) { qv_web_cursor(x, y); }
 
-namespace {
-
-// The part of a frame that differs from the frame kept (width pixels a row, kept rows packed), as a rectangle of
-// rows [*top, *bottom) and columns [*left, *right); false when none does.
-bool ChangedPart(const uint32_t* pixels, int width, int height, int pitch, const uint32_t* kept, int* left, int* top,
-                 int* right, int* bottom) {
-    *left = width;
-    *right = 0;
-    *top = height;
-    *bottom = 0;
-    for (int y = 0; y < height; ++y) {
-        const uint32_t* a = pixels + static_cast<size_t>(y) * pitch;
-        const uint32_t* b = kept + static_cast<size_t>(y) * width;
-        int first = 0;
-        // Two pixels at a time while they agree: most rows do, all along.
-        for (uint64_t wa, wb; first + 2 <= width; first += 2) {
-            std::memcpy(&wa, a + first, sizeof wa);
-            std::memcpy(&wb, b + first, sizeof wb);
-            if (wa != wb) break;
-        }
-        while (first < width && a[first] == b[first]) ++first;
-        if (first == width) continue;
-        int last = width - 1;
-        while (a[last] == b[last]) --last;
-        *left = std::min(*left, first);
-        *right = std::max(*right, last + 1);
-        if (*top == height) *top = y;
-        *bottom = y + 1;
-    }
-    return *top < *bottom;
-}
-
-}  // namespace
-
 // The canvas takes bytes R, G, B, A, which the frame is turned into here, in a tight loop; and only the part that
 // differs from the frame on the canvas goes to it. Most frames of the title and of a run standing still are the
 // last one again, or differ in a small part (the title's flame), and what is not put costs the browser nothing.
@@ -95,7 +60,7 @@ void backend::PresentFrame(const uint32_t* pixels, int width, int height, int pi
     const size_t n = static_cast<size_t>(width) * height;
     int left = 0, top = 0, right = width, bottom = height;
     if (p.kept.size() == n) {
-        if (!ChangedPart(pixels, width, height, pitch, p.kept.data(), &left, &top, &right, &bottom)) return;
+        if (!web::ChangedPart(pixels, width, height, pitch, p.kept.data(), &left, &top, &right, &bottom)) return;
     } else {
         p.kept.resize(n);
         p.rgba.resize(n);
