@@ -7,7 +7,8 @@
 extern "C" {
 
 int qv_web_open(const char* titleUtf8, int width, int height);
-void qv_web_present(const uint32_t* pixels, int width, int height, int pitch);
+// Puts the part (x, y, w, h) of width x height pixels, bytes R, G, B, A, on the canvas.
+void qv_web_present(const uint32_t* rgba, int width, int height, int x, int y, int w, int h);
 int qv_web_visible();
 double qv_web_now();
 void qv_web_cursor(int* x, int* y);

@@ -6,8 +6,7 @@ var QvWebBackend = {
   $QV: {
     events: [],          // [type, a, b, c] as web_events.cpp reads them
     canvas: null,
-    image: null,         // an ImageData of the canvas's size, reused frame after frame
-    pixels: null,        // its pixels as 32-bit words
+    context: null,       // the canvas's 2D context
     cursorX: 0,          // the pointer in picture pixels
     cursorY: 0,
     firstFrame: true,
@@ -128,24 +127,16 @@ var QvWebBackend = {
     canvas.width = width;
     canvas.height = height;
     document.title = UTF8ToString(title);
-    QV.image = canvas.getContext('2d', {alpha: false}).createImageData(width, height);
-    QV.pixels = new Uint32Array(QV.image.data.buffer);
+    QV.context = canvas.getContext('2d', {alpha: false});
     QV.listen(canvas);
     return 1;
   },
   qv_web_present__deps: ['$QV'],
-  qv_web_present: function(pixels, width, height, pitch) {
+  qv_web_present: function(rgba, width, height, x, y, w, h) {
     if (!QV.canvas || width !== QV.canvas.width || height !== QV.canvas.height) return;
-    // 0x00RRGGBB words to the canvas's bytes R, G, B, A (little-endian words 0xAABBGGRR).
-    var from = HEAPU32, to = QV.pixels, o = 0;
-    for (var y = 0; y < height; ++y) {
-      var i = (pixels >> 2) + y * pitch;
-      for (var x = 0; x < width; ++x, ++i, ++o) {
-        var p = from[i];
-        to[o] = 0xFF000000 | ((p & 0xFF) << 16) | (p & 0xFF00) | ((p >> 16) & 0xFF);
-      }
-    }
-    QV.canvas.getContext('2d').putImageData(QV.image, 0, 0);
+    // A view of the program's memory, made afresh each time: the memory's buffer changes as it grows.
+    var bytes = new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4);
+    QV.context.putImageData(new ImageData(bytes, width, height), 0, 0, x, y, w, h);
     if (QV.firstFrame) {
       QV.firstFrame = false;
       performance.mark('qv-first-frame');

@@ -1,6 +1,7 @@
 // web_video.cpp -- the window as a page has it: one canvas of the client's size, which the page scales; the
 // clock; fullscreen through the browser.
 #include "backend.h"
+#include "frame_change.h"
 #include "web_imports.h"
 #include "web_state.h"
 
@@ -14,7 +15,11 @@ web::Page& web::ThePage() {
 bool backend::OpenWindow(const char* titleUtf8, int clientWidth, int clientHeight) {
     web::Page& p = web::ThePage();
     if (clientWidth <= 0 || clientHeight <= 0 || !qv_web_open(titleUtf8, clientWidth, clientHeight)) return false;
-    p = web::Page{true, clientWidth, clientHeight, false, Ticks()};
+    p = web::Page{};
+    p.open = true;
+    p.width = clientWidth;
+    p.height = clientHeight;
+    p.turnEnded = Ticks();
     return true;
 }
 
@@ -45,11 +50,32 @@ void backend::GetClientOrigin(int* x, int* y) {
 
 void backend::GetCursorScreen(int* x, int* y) { qv_web_cursor(x, y); }
 
+// The canvas takes bytes R, G, B, A, which the frame is turned into here, in a tight loop; and only the part that
+// differs from the frame on the canvas goes to it. Most frames of the title and of a run standing still are the
+// last one again, or differ in a small part (the title's flame), and what is not put costs the browser nothing.
 void backend::PresentFrame(const uint32_t* pixels, int width, int height, int pitch) {
     web::Page& p = web::ThePage();
     p.presented = true;
-    if (!p.open || pixels == nullptr || width <= 0 || height <= 0) return;
-    qv_web_present(pixels, width, height, pitch);
+    if (!p.open || pixels == nullptr || width != p.width || height != p.height) return;
+    const size_t n = static_cast<size_t>(width) * height;
+    int left = 0, top = 0, right = width, bottom = height;
+    if (p.kept.size() == n) {
+        if (!web::ChangedPart(pixels, width, height, pitch, p.kept.data(), &left, &top, &right, &bottom)) return;
+    } else {
+        p.kept.resize(n);
+        p.rgba.resize(n);
+    }
+    for (int y = top; y < bottom; ++y) {
+        const uint32_t* in = pixels + static_cast<size_t>(y) * pitch;
+        uint32_t* kept = p.kept.data() + static_cast<size_t>(y) * width;
+        uint32_t* out = p.rgba.data() + static_cast<size_t>(y) * width;
+        for (int x = left; x < right; ++x) {
+            const uint32_t c = in[x];
+            kept[x] = c;
+            out[x] = 0xFF000000u | ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
+        }
+    }
+    qv_web_present(p.rgba.data(), width, height, left, top, right - left, bottom - top);
 }
 
 // putImageData copies at once: no frame is held for later.
