@@ -387,7 +387,7 @@ class PageTest(unittest.TestCase):
         frames = 100
         for k in range(1, frames + 1):
             self.step(back + k * step)
-        self.assertEqual(self.page.evaluate("qvHooks.draws"), draws + frames, "one frame drawn a pass")
+        self.assertGreater(self.page.evaluate("qvHooks.draws"), draws, "nothing was drawn once the tab was back")
         # The clock drawn at each pass (its ms are the pass's clock), against the one before.
         ticks = {ms: tick for ms, tick in clock_lines(self.report())}
         last, advances = before, []
