@@ -76,8 +76,10 @@ def chromium_path():
 class Chromium:
     """One headless browser with a fresh profile; ended, with everything it started, by close()."""
 
-    def __init__(self, extra_args=(), window_size=(1024, 768)):
-        self._profile = tempfile.mkdtemp(prefix="qv-chromium-")
+    def __init__(self, extra_args=(), window_size=(1024, 768), scratch=None):
+        # The profile goes in `scratch` when given (a test's work folder, so that a test stopped from outside
+        # leaves nothing in the system's temporary folder), or there.
+        self._profile = tempfile.mkdtemp(prefix="qv-chromium-", dir=scratch)
         args = [chromium_path(), "--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
                 "--disable-background-networking", "--disable-component-update", "--disable-sync",
                 "--user-data-dir=" + self._profile, "--remote-debugging-pipe",

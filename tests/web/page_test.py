@@ -91,7 +91,7 @@ class PageTest(unittest.TestCase):
         shutil.copytree(ARGS.page, self.site)
         self.server = cdp.StaticServer(self.site)
         self.addCleanup(self.server.close)
-        self.browser = cdp.Chromium()
+        self.browser = cdp.Chromium(scratch=self.work)
         self.addCleanup(self.browser.close)
         self.page = self.browser.new_page()
         self.console_from = 0
