@@ -80,8 +80,11 @@ class Chromium:
         # The profile goes in `scratch` when given (a test's work folder, so that a test stopped from outside
         # leaves nothing in the system's temporary folder), or there.
         self._profile = tempfile.mkdtemp(prefix="qv-chromium-", dir=scratch)
+        # Sound only after a gesture of the player's, as a browser with a display has it: headless Chromium would
+        # start it without one.
         args = [chromium_path(), "--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
                 "--disable-background-networking", "--disable-component-update", "--disable-sync",
+                "--autoplay-policy=user-gesture-required",
                 "--user-data-dir=" + self._profile, "--remote-debugging-pipe",
                 "--window-size=%d,%d" % window_size, *extra_args, "about:blank"]
         if os.geteuid() == 0:

@@ -1,6 +1,6 @@
 // page_hooks.js -- what the browser tests put into the page before its own scripts (cdp.py's before_load): the
 // page's test hooks (window.qvTest) and a way to step its frames one by one under a scripted clock.
-// __QV_OPTIONS__ is replaced by the test: {env, args, stepped}.
+// __QV_OPTIONS__ is replaced by the test: {env, args, stepped, pad}.
 (function() {
   var options = __QV_OPTIONS__;
   var realFrame = window.requestAnimationFrame.bind(window);
@@ -39,6 +39,26 @@
   };
   count(CanvasRenderingContext2D.prototype, 'putImageData');
   count(CanvasRenderingContext2D.prototype, 'drawImage');
+  // Sounds started, and the output each last started on (which must be running for it to be heard).
+  window.qvHooks.sounds = 0;
+  window.qvHooks.audio = null;
+  var start = AudioBufferSourceNode.prototype.start;
+  AudioBufferSourceNode.prototype.start = function() {
+    window.qvHooks.sounds++;
+    window.qvHooks.audio = this.context;
+    return start.apply(this, arguments);
+  };
+  if (options.pad) {
+    // One game controller in the browser's standard layout, which the test presses through qvHooks.pad.
+    var buttons = [];
+    for (var b = 0; b < 17; ++b) buttons.push({pressed: false, touched: false, value: 0});
+    window.qvHooks.pad = {id: 'test pad', index: 0, connected: true, mapping: 'standard', buttons: buttons,
+                          axes: [0, 0, 0, 0], timestamp: 0};
+    window.qvHooks.press = function(button, down) {
+      buttons[button] = {pressed: down, touched: down, value: down ? 1 : 0};
+    };
+    navigator.getGamepads = function() { return [window.qvHooks.pad]; };
+  }
   (function tick() {
     window.qvHooks.browserFrames++;
     realFrame(tick);

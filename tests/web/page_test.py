@@ -103,10 +103,10 @@ class PageTest(unittest.TestCase):
             print("console.%s: %s" % (kind, text))
 
     # ---- the page and its hooks ----
-    def open(self, query="", stepped=False, env=None, args=None):
+    def open(self, query="", stepped=False, env=None, args=None, pad=False):
         with open(os.path.join(HERE, "page_hooks.js"), encoding="utf-8") as f:
             hooks = f.read().replace("__QV_OPTIONS__", json.dumps({"env": env or {}, "args": args or [],
-                                                                     "stepped": stepped}))
+                                                                     "stepped": stepped, "pad": pad}))
         self.page.before_load(hooks)
         self.page.send("Network.enable")
         self.console_from = self.page.navigate(self.server.url("index.html" + query))
@@ -120,6 +120,10 @@ class PageTest(unittest.TestCase):
                  self.browser.events("Network.requestWillBeSent", self.page.session, self.console_from)]
         self.assertTrue(asked)
         self.assertEqual([u for u in asked if not u.startswith(self.server.url())], [])
+
+    def warnings(self):
+        """What the game said on stderr (console.warn) and any error the page logged."""
+        return [text for kind, text in self.page.console(self.console_from) if kind in ("warning", "error")]
 
     def log_lines(self):
         """The game's standard output so far: the page's console.log lines."""
@@ -234,10 +238,16 @@ class PageTest(unittest.TestCase):
         events.sort(key=lambda e: e[0])
         self.click_start()
         t0 = time.monotonic()
+        sound_checked = False
         for at, code, down in events:
             delay = t0 + at / 1000.0 - time.monotonic()
             if delay > 0:
                 time.sleep(delay)
+            if not sound_checked:
+                # The click on the button played the game's sound, on an output that the click itself started.
+                self.assertEqual(self.page.evaluate("qvHooks.sounds"), 1, "the click played no sound")
+                self.assertEqual(self.page.evaluate("qvHooks.audio.state"), "running", "the sound was not heard")
+                sound_checked = True
             self.key(code, down)
 
         # The touch stops the clock; nine slow ticks and the panel's slide follow, then the run's line.
@@ -272,6 +282,7 @@ class PageTest(unittest.TestCase):
         lines = self.log_lines()
         self.assertEqual(len(lines), 2, lines)
         self.assertRegex(lines[1], r"^left 00:0\d\.\d\d\d$")
+        self.assertEqual(self.warnings(), [], "the game had something to say on stderr")
         self.expect_only_own_folder()
 
         # What the page recorded is a recording the desktop replays to the same lines.
@@ -296,6 +307,40 @@ class PageTest(unittest.TestCase):
         self.assertEqual(self.log_lines(), expected)
         self.assertIn("/" + name, self.server.requests, "the recording came from the page's own folder")
         self.expect_only_own_folder()
+
+    def pad_click_on_start(self):
+        """Points the mouse at the start button and clicks with the pad: A pressed and let go."""
+        x, y = self.page.canvas_point(*BUTTON_MIDDLE)
+        self.page.mouse("mouseMoved", x, y)
+        time.sleep(0.3)
+        self.page.evaluate("qvHooks.press(0, true)")
+        time.sleep(0.2)
+        self.page.evaluate("qvHooks.press(0, false)")
+        time.sleep(0.5)
+
+    def test_pad(self):
+        """A controller in the browser's standard layout plays as on the desktop: A let go clicks the start
+        button under the pointer, and the D-pad runs the stage."""
+        self.open(pad=True)
+        time.sleep(0.5)
+        self.pad_click_on_start()
+        self.assertFalse(self.shows_title(), "the pad's A did not click the start button")
+        _, _, standing = self.page.canvas_pixels()
+        self.page.evaluate("qvHooks.press(15, true)")  # the D-pad's right
+        time.sleep(1.5)
+        _, _, running = self.page.canvas_pixels()
+        self.page.evaluate("qvHooks.press(15, false)")
+        # The scenery right of the figure, as the desktop's first-minute test reads it.
+        scrolled = sum(1 for y in range(40, 280) for x in range(200, 640) if standing[y * W + x] != running[y * W + x])
+        self.assertGreater(scrolled, 5000, "the D-pad did not run the stage")
+        self.assertEqual(self.warnings(), [])
+
+    def test_no_gamepad(self):
+        """--no-gamepad leaves the controller unread: its A clicks nothing."""
+        self.open(pad=True, args=["--no-gamepad"])
+        time.sleep(0.5)
+        self.pad_click_on_start()
+        self.assertTrue(self.shows_title(), "a pad was read under --no-gamepad")
 
     def test_scripted_frames(self):
         """Under the scripted clock, one pass a frame at 16 ms apart, the page's frames of the title, the click
