@@ -164,11 +164,11 @@ TEST_F(FontSubset, ACharacterItLacksDrawsAsTheDesktopsMissingGlyph) {
     // A Korean syllable that the desktop's face has and the game never draws.
     char32_t other = 0;
     for (char32_t ch = 0xAC00; ch <= 0xD7A3 && other == 0; ++ch) {
-        if (FT_Get_Char_Index(desktop(), ch) != 0 && std::find(game.begin(), game.end(), ch) == game.end())
-            other = ch;
+        if (FT_Get_Char_Index(desktop(), ch) != 0 && std::find(game.begin(), game.end(), ch) == game.end()) other = ch;
     }
     ASSERT_NE(other, 0u);
-    EXPECT_EQ(FT_Get_Char_Index(page(), other), 0u) << Hex(other) << " is in the subset, which should hold only the game's";
+    EXPECT_EQ(FT_Get_Char_Index(page(), other), 0u)
+        << Hex(other) << " is in the subset, which should hold only the game's";
     const Ink missing = Draw(desktop(), 0);
     EXPECT_NE(missing.pixels.find('#'), std::string::npos) << "the desktop's missing glyph has no ink";
     EXPECT_EQ(Draw(page(), 0), missing);

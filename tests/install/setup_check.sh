@@ -7,6 +7,8 @@
 # well. The web set fetches FreeType's source without root and on apt folders of its own in the cache folder
 # (apt-get and dpkg-source stand-ins make the files they would), once.
 set -euo pipefail
+# The cases set these themselves (scripts/test exports its own cache folder).
+unset XDG_CACHE_HOME QV_DEBIAN_MIRROR
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(realpath -m "$1")
 rm -rf "$work"

@@ -18,6 +18,4 @@ bool gdi::FindFontFile(std::string* file, int* index) {
     return true;
 }
 
-const char* gdi::NoFontFileReason() {
-    return "the font packed with the page (" QV_PACKED_FONT ") is missing";
-}
+const char* gdi::NoFontFileReason() { return "the font packed with the page (" QV_PACKED_FONT ") is missing"; }
