@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <iterator>
 #include <new>
 #include <unordered_set>
@@ -27,8 +28,6 @@ constexpr int kBits = sizeof(void*) * 8;
 #endif
 // Half of them: the most objects live at once, and the most handles one slot gives out.
 constexpr uint64_t kHalf = (uint64_t(1) << (kBits / 2)) - 1;
-constexpr bool kLimitsReachable = kBits == 32;
-constexpr const char* kUnreachable = "2^32 objects or reuses of one slot; handles_narrow_test runs it at 2^16";
 
 uintptr_t Bits(const void* handle) { return reinterpret_cast<uintptr_t>(handle); }
 // In two steps, so that a 64-bit split shifts by less than its width.
@@ -136,8 +135,10 @@ TEST(HANDLES, ValuesThatAreNoHandleNameNothing) {
     Handles::Leave(h);
 }
 
+// The limits, reachable with 32-bit handles alone (2^16 objects or reuses of one slot; with 64 bits, 2^32):
+// handles_narrow_test has them.
+#if defined(QV_HANDLE_BITS) || UINTPTR_MAX == 0xFFFFFFFFu
 TEST(HANDLES, SlotWhoseCountIsSpentGivesOutNoHandleAgain) {
-    if (!kLimitsReachable) GTEST_SKIP() << kUnreachable;
     // One object at a time takes the same slot until its count is spent: twice as many as one slot can give
     // spends at least one, and no handle may repeat or outgrow its split on the way.
     std::unordered_set<uintptr_t> seen;
@@ -154,7 +155,6 @@ TEST(HANDLES, SlotWhoseCountIsSpentGivesOutNoHandleAgain) {
 }
 
 TEST(HANDLES, FullTableThrowsBadAllocAndStaysWhole) {
-    if (!kLimitsReachable) GTEST_SKIP() << kUnreachable;
     const uint32_t counted = Handles::Counted();
     std::vector<void*> live;
     bool threw = false;
@@ -181,5 +181,6 @@ TEST(HANDLES, FullTableThrowsBadAllocAndStaysWhole) {
     }
     EXPECT_EQ(Handles::Counted(), counted);
 }
+#endif
 
 }  // namespace
