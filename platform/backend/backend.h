@@ -1,6 +1,7 @@
 // backend.h -- the narrow seam under the Win32 subset: window, frames, events, clock, cursor.
-// Exactly one backend (sdl2/ or headless/) is linked into a program; only backends know SDL2 exists. The game's
-// own program links choice/, which carries SDL2's and a windowless one and passes each call to the one chosen.
+// Exactly one backend (sdl2/, headless/ or web/) is linked into a program; only backends know SDL2 exists. The
+// desktop game's own program links choice/, which carries SDL2's and a windowless one and passes each call to the
+// one chosen; the browser build's links web/, the page's.
 // Audio has its own header, backend_audio.h.
 #pragma once
 

@@ -1,5 +1,5 @@
 // backend_audio.h -- the audio seam under PlaySoundA: one sound at a time, handed over whole, never blocking.
-// Exactly one backend (sdl2/, headless/ or the game's choice/ of two) is linked into a program.
+// Exactly one backend (sdl2/, headless/, web/ or the desktop game's choice/ of two) is linked into a program.
 #pragma once
 
 #include <cstddef>
