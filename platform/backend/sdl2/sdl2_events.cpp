@@ -120,6 +120,7 @@ void backend::Pump() {
     sdl2::StartPadsWhenShown();
     SDL_Event e;
     while (SDL_PollEvent(&e)) Translate(e);
+    sdl2::MendMaximised();
     sdl2::PresentPending();
 }
 

@@ -57,6 +57,13 @@ struct Video {
     bool obscured = false;
     // A Wayland compositor that draws the title bar itself when asked (else libdecor draws it, or nobody).
     bool compositorDrawsTitleBar = false;
+    // A maximised window's size as fullscreen began, and, once fullscreen has ended, the watch that it comes back
+    // to that size (sdl2_leave_fullscreen.cpp).
+    int maximisedW = 0;
+    int maximisedH = 0;
+    enum class Remaximise { Off, Watch, Unmaximising } remaximise = Remaximise::Off;
+    int remaximiseTries = 0;
+    uint64_t remaximiseUntilUs = 0;
 };
 
 Video& VideoState();
@@ -101,10 +108,11 @@ void EndIfDisplayLost();
 // On Wayland, whether the compositor draws the window's title bar itself when asked, as SDL asks
 // (sdl2_decoration.cpp); false elsewhere.
 bool CompositorDrawsTitleBar();
-// A maximised Wayland window whose fullscreen has ended, with libdecor's title bar, that libdecor left the size of
-// the whole display asks to be maximised again, so that it is sized for that title bar (sdl2_leave_fullscreen.cpp);
-// nothing elsewhere.
-void MendMaximisedAfterFullscreen();
+// A maximised Wayland window with libdecor's title bar, whose fullscreen has just ended, is watched until it is
+// maximised at its size of before (sdl2_leave_fullscreen.cpp); nothing elsewhere. WatchMaximisedAfterFullscreen
+// starts the watch, MendMaximised (from each pump) keeps it.
+void WatchMaximisedAfterFullscreen();
+void MendMaximised();
 // The monotonic clock of the frame grid.
 uint64_t NowUs();
 

@@ -175,6 +175,7 @@ void backend::CloseWindow() {
     v.window = nullptr;
     v.unviewable = false;
     v.obscured = false;
+    v.remaximise = sdl2::Video::Remaximise::Off;
 }
 
 bool backend::SetFullscreen(bool on) {
@@ -183,10 +184,15 @@ bool backend::SetFullscreen(bool on) {
     int cx = 0, cy = 0;
     backend::GetCursorScreen(&cx, &cy);
     // Window managers drop the maximised state for fullscreen and give back the plain size after it.
-    if (on) v.maximisedBeforeFullscreen = (SDL_GetWindowFlags(v.window) & SDL_WINDOW_MAXIMIZED) != 0;
+    if (on) {
+        v.maximisedBeforeFullscreen = (SDL_GetWindowFlags(v.window) & SDL_WINDOW_MAXIMIZED) != 0;
+        if (v.maximisedBeforeFullscreen) SDL_GetWindowSize(v.window, &v.maximisedW, &v.maximisedH);
+        v.remaximise = sdl2::Video::Remaximise::Off;
+    }
     if (SDL_SetWindowFullscreen(v.window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) return false;
     if (!on && v.maximisedBeforeFullscreen) SDL_MaximizeWindow(v.window);
-    if (!on && OnWayland() && !v.compositorDrawsTitleBar) sdl2::MendMaximisedAfterFullscreen();
+    if (!on && v.maximisedBeforeFullscreen && OnWayland() && !v.compositorDrawsTitleBar)
+        sdl2::WatchMaximisedAfterFullscreen();
     v.fullscreenAsked = true;
     v.cursorMoved = true;
     v.cursorHeldX = cx;
